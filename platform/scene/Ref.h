@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/scene/Object.h"
 #include <cstddef>
 #include <type_traits>
-#include "platform/scene/Object.h"
 
 // A reference to a scene object (or component) that reads as null once it is destroyed.
 template <class T> class Ref {

@@ -1,0 +1,9 @@
+#pragma once
+#include "game/progress/PlayerRankInfos.h"
+#include <vector>
+
+// The rank table and the easier one that an A/B feature copies over it.
+struct RankTables {
+    std::vector<PlayerRankInfos> RankInfos;
+    std::vector<PlayerRankInfos> RankInfosTest;
+};

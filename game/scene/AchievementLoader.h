@@ -1,0 +1,7 @@
+#pragma once
+#include "game/progress/AchievementDefinition.h"
+#include "platform/content/ContentValue.h"
+#include <vector>
+
+// Reads achievements.json: the achievement templates in store order.
+std::vector<AchievementDefinition> ReadAchievements(const ContentValue& root);

@@ -1,0 +1,22 @@
+#include "game/scene/ContentCheck.h"
+#include "game/scene/GameContentLoader.h"
+#include <filesystem>
+
+namespace {
+
+// Read by their own loaders; here only their presence is checked.
+constexpr const char* requiredFiles[] = {"names/latin.txt", "names/cjk.txt", "text/English.json"};
+
+} // namespace
+
+std::vector<std::string> CheckContent(const std::string& contentDir) {
+    LoadedContent content;
+    std::vector<std::string> problems = LoadContent(contentDir, content);
+    for (const char* file : requiredFiles) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(content.Label(file), error)) {
+            problems.push_back(content.Label(file) + ": missing file");
+        }
+    }
+    return problems;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "game/flow/FeatureDefinition.h"
+#include "platform/content/ContentValue.h"
+#include "platform/core/AnimationCurve.h"
+#include <map>
+#include <string>
+#include <vector>
+
+// Reads features.json against the fields each feature class has. A feature's curve is
+// named from the curves of tuning.json; with no curves at hand (tuning.json itself is
+// broken) the names are left unchecked and the curves empty.
+std::vector<FeatureDefinition> ReadFeatures(const ContentValue& root,
+                                            const std::map<std::string, AnimationCurve>* curves);

@@ -1,0 +1,6 @@
+#pragma once
+#include "game/skins/SkinParameter.h"
+#include "platform/content/ContentValue.h"
+
+// Reads skins.json: the catalogue with its models, colours and flags.
+SkinParameter ReadSkins(const ContentValue& root);

@@ -1,0 +1,8 @@
+#pragma once
+#include "game/skins/Skin.h"
+#include <vector>
+
+// The skin catalogue as authored, entries in catalogue order (inactive ones included).
+struct SkinParameter {
+    std::vector<Skin> Skins;
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+struct sqlite3;
+
+// The player's key-value store: int, float and string values under string keys, kept in
+// an SQLite database (table `prefs`) and served from memory. Every Set and Delete is
+// written through at once, so a crash loses nothing already set. Reading a key as
+// another type than it was stored with gives the default. A store file that is not a
+// readable database is moved aside and a fresh one started; when no file can be
+// written at all, the store lives in memory for the session. Before Open and after
+// Close the store is empty and keeps what is set in memory only. Main thread only.
+class Prefs {
+public:
+    // False when the store could not be kept at path and lives in memory instead.
+    static bool Open(const std::string& path);
+    static void Close();
+    // <dataDirOverride>/throngs.db, else the user's data directory.
+    static std::string DefaultPath(const std::string& dataDirOverride);
+    // The open connection, for the other tables of the same file; null when closed.
+    // Valid until Close.
+    static sqlite3* Database();
+
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetInt(const std::string& key, int value);
+    static float GetFloat(const std::string& key, float defaultValue = 0);
+    static void SetFloat(const std::string& key, float value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Moves what the write-ahead log holds into the main file; cheap, call it freely.
+    static void Save();
+};

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/routines/Routine.h"
+
+class Component;
+
+// Runs the started routines of every component: at once up to their first wait, then
+// at the phase of the frame they wait for. A routine belongs to one component and
+// ends with it.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
+
+    RoutineHandle Start(Component& owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(const Component& owner);
+    bool IsRunning(RoutineHandle handle) const;
+
+    // After the frame's updates: routines waiting for a frame or for seconds.
+    void ResumeTimed();
+    // After drawing: routines waiting for the end of the frame.
+    void ResumeEndOfFrame();
+    size_t Count() const { return _entries.size(); }
+
+private:
+    struct Entry {
+        uint64_t id;
+        const Component* owner;
+        Routine::Handle handle;
+        bool running = false;
+        bool stopped = false;
+    };
+
+    void Resume(Entry& entry);
+    void ResumeWhere(bool (*ready)(const Routine::promise_type&));
+    void Collect();
+
+    std::vector<std::unique_ptr<Entry>> _entries;
+    uint64_t _nextId = 1;
+    bool _needsCollect = false;
+};

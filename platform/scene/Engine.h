@@ -1,0 +1,101 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/routines/RoutineScheduler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+
+// The running world: owns every scene object, runs the frame, loads scenes.
+// One engine exists at a time (the game's, or a test's); GameObject::Create and the
+// static scene services of Object act on it.
+class Engine {
+public:
+    using SceneBuilder = std::function<void()>;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists();
+
+    // One frame: updates, timed routines, tweens, late updates, drawing, end-of-frame
+    // routines, deferred destruction, then a pending scene load.
+    void Frame(float deltaTime, float unscaledDeltaTime = -1);
+    std::function<void()> onInput; // before the updates
+    std::function<void()> onDraw;  // between the late updates and the end of the frame
+
+    // Scenes are built by assembly functions; loading destroys every object not kept
+    // across loads and runs the assembly again.
+    void RegisterScene(int index, SceneBuilder builder);
+    void LoadScene(int index) { _pendingScene = index; } // at the end of the frame
+    void LoadSceneNow(int index);
+    int sceneLoads() const { return _sceneLoads; }
+
+    // Application messages to every live component.
+    void SendApplicationFocus(bool focused);
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    // Destroys everything, kept objects included (the end of the program).
+    void Shutdown();
+
+    GameObject* CreateObject(std::string name, Transform* parent);
+    GameObject* Find(std::string_view name) const;
+    const std::vector<GameObject*>& roots() const { return _roots; }
+    size_t objectCount() const { return _objects.size(); }
+    RoutineScheduler& routines() { return _routines; }
+
+    void Destroy(Object* object);
+    void DestroyImmediate(Object* object);
+
+    // While a build scope is open, components wake only when the outermost scope
+    // closes, in creation order: builders wire references before any Awake runs.
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& engine) : _engine(engine) { ++_engine._buildDepth; }
+        ~BuildScope() { _engine.EndBuild(); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Engine& _engine;
+    };
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void Register(Component& component);
+    void Wake(Component& component);
+    void RefreshLive(Component& component);
+    void RefreshActivation(GameObject& root);
+    void DestroyComponent(Component& component);
+    void DestroyTree(GameObject& root);
+    void EndBuild();
+    void RunUpdates();
+    void RunLateUpdates();
+    void MergeNewComponents();
+    void FlushDestroyed();
+    void SetRoot(GameObject& object, bool isRoot);
+    template <class Fn> void ForEachLive(Fn fn);
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<GameObject*> _roots;
+    std::vector<Component*> _behaviours; // update order
+    std::vector<Component*> _newBehaviours;
+    std::vector<Ref<Component>> _toWake;
+    std::vector<Ref<Object>> _toDestroy;
+    std::map<int, SceneBuilder> _scenes;
+    RoutineScheduler _routines;
+    uint64_t _nextSequence = 1;
+    int _buildDepth = 0;
+    int _pendingScene = -1;
+    int _sceneLoads = 0;
+    bool _needsCompaction = false;
+};

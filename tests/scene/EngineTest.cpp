@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/Time.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Prefab.h"
+#include "tests/scene/Recorder.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+constexpr float kFrame = 1.0f / 30.0f;
+
+class EngineTest : public ::testing::Test {
+protected:
+    std::vector<std::string> log; // outlives the engine, whose shutdown still logs
+    Engine engine;
+
+    Recorder* Make(const std::string& label, Transform* parent = nullptr) {
+        return GameObject::Create(label, parent)->AddComponent<Recorder>(log, label);
+    }
+};
+
+TEST_F(EngineTest, LifecycleRunsInOrder) {
+    Make("a");
+    engine.Frame(kFrame);
+    engine.Frame(kFrame);
+    EXPECT_THAT(log, ElementsAre("a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:Update",
+                                 "a:LateUpdate"));
+}
+
+TEST_F(EngineTest, DeactivationDisablesAndReactivationEnablesWithoutNewAwake) {
+    Recorder* a = Make("a");
+    engine.Frame(kFrame);
+    log.clear();
+    a->gameObject().SetActive(false);
+    engine.Frame(kFrame);
+    a->gameObject().SetActive(true);
+    engine.Frame(kFrame);
+    EXPECT_THAT(log, ElementsAre("a:OnDisable", "a:OnEnable", "a:Update", "a:LateUpdate"));
+}
+
+TEST_F(EngineTest, ObjectCreatedInactiveWakesAtFirstActivation) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    Make("child", &parent->transform());
+    engine.Frame(kFrame);
+    EXPECT_THAT(log, IsEmpty());
+    parent->SetActive(true);
+    EXPECT_THAT(log, ElementsAre("child:Awake", "child:OnEnable"));
+}
+
+TEST_F(EngineTest, DisabledComponentWakesButIsNotEnabledNorUpdated) {
+    GameObject* object = GameObject::Create("a");
+    auto* recorder = object->AddComponent<Recorder>(log, "a");
+    recorder->SetEnabled(false);
+    engine.Frame(kFrame);
+    EXPECT_THAT(log, ElementsAre("a:Awake", "a:OnEnable", "a:OnDisable"));
+    log.clear();
+    recorder->SetEnabled(true);
+    engine.Frame(kFrame);
+    EXPECT_THAT(log, ElementsAre("a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"));
+}
+
+TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    Recorder* a = Make("a");
+    Recorder* child = Make("child", &a->transform());
+    engine.Frame(kFrame);
+    log.clear();
+    const Ref<GameObject> ref(&a->gameObject());
+    Object::Destroy(&a->gameObject());
+    EXPECT_TRUE(ref);
+    engine.Frame(kFrame);
+    EXPECT_FALSE(ref);
+    EXPECT_THAT(log, ElementsAre("a:Update", "child:Update", "a:LateUpdate", "child:LateUpdate",
+                                 "a:OnDisable", "child:OnDisable", "a:OnDestroy", "child:OnDestroy"));
+    (void)child;
+    EXPECT_EQ(engine.objectCount(), 0u);
+}
+
+TEST_F(EngineTest, DestroyImmediateReadsAsNoneAtOnce) {
+    Recorder* a = Make("a");
+    const Ref<Recorder> ref(a);
+    Object::DestroyImmediate(&a->gameObject());
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+    EXPECT_THAT(log, ElementsAre("a:Awake", "a:OnEnable", "a:OnDisable", "a:OnDestroy"));
+}
+
+TEST_F(EngineTest, ComponentDestroyLeavesTheObject) {
+    Recorder* a = Make("a");
+    GameObject& object = a->gameObject();
+    Object::Destroy(a);
+    engine.Frame(kFrame);
+    EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(object.IsAlive());
+}
+
+TEST_F(EngineTest, UpdateOrderFollowsExecutionOrderThenCreation) {
+    Recorder* late = Make("late");
+    late->order = 10;
+    Make("first");
+    Recorder* early = Make("early");
+    early->order = -5;
+    Make("second");
+    engine.Frame(kFrame);
+    std::vector<std::string> updates;
+    for (const auto& line : log)
+        if (line.ends_with(":Update"))
+            updates.push_back(line);
+    EXPECT_THAT(updates, ElementsAre("early:Update", "first:Update", "second:Update", "late:Update"));
+}
+
+TEST_F(EngineTest, BuildScopeWakesInCreationOrderAfterWiring) {
+    {
+        Engine::BuildScope scope(engine);
+        Make("first");
+        Make("second");
+        EXPECT_THAT(log, IsEmpty());
+    }
+    EXPECT_THAT(log, ElementsAre("first:Awake", "first:OnEnable", "second:Awake", "second:OnEnable"));
+}
+
+TEST_F(EngineTest, SceneReloadKeepsOnlySurvivingObjects) {
+    int builds = 0;
+    engine.RegisterScene(0, [&] {
+        ++builds;
+        GameObject::Create("scene-object");
+    });
+    engine.LoadSceneNow(0);
+    GameObject* kept = GameObject::Create("kept");
+    Object::DontDestroyOnLoad(kept);
+    const Ref<GameObject> first(GameObject::Find("scene-object"));
+    engine.Frame(kFrame);
+    const float timeBefore = Time::time;
+
+    engine.LoadScene(0);
+    EXPECT_TRUE(first); // not before the end of the frame
+    engine.Frame(kFrame);
+
+    EXPECT_EQ(builds, 2);
+    EXPECT_FALSE(first);
+    EXPECT_NE(GameObject::Find("scene-object"), nullptr);
+    EXPECT_NE(GameObject::Find("kept"), nullptr);
+    EXPECT_EQ(engine.objectCount(), 2u);
+    EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad, 0.0f);
+    EXPECT_GT(Time::time, timeBefore);
+}
+
+TEST_F(EngineTest, InstantiateRunsTheBuilderWithAwakeAfterWiring) {
+    struct Linked : Component {
+        Component* partner = nullptr;
+        bool sawPartner = false;
+        void Awake() override { sawPartner = partner != nullptr; }
+    };
+    const Prefab prefab{"unit", [] {
+                            GameObject* root = GameObject::Create("unit");
+                            auto* linked = root->AddComponent<Linked>();
+                            GameObject* child = GameObject::Create("trigger", &root->transform());
+                            linked->partner = child->AddComponent<Linked>();
+                            return root;
+                        }};
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform().SetPosition({10, 0, 0});
+    GameObject* unit = Object::Instantiate(prefab, {12, 3, 0}, Quaternion::identity(), &parent->transform());
+    ASSERT_NE(unit, nullptr);
+    EXPECT_TRUE(unit->GetComponent<Linked>()->sawPartner);
+    EXPECT_EQ(unit->transform().parent(), &parent->transform());
+    EXPECT_EQ(unit->transform().localPosition(), (Vector3{2, 3, 0}));
+}
+
+TEST_F(EngineTest, InactivePrefabRootGivesInactiveInstances) {
+    const Prefab prefab{"pooled", [this] {
+                            GameObject* root = GameObject::Create("pooled");
+                            root->SetActive(false);
+                            root->AddComponent<Recorder>(log, "pooled");
+                            return root;
+                        }};
+    GameObject* instance = Object::Instantiate(prefab, {}, Quaternion::identity());
+    EXPECT_FALSE(instance->activeSelf());
+    EXPECT_THAT(log, IsEmpty());
+    instance->SetActive(true);
+    EXPECT_THAT(log, ElementsAre("pooled:Awake", "pooled:OnEnable"));
+}
+
+TEST_F(EngineTest, ComponentLookupsWalkDepthFirstAndSkipInactive) {
+    Recorder* root = Make("root");
+    Recorder* a = Make("a", &root->transform());
+    Recorder* a1 = Make("a1", &a->transform());
+    Recorder* b = Make("b", &root->transform());
+    b->gameObject().SetActive(false);
+    Make("b1", &b->transform());
+    Recorder* c = Make("c", &root->transform());
+
+    EXPECT_THAT(root->GetComponentsInChildren<Recorder>(), ElementsAre(root, a, a1, c));
+    EXPECT_EQ(root->gameObject().GetComponentsInChildren<Recorder>(true).size(), 6u);
+    EXPECT_EQ(a1->GetComponentInParent<Recorder>(), a1);
+    EXPECT_EQ(b->gameObject().GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root->transform().Find("a/a1"), &a1->transform());
+}
+
+TEST_F(EngineTest, SiblingOrderCanBeChanged) {
+    Recorder* root = Make("root");
+    Make("a", &root->transform());
+    Recorder* b = Make("b", &root->transform());
+    b->transform().SetAsFirstSibling();
+    EXPECT_EQ(root->transform().GetChild(0), &b->transform());
+    EXPECT_EQ(b->transform().GetSiblingIndex(), 0);
+}
+} // namespace
