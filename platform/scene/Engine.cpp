@@ -6,6 +6,7 @@
 #include "platform/core/Quaternion.h"
 #include "platform/core/Time.h"
 #include "platform/core/Vector3.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Prefab.h"
 #include "platform/tween/TweenManager.h"
 
@@ -29,6 +30,7 @@ Engine::Engine() {
 Engine::~Engine() {
     Shutdown();
     TweenManager::KillAll();
+    Physics::Reset();
     if (current == this)
         current = nullptr;
 }

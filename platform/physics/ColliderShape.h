@@ -1,0 +1,19 @@
+#pragma once
+#include <box2d/b2_math.h>
+
+// A collider's footprint in the map plane, in the frame of the body it belongs to, and
+// its extent along z in the world. The 3D queries treat a collider as its footprint
+// extruded over [zMin, zMax].
+struct ColliderShape {
+    enum class Kind { Circle, Box };
+
+    Kind kind = Kind::Circle;
+    b2Vec2 center{0, 0};
+    float radius = 0;         // circle
+    b2Vec2 halfExtents{0, 0}; // box
+    float angle = 0;          // box, radians, relative to the body
+    float zMin = 0;
+    float zMax = 0;
+
+    bool operator==(const ColliderShape&) const = default;
+};

@@ -1,0 +1,7 @@
+#include "platform/physics/Collision.h"
+
+#include "platform/physics/Collider.h"
+
+Rigidbody* Collision::rigidbody() const {
+    return _other.attachedRigidbody();
+}

@@ -1,0 +1,508 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <string>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include "platform/core/Console.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/PlanarFrame.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+
+namespace {
+std::unique_ptr<PhysicsWorld> instance;
+
+// Every body weighs the same, as the crowd's pushing was tuned with.
+constexpr float kBodyMass = 1;
+
+Collider& ColliderOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+}
+
+bool IsLayer(int layer) {
+    return layer >= 0 && layer < LayerMask::LayerCount;
+}
+
+b2Shape* FillShape(const ColliderShape& shape, b2CircleShape& circle, b2PolygonShape& box) {
+    if (shape.kind == ColliderShape::Kind::Circle) {
+        circle.m_p = shape.center;
+        circle.m_radius = shape.radius;
+        return &circle;
+    }
+    // Box2D needs a polygon with some area; a flat box keeps a sliver of it.
+    box.SetAsBox(std::max(shape.halfExtents.x, b2_linearSlop), std::max(shape.halfExtents.y, b2_linearSlop),
+                 shape.center, shape.angle);
+    return &box;
+}
+
+void WriteShape(const ColliderShape& shape, b2Shape& target) {
+    if (shape.kind == ColliderShape::Kind::Circle) {
+        auto& circle = static_cast<b2CircleShape&>(target);
+        circle.m_p = shape.center;
+        circle.m_radius = shape.radius;
+    } else {
+        static_cast<b2PolygonShape&>(target).SetAsBox(std::max(shape.halfExtents.x, b2_linearSlop),
+                                                      std::max(shape.halfExtents.y, b2_linearSlop),
+                                                      shape.center, shape.angle);
+    }
+}
+
+// A contact point's height: the middle of where the two colliders' z ranges meet.
+float ContactHeight(const ColliderShape& sa, const ColliderShape& sb) {
+    const float low = std::max(sa.zMin, sb.zMin);
+    const float high = std::min(sa.zMax, sb.zMax);
+    return low <= high ? low / 2 + high / 2 : 0;
+}
+} // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    if (!instance)
+        instance = std::make_unique<PhysicsWorld>();
+    return *instance;
+}
+
+PhysicsWorld* PhysicsWorld::Existing() {
+    return instance.get();
+}
+
+void PhysicsWorld::Reset() {
+    instance.reset();
+}
+
+PhysicsWorld::PhysicsWorld() {
+    _collisionMasks.fill(~0u);
+    _world.SetContactListener(this);
+    _world.SetContactFilter(this);
+    _world.SetContinuousPhysics(settings.continuousCollision);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components still registered forget the world; Box2D frees its bodies itself.
+    for (Collider* collider : _colliders) {
+        collider->_index = -1;
+        collider->_fixture = nullptr;
+        collider->_body = nullptr;
+        collider->_rigidbody = nullptr;
+        collider->_pending = collider->_rebuild = false;
+    }
+    for (Rigidbody* body : _bodies) {
+        body->_index = -1;
+        body->_body = nullptr;
+        body->_colliders.clear();
+    }
+}
+
+// ---- stepping ----
+
+void PhysicsWorld::Simulate(float deltaTime) {
+    if (_dispatching) {
+        Console::Error("physics: a step asked for from a contact handler is ignored");
+        return;
+    }
+    SyncTransforms();
+    _world.SetContinuousPhysics(settings.continuousCollision);
+    _world.Step(deltaTime, settings.velocityIterations, settings.positionIterations);
+    _carriedOver.clear();
+    WriteBack();
+    Dispatch();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    TakeUpMovedObjects();
+    FlushPending();
+}
+
+void PhysicsWorld::PrepareQuery() {
+    if (settings.autoSyncTransforms)
+        SyncTransforms();
+    else
+        FlushPending();
+}
+
+void PhysicsWorld::TakeUpMovedObjects() {
+    _moved.clear();
+    for (Rigidbody* body : _bodies)
+        if (body->gameObject().transform().hasChanged) {
+            Teleport(*body);
+            _moved.push_back(body);
+        }
+    for (Collider* collider : _colliders) {
+        GameObject& object = collider->gameObject();
+        if (object.layer() != collider->_layer && collider->_fixture) {
+            collider->_layer = object.layer();
+            collider->_fixture->Refilter();
+            _reshaped.push_back(collider->_body); // Box2D looks for the new pairs at once
+        }
+        Transform& transform = object.transform();
+        if (!transform.hasChanged)
+            continue;
+        transform.hasChanged = false;
+        if (!collider->_fixture || collider->_rebuild)
+            continue; // its build reads the new pose
+        if (OwnerOf(*collider) != collider->_rigidbody) {
+            MarkPending(*collider, true); // moved under another body
+            continue;
+        }
+        if (!collider->_rigidbody) {
+            const b2Transform frame = PlanarFrame::Of(transform);
+            collider->_body->SetTransform(frame.p, frame.q.GetAngle());
+        }
+        Reshape(*collider);
+    }
+    for (Rigidbody* body : _moved)
+        body->gameObject().transform().hasChanged = false;
+    for (b2Body* body : _reshaped)
+        body->SetTransform(body->GetPosition(), body->GetAngle()); // moves the fixtures' proxies
+    _reshaped.clear();
+}
+
+void PhysicsWorld::Teleport(Rigidbody& body) {
+    const Transform& transform = body.gameObject().transform();
+    const Vector3 position = transform.position();
+    const float heading = PlanarFrame::Heading(transform);
+    body._body->SetTransform(b2Vec2(position.x, position.y),
+                             body._rotationMoved ? body._body->GetAngle() : heading);
+    body._body->SetAwake(true);
+    // What the object holds now: a turn asked for through MoveRotation is still to be written back.
+    body._syncedPosition = body._body->GetPosition();
+    body._syncedAngle = heading;
+}
+
+void PhysicsWorld::WriteBack() {
+    for (Rigidbody* body : _bodies) {
+        const b2Body& b = *body->_body;
+        const bool mayHaveMoved = body->_rotationMoved || (b.GetType() == b2_dynamicBody && b.IsAwake());
+        body->_rotationMoved = false;
+        if (!mayHaveMoved)
+            continue;
+        const b2Vec2 position = b.GetPosition();
+        const float angle = b.GetAngle();
+        if (position == body->_syncedPosition && angle == body->_syncedAngle)
+            continue;
+        Transform& transform = body->gameObject().transform();
+        if (position != body->_syncedPosition)
+            transform.SetPosition(Vector3{position.x, position.y, transform.position().z});
+        if (angle != body->_syncedAngle) {
+            const Vector3 euler = transform.eulerAngles();
+            transform.SetRotation(
+                Quaternion::Euler(Vector3{euler.x, euler.y, angle * PlanarFrame::RadToDeg}));
+        }
+        body->_syncedPosition = position;
+        body->_syncedAngle = angle;
+        // The body's own move is no news to it, nor to its colliders.
+        transform.hasChanged = false;
+        for (Collider* collider : body->_colliders)
+            collider->gameObject().transform().hasChanged = false;
+    }
+}
+
+// ---- contacts ----
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+    b2Fixture& fixtureA = *contact->GetFixtureA();
+    b2Fixture& fixtureB = *contact->GetFixtureB();
+    PendingContact pending;
+    pending.a = &ColliderOf(fixtureA);
+    pending.b = &ColliderOf(fixtureB);
+    pending.trigger = fixtureA.IsSensor() || fixtureB.IsSensor();
+    if (!pending.trigger) {
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        pending.point = manifold.points[0];
+        pending.normal = manifold.normal;
+    }
+    if (pending.a->_serial > pending.b->_serial) {
+        std::swap(pending.a, pending.b);
+        pending.normal = -pending.normal;
+    }
+    if (!_carriedOver.empty()) {
+        const auto carried =
+            std::find(_carriedOver.begin(), _carriedOver.end(), PairKey(*pending.a, *pending.b));
+        if (carried != _carriedOver.end()) {
+            _carriedOver.erase(carried);
+            return;
+        }
+    }
+    _contacts.push_back(pending);
+}
+
+std::pair<uint64_t, uint64_t> PhysicsWorld::PairKey(const Collider& a, const Collider& b) {
+    return std::minmax(a._serial, b._serial);
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+    const int layerA = ColliderOf(*fixtureA)._layer;
+    const int layerB = ColliderOf(*fixtureB)._layer;
+    return !IsLayer(layerA) || !IsLayer(layerB) ||
+           (_collisionMasks[static_cast<size_t>(layerA)] >> layerB) & 1;
+}
+
+void PhysicsWorld::Dispatch() {
+    if (_contacts.empty())
+        return;
+    std::sort(_contacts.begin(), _contacts.end(), [](const PendingContact& x, const PendingContact& y) {
+        return x.a->_serial != y.a->_serial ? x.a->_serial < y.a->_serial : x.b->_serial < y.b->_serial;
+    });
+    _dispatching = true;
+    for (size_t i = 0; i < _contacts.size(); ++i) {
+        Deliver(i, true);
+        Deliver(i, false);
+    }
+    _contacts.clear();
+    _dispatching = false;
+}
+
+void PhysicsWorld::Deliver(size_t index, bool toA) {
+    // Each send can disable or destroy either collider: look again before the next.
+    for (const bool toBodyObject : {false, true}) {
+        const PendingContact& contact = _contacts[index];
+        if (!contact.a)
+            return;
+        Collider& receiver = toA ? *contact.a : *contact.b;
+        Collider& other = toA ? *contact.b : *contact.a;
+        GameObject* target = &receiver.gameObject();
+        if (toBodyObject) {
+            Rigidbody* body = receiver._rigidbody;
+            if (!body || &body->gameObject() == target)
+                return;
+            target = &body->gameObject();
+        }
+        if (contact.trigger) {
+            target->SendTriggerEnter(other);
+        } else {
+            const b2Vec2 normal = toA ? -contact.normal : contact.normal;
+            const Collision collision(
+                other,
+                Vector3{contact.point.x, contact.point.y, ContactHeight(receiver._shape, other._shape)},
+                Vector3{normal.x, normal.y, 0});
+            target->SendCollisionEnter(collision);
+        }
+    }
+}
+
+// ---- layers ----
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (!IsLayer(layerA) || !IsLayer(layerB)) {
+        Console::Error("physics: no layer " + std::to_string(IsLayer(layerA) ? layerB : layerA));
+        return;
+    }
+    const auto a = static_cast<size_t>(layerA), b = static_cast<size_t>(layerB);
+    if (ignore) {
+        _collisionMasks[a] &= ~(1u << layerB);
+        _collisionMasks[b] &= ~(1u << layerA);
+    } else {
+        _collisionMasks[a] |= 1u << layerB;
+        _collisionMasks[b] |= 1u << layerA;
+    }
+    for (Collider* collider : _colliders)
+        if (collider->_fixture && (collider->_layer == layerA || collider->_layer == layerB)) {
+            collider->_fixture->Refilter();
+            collider->_body->SetTransform(collider->_body->GetPosition(), collider->_body->GetAngle());
+        }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    return IsLayer(layerA) && IsLayer(layerB) &&
+           !((_collisionMasks[static_cast<size_t>(layerA)] >> layerB) & 1);
+}
+
+// ---- registration ----
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider._index >= 0)
+        return;
+    if (collider._serial == 0)
+        collider._serial = _nextSerial++;
+    collider._index = static_cast<int>(_colliders.size());
+    _colliders.push_back(&collider);
+    MarkPending(collider, true);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider._index < 0)
+        return;
+    Detach(collider);
+    SwapRemove(_colliders, collider);
+    if (collider._pending) {
+        std::erase(_pending, &collider);
+        collider._pending = collider._rebuild = false;
+    }
+    if (_dispatching)
+        for (PendingContact& contact : _contacts)
+            if (contact.a == &collider || contact.b == &collider)
+                contact.a = contact.b = nullptr;
+}
+
+void PhysicsWorld::MarkPending(Collider& collider, bool rebuild) {
+    collider._rebuild = collider._rebuild || rebuild;
+    if (collider._pending)
+        return;
+    collider._pending = true;
+    _pending.push_back(&collider);
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    if (body._index >= 0)
+        return;
+    const b2Transform frame = PlanarFrame::Of(body.gameObject().transform());
+    b2BodyDef def;
+    def.type = body._isKinematic ? b2_kinematicBody : b2_dynamicBody;
+    def.position = frame.p;
+    def.angle = frame.q.GetAngle();
+    def.linearVelocity = body._velocity;
+    def.angularVelocity = body._angularVelocity;
+    def.linearDamping = body._drag;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
+    body._body = _world.CreateBody(&def);
+    body._syncedPosition = def.position;
+    body._syncedAngle = def.angle;
+    body._index = static_cast<int>(_bodies.size());
+    _bodies.push_back(&body);
+    // Colliders below that joined before the body move onto it.
+    for (Collider* collider : body.GetComponentsInChildren<Collider>())
+        if (collider->_index >= 0)
+            MarkPending(*collider, true);
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    if (body._index < 0)
+        return;
+    for (Collider* collider : body._colliders) {
+        collider->_fixture = nullptr;
+        collider->_body = nullptr;
+        collider->_rigidbody = nullptr;
+        MarkPending(*collider, true);
+    }
+    body._colliders.clear();
+    _world.DestroyBody(body._body);
+    body._body = nullptr;
+    body._velocity.SetZero();
+    body._angularVelocity = 0;
+    body._rotationMoved = false;
+    SwapRemove(_bodies, body);
+}
+
+void PhysicsWorld::ApplyBodyType(Rigidbody& body) {
+    b2Body& b = *body._body;
+    // Box2D drops the body's contacts when its type changes; the pairs still touching
+    // are no new contact for the game.
+    for (b2ContactEdge* edge = b.GetContactList(); edge; edge = edge->next)
+        if (edge->contact->IsTouching())
+            _carriedOver.push_back(PairKey(ColliderOf(*edge->contact->GetFixtureA()),
+                                           ColliderOf(*edge->contact->GetFixtureB())));
+    b.SetType(body._isKinematic ? b2_kinematicBody : b2_dynamicBody);
+    if (body._isKinematic) {
+        b.SetLinearVelocity(b2Vec2(0, 0));
+        b.SetAngularVelocity(0);
+    }
+    b.SetTransform(b.GetPosition(), b.GetAngle()); // the pairs come back at the next step
+    UpdateMass(body);
+}
+
+// ---- fixtures ----
+
+void PhysicsWorld::FlushPending() {
+    for (Collider* collider : _pending) {
+        const bool rebuild = collider->_rebuild || !collider->_fixture;
+        collider->_pending = collider->_rebuild = false;
+        if (rebuild)
+            Build(*collider);
+        else
+            Reshape(*collider);
+    }
+    _pending.clear();
+    for (b2Body* body : _reshaped)
+        body->SetTransform(body->GetPosition(), body->GetAngle());
+    _reshaped.clear();
+}
+
+void PhysicsWorld::Build(Collider& collider) {
+    Detach(collider);
+    // A rebuilt collider starts its contacts afresh, whatever its body went through.
+    std::erase_if(_carriedOver, [&](const auto& pair) {
+        return pair.first == collider._serial || pair.second == collider._serial;
+    });
+    Rigidbody* rigidbody = OwnerOf(collider);
+    const b2Transform frame =
+        PlanarFrame::Of(rigidbody ? rigidbody->gameObject().transform() : collider.transform());
+    b2Body* body = rigidbody ? rigidbody->_body : nullptr;
+    if (!body) {
+        b2BodyDef def;
+        def.position = frame.p;
+        def.angle = frame.q.GetAngle();
+        body = _world.CreateBody(&def);
+    }
+    collider._shape = collider.ComputeShape(frame);
+    collider._layer = collider.gameObject().layer();
+    b2CircleShape circle;
+    b2PolygonShape box;
+    b2FixtureDef def;
+    def.shape = FillShape(collider._shape, circle, box);
+    def.isSensor = collider._isTrigger;
+    def.density = collider._isTrigger ? 0 : 1; // triggers add no mass
+    def.friction = 0; // units slide along each other and along walls, and never spin from it
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    collider._fixture = body->CreateFixture(&def);
+    collider._body = body;
+    collider._rigidbody = rigidbody;
+    if (rigidbody) {
+        rigidbody->_colliders.push_back(&collider);
+        UpdateMass(*rigidbody);
+    }
+}
+
+Rigidbody* PhysicsWorld::OwnerOf(const Collider& collider) {
+    Rigidbody* rigidbody = collider.GetComponentInParent<Rigidbody>();
+    return rigidbody && rigidbody->_body ? rigidbody : nullptr;
+}
+
+void PhysicsWorld::Reshape(Collider& collider) {
+    const Transform& frameObject = collider._rigidbody ? collider._rigidbody->gameObject().transform()
+                                                       : collider.gameObject().transform();
+    const ColliderShape shape = collider.ComputeShape(PlanarFrame::Of(frameObject));
+    if (shape == collider._shape)
+        return;
+    collider._shape = shape;
+    WriteShape(shape, *collider._fixture->GetShape());
+    _reshaped.push_back(collider._body);
+    if (collider._rigidbody)
+        UpdateMass(*collider._rigidbody);
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+    if (Rigidbody* rigidbody = collider._rigidbody) {
+        std::erase(rigidbody->_colliders, &collider);
+        if (collider._fixture)
+            rigidbody->_body->DestroyFixture(collider._fixture);
+        UpdateMass(*rigidbody);
+    } else if (collider._body) {
+        std::erase(_reshaped, collider._body); // reshaped earlier in this pass, gone now
+        _world.DestroyBody(collider._body);
+    }
+    collider._fixture = nullptr;
+    collider._body = nullptr;
+    collider._rigidbody = nullptr;
+}
+
+void PhysicsWorld::UpdateMass(Rigidbody& body) {
+    b2Body& b = *body._body;
+    if (b.GetType() != b2_dynamicBody)
+        return;
+    b.ResetMassData();
+    b2MassData mass;
+    b.GetMassData(&mass);
+    if (mass.mass <= 0)
+        return;
+    mass.I *= kBodyMass / mass.mass;
+    mass.mass = kBodyMass;
+    b.SetMassData(&mass);
+}

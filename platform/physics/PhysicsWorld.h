@@ -1,0 +1,92 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
+
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PendingContact.h"
+#include "platform/physics/PhysicsSettings.h"
+
+class Collider;
+class Rigidbody;
+
+// The one Box2D world of the running engine: the bodies and colliders of the scene, the
+// exchange of poses with their objects, the step and the dispatch of the contacts that
+// began in it. Created on first use; Reset() forgets it with its settings.
+class PhysicsWorld final : private b2ContactListener, private b2ContactFilter {
+public:
+    static PhysicsWorld& Get();
+    static PhysicsWorld* Existing();
+    static void Reset();
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    PhysicsSettings settings;
+
+    // Takes up moved objects, steps, writes moved bodies back to their objects, then
+    // delivers the contacts that began, in a stable order.
+    void Simulate(float deltaTime);
+    // Takes up every object moved since the last exchange, and pending collider changes.
+    void SyncTransforms();
+    // What a query needs before it runs.
+    void PrepareQuery();
+    const b2World& world() const { return _world; }
+
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+    // Registration, by the components.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    // The collider's fixture is rebuilt (rebuild) or reshaped in place before the next
+    // step or query.
+    void MarkPending(Collider& collider, bool rebuild);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void ApplyBodyType(Rigidbody& body);
+
+private:
+    void BeginContact(b2Contact* contact) override;
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+
+    void TakeUpMovedObjects();
+    void FlushPending();
+    void Teleport(Rigidbody& body);
+    static Rigidbody* OwnerOf(const Collider& collider);
+    static std::pair<uint64_t, uint64_t> PairKey(const Collider& a, const Collider& b);
+    void Reshape(Collider& collider);
+    void Build(Collider& collider);
+    void Detach(Collider& collider);
+    void UpdateMass(Rigidbody& body);
+    void WriteBack();
+    void Dispatch();
+    void Deliver(size_t index, bool toA);
+
+    template <class T> static void SwapRemove(std::vector<T*>& list, T& item) {
+        T* last = list.back();
+        list[static_cast<size_t>(item._index)] = last;
+        last->_index = item._index;
+        list.pop_back();
+        item._index = -1;
+    }
+
+    b2World _world{b2Vec2(0, 0)};
+    std::vector<Collider*> _colliders;
+    std::vector<Rigidbody*> _bodies;
+    std::vector<Collider*> _pending;
+    std::vector<Rigidbody*> _moved; // scratch of TakeUpMovedObjects
+    std::vector<b2Body*> _reshaped; // bodies whose fixtures changed in place
+    std::vector<PendingContact> _contacts;
+    std::vector<std::pair<uint64_t, uint64_t>> _carriedOver; // touching pairs of a body whose type changed
+    std::array<uint32_t, LayerMask::LayerCount> _collisionMasks;
+    uint64_t _nextSerial = 1;
+    bool _dispatching = false;
+};
