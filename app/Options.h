@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of one run.
+struct Options {
+    bool headless = false;
+    int frames = -1; // stop after that many frames; -1 runs until the game ends
+    std::optional<unsigned> seed;
+    std::string dataDir; // empty: the user's data directory
+    std::string contentDir = THRONGS_CONTENT_DIR;
+    bool checkContent = false;
+    bool verbose = false;
+    bool help = false;
+
+    // The window (ignored headless).
+    struct Screenshot {
+        float seconds = 0;
+        std::string path;
+    };
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::vector<Screenshot> screenshots; // game time and PNG file, as many as asked
+    std::optional<float> quitAfter;      // game seconds
+    bool printFps = false;
+    bool demo = false; // the renderer's demonstration scene instead of the game
+};
+
+// Parses argv; on a bad or unknown argument returns nothing and sets error.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* Usage();

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/Color.h"
+
+// How a surface is drawn: its colour ("_Color") and whether it is see-through. Renderers
+// hold materials by shared handle, so one material (the buildings', the transparent one)
+// can be worn by many renderers; tinting a single renderer goes through its property block.
+class Material {
+public:
+    Material() = default;
+    explicit Material(const Color& color, bool transparent = false)
+        : color(color), transparent(transparent) {}
+
+    Color color{1, 1, 1, 1};
+    // Drawn after the opaque meshes, blended by the colour's alpha.
+    bool transparent = false;
+};

@@ -1,0 +1,200 @@
+#include "platform/graphics/PrimitiveMesh.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+using Vec = std::array<float, 3>;
+constexpr float kTau = 2 * std::numbers::pi_v<float>;
+constexpr int kSegments = 12; // around round shapes: low poly on purpose
+
+Vec Add(const Vec& a, const Vec& b) {
+    return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+}
+Vec Scale(const Vec& a, float s) {
+    return {a[0] * s, a[1] * s, a[2] * s};
+}
+Vec Normalized(const Vec& a) {
+    const float length = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+    return length > 0 ? Scale(a, 1 / length) : a;
+}
+
+class Builder {
+public:
+    explicit Builder(MeshData& mesh) : _mesh(mesh) {}
+
+    uint32_t Vertex(const Vec& position, const Vec& normal) {
+        _mesh.vertices.push_back({position, normal, static_cast<float>(part)});
+        return static_cast<uint32_t>(_mesh.vertices.size() - 1);
+    }
+    void Triangle(uint32_t a, uint32_t b, uint32_t c) {
+        _mesh.indices.insert(_mesh.indices.end(), {a, b, c});
+    }
+    // Corners in counter-clockwise order seen from the side the normal points to.
+    void Quad(const Vec& a, const Vec& b, const Vec& c, const Vec& d, const Vec& normal) {
+        const uint32_t i = Vertex(a, normal);
+        Vertex(b, normal);
+        Vertex(c, normal);
+        Vertex(d, normal);
+        Triangle(i, i + 1, i + 2);
+        Triangle(i, i + 2, i + 3);
+    }
+
+    // An axis-aligned box from its centre and size.
+    void Box(const Vec& centre, const Vec& size) {
+        const Vec h = Scale(size, 0.5f);
+        for (int axis = 0; axis < 3; ++axis)
+            for (float side : {-1.0f, 1.0f}) {
+                const int u = (axis + 1) % 3;
+                const int v = (axis + 2) % 3;
+                Vec normal{0, 0, 0};
+                normal[static_cast<size_t>(axis)] = side;
+                auto corner = [&](float su, float sv) {
+                    Vec p = centre;
+                    p[static_cast<size_t>(axis)] += side * h[static_cast<size_t>(axis)];
+                    p[static_cast<size_t>(u)] += su * h[static_cast<size_t>(u)];
+                    p[static_cast<size_t>(v)] += sv * h[static_cast<size_t>(v)];
+                    return p;
+                };
+                // (u, v, axis) is right-handed, so u then v turns counter-clockwise about +axis.
+                if (side > 0)
+                    Quad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1), normal);
+                else
+                    Quad(corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1), normal);
+            }
+    }
+
+    // A surface of revolution about z: rings of (radius, z) from the -z end to the +z end,
+    // with normals given per ring as (radial, z) pairs.
+    void Revolve(const std::vector<std::array<float, 4>>& rings, const Vec& centre) {
+        const uint32_t first = static_cast<uint32_t>(_mesh.vertices.size());
+        for (const auto& [radius, z, nRadial, nZ] : rings)
+            for (int s = 0; s <= kSegments; ++s) {
+                const float a = kTau * static_cast<float>(s) / kSegments;
+                const float c = std::cos(a), sn = std::sin(a);
+                Vertex(Add(centre, {radius * c, radius * sn, z}),
+                       Normalized({nRadial * c, nRadial * sn, nZ}));
+            }
+        const uint32_t stride = kSegments + 1;
+        for (uint32_t r = 0; r + 1 < rings.size(); ++r)
+            for (uint32_t s = 0; s < kSegments; ++s) {
+                const uint32_t a = first + r * stride + s;
+                const uint32_t b = a + stride;
+                // Going up the rings (+z) and around counter-clockwise (about +z) faces out.
+                Triangle(a, a + 1, b + 1);
+                Triangle(a, b + 1, b);
+            }
+    }
+
+    // A flat disc at height z facing -z (up) or +z (down).
+    void Disc(float radius, float z, bool facingDown, const Vec& centre = {0, 0, 0}) {
+        const Vec normal{0, 0, facingDown ? 1.0f : -1.0f};
+        const uint32_t middle = Vertex(Add(centre, {0, 0, z}), normal);
+        for (int s = 0; s <= kSegments; ++s) {
+            const float a = kTau * static_cast<float>(s) / kSegments;
+            Vertex(Add(centre, {radius * std::cos(a), radius * std::sin(a), z}), normal);
+        }
+        for (uint32_t s = 0; s < kSegments; ++s) {
+            const uint32_t a = middle + 1 + s;
+            if (facingDown)
+                Triangle(middle, a, a + 1);
+            else
+                Triangle(middle, a + 1, a);
+        }
+    }
+
+    void Sphere(float radius, const Vec& centre, int stacks) {
+        std::vector<std::array<float, 4>> rings;
+        for (int i = 0; i <= stacks; ++i) {
+            const float polar =
+                std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(stacks);
+            const float radial = std::sin(polar), z = -std::cos(polar);
+            rings.push_back({radius * radial, radius * z, radial, z});
+        }
+        Revolve(rings, centre);
+    }
+
+    MeshData::Part part = MeshData::Rigid;
+
+private:
+    MeshData& _mesh;
+};
+
+// Quarter-ellipse caps make a capsule that still fits the unit cube.
+void Capsule(Builder& b) {
+    constexpr int kCapSteps = 3;
+    constexpr float kCapHeight = 0.25f;
+    std::vector<std::array<float, 4>> rings;
+    for (int i = 0; i <= kCapSteps; ++i) {
+        const float a = std::numbers::pi_v<float> / 2 * static_cast<float>(i) / kCapSteps;
+        rings.push_back({0.5f * std::sin(a), -0.5f + kCapHeight * (1 - std::cos(a)), std::sin(a) / 0.5f,
+                         -std::cos(a) / kCapHeight});
+    }
+    for (int i = kCapSteps; i >= 0; --i) {
+        const float a = std::numbers::pi_v<float> / 2 * static_cast<float>(i) / kCapSteps;
+        rings.push_back({0.5f * std::sin(a), 0.5f - kCapHeight * (1 - std::cos(a)), std::sin(a) / 0.5f,
+                         std::cos(a) / kCapHeight});
+    }
+    b.Revolve(rings, {0, 0, 0});
+}
+
+void Cylinder(Builder& b) {
+    b.Revolve({{0.5f, -0.5f, 1, 0}, {0.5f, 0.5f, 1, 0}}, {0, 0, 0});
+    b.Disc(0.5f, -0.5f, false);
+    b.Disc(0.5f, 0.5f, true);
+}
+
+void Cone(Builder& b) {
+    // Slant normal of a cone of radius 0.5 and height 1: (1, -0.5) normalised.
+    b.Revolve({{0.0f, -0.5f, 1, -0.5f}, {0.5f, 0.5f, 1, -0.5f}}, {0, 0, 0});
+    b.Disc(0.5f, 0.5f, true);
+}
+
+void UnitBody(Builder& b) {
+    using P = MeshData::Part;
+    const float hip = PrimitiveMesh::kHipHeight;
+    b.part = P::LeftLeg;
+    b.Box({-0.12f, hip / 2, 0}, {0.19f, hip, 0.22f});
+    b.part = P::RightLeg;
+    b.Box({0.12f, hip / 2, 0}, {0.19f, hip, 0.22f});
+    b.part = P::Rigid;
+    b.Box({0, hip + 0.28f, 0}, {0.5f, 0.56f, 0.3f});
+    b.part = P::LeftArm;
+    b.Box({-0.33f, hip + 0.27f, 0}, {0.14f, 0.54f, 0.16f});
+    b.part = P::RightArm;
+    b.Box({0.33f, hip + 0.27f, 0}, {0.14f, 0.54f, 0.16f});
+    b.part = P::Rigid;
+    b.Sphere(0.21f, {0, hip + 0.56f + 0.19f, 0}, 6);
+}
+} // namespace
+
+MeshData PrimitiveMesh::Build(MeshKind kind) {
+    MeshData mesh;
+    Builder b(mesh);
+    switch (kind) {
+    case MeshKind::Box:
+        b.Box({0, 0, 0}, {1, 1, 1});
+        break;
+    case MeshKind::Sphere:
+        b.Sphere(0.5f, {0, 0, 0}, 8);
+        break;
+    case MeshKind::Cylinder:
+        Cylinder(b);
+        break;
+    case MeshKind::Capsule:
+        Capsule(b);
+        break;
+    case MeshKind::Cone:
+        Cone(b);
+        break;
+    case MeshKind::Quad:
+        b.Quad({-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}, {0, 0, -1});
+        break;
+    case MeshKind::UnitBody:
+        UnitBody(b);
+        break;
+    case MeshKind::Count:
+        break;
+    }
+    return mesh;
+}

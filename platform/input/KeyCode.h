@@ -1,0 +1,21 @@
+#pragma once
+
+// The keys the game and its tools read. The window loop maps the keyboard onto these.
+enum class KeyCode {
+    None,
+    Escape,
+    Return,
+    Backspace,
+    Space,
+    Tab,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    W,
+    A,
+    S,
+    D,
+    F3,
+    Count // number of codes, not a key
+};

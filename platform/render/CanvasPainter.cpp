@@ -1,0 +1,140 @@
+#include "platform/render/CanvasPainter.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+ImU32 ToImGui(const Color& color, float alpha) {
+    return ImGui::ColorConvertFloat4ToU32(
+        {color.r, color.g, color.b, std::clamp(color.a * alpha, 0.0f, 1.0f)});
+}
+
+struct Piece {
+    std::string text;
+    ImU32 color;
+    float width;
+};
+
+struct Line {
+    std::vector<Piece> pieces;
+    float width = 0;
+};
+
+// Greedy word wrap over coloured runs: words stay whole, '\n' always breaks.
+std::vector<Line> LayOut(const Text& text, ImFont& font, float size, float wrapWidth, float alpha) {
+    std::vector<Line> lines(1);
+    for (const TextRun& run : text.runs()) {
+        const ImU32 color = ToImGui(run.color.value_or(text.color()) * text.tint(), alpha);
+        size_t start = 0;
+        while (start < run.text.size()) {
+            if (run.text[start] == '\n') {
+                lines.emplace_back();
+                ++start;
+                continue;
+            }
+            size_t end = run.text.find_first_of(" \n", start);
+            end = end == std::string::npos ? run.text.size()
+                                           : std::min(run.text.size(), end + (run.text[end] == ' '));
+            std::string word = run.text.substr(start, end - start);
+            const float width = font.CalcTextSizeA(size, FLT_MAX, 0, word.c_str()).x;
+            if (!lines.back().pieces.empty() && lines.back().width + width > wrapWidth + 0.5f)
+                lines.emplace_back();
+            lines.back().pieces.push_back({std::move(word), color, width});
+            lines.back().width += width;
+            start = end;
+        }
+    }
+    return lines;
+}
+} // namespace
+
+void CanvasPainter::Paint(const PixelSpace& space) {
+    _space = space;
+    for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
+        Visit(canvas->gameObject(), RectTransform::ResolveCanvas(*canvas), 1, true);
+}
+
+void CanvasPainter::Visit(const GameObject& object, const ResolvedRect& parent, float alpha, bool isRoot) {
+    if (!object.activeInHierarchy())
+        return;
+    ResolvedRect here = parent;
+    if (!isRoot) {
+        // A nested canvas switched off hides its subtree.
+        if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled())
+            return;
+        if (const RectTransform* rect = object.GetComponent<RectTransform>())
+            here = rect->ResolveIn(parent);
+    }
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled())
+        alpha *= group->alpha;
+    if (alpha <= 0)
+        return;
+    if (const Image* image = object.GetComponent<Image>(); image && image->isActiveAndEnabled())
+        PaintImage(*image, here, alpha);
+    if (const Text* text = object.GetComponent<Text>(); text && text->isActiveAndEnabled())
+        PaintText(*text, here, alpha);
+    for (const Transform* child : object.transform().children())
+        Visit(child->gameObject(), here, alpha, false);
+}
+
+void CanvasPainter::PaintImage(const Image& image, const ResolvedRect& where, float alpha) {
+    const Rect& r = where.rect;
+    const float from = image.visibleFrom(), to = image.visibleTo();
+    if (to <= from)
+        return;
+    const float x0 = r.x + r.width * from, x1 = r.x + r.width * to;
+    const auto corner = [&](float x, float y) { return _space(where.toScreen.Apply({x, y})); };
+    const ImVec2 topLeft = corner(x0, r.yMax()), topRight = corner(x1, r.yMax());
+    const ImVec2 bottomRight = corner(x1, r.y), bottomLeft = corner(x0, r.y);
+    const ImU32 color = ToImGui(image.color() * image.tint(), alpha);
+    ImDrawList& draw = *ImGui::GetBackgroundDrawList();
+    if (image.sprite()) {
+        const auto texture =
+            reinterpret_cast<ImTextureID>(static_cast<intptr_t>(_textures.TextureOf(image.sprite())));
+        draw.AddImageQuad(texture, topLeft, topRight, bottomRight, bottomLeft, {from, 0}, {to, 0}, {to, 1},
+                          {from, 1}, color);
+    } else {
+        draw.AddQuadFilled(topLeft, topRight, bottomRight, bottomLeft, color);
+    }
+}
+
+void CanvasPainter::PaintText(const Text& text, const ResolvedRect& where, float alpha) {
+    if (text.text().empty())
+        return;
+    for (const TextRun& run : text.runs())
+        _fonts.Require(run.text);
+    const Vector2 up = where.toScreen.ApplyVector({0, 1});
+    const float size = _space.Length(static_cast<float>(text.fontSize()) * std::hypot(up.x, up.y));
+    if (size < 1)
+        return;
+    const Rect& r = where.rect;
+    const ImVec2 topLeft = _space(where.toScreen.Apply({r.x, r.yMax()}));
+    const ImVec2 bottomRight = _space(where.toScreen.Apply({r.xMax(), r.y}));
+    const float width = bottomRight.x - topLeft.x, height = bottomRight.y - topLeft.y;
+
+    ImFont& font = *_fonts.font();
+    const std::vector<Line> lines = LayOut(text, font, size, width, alpha);
+    const int alignment = static_cast<int>(text.alignment());
+    const int vertical = alignment / 3, horizontal = alignment % 3; // upper/middle/lower, left/centre/right
+    const float blockHeight = size * static_cast<float>(lines.size());
+    float y = topLeft.y + (height - blockHeight) * static_cast<float>(vertical) / 2;
+    ImDrawList& draw = *ImGui::GetBackgroundDrawList();
+    for (const Line& line : lines) {
+        float x = topLeft.x + (width - line.width) * static_cast<float>(horizontal) / 2;
+        for (const Piece& piece : line.pieces) {
+            draw.AddText(&font, size, {x, y}, piece.color, piece.text.c_str());
+            x += piece.width;
+        }
+        y += size;
+    }
+}

@@ -1,0 +1,136 @@
+#include "platform/render/InputTranslator.h"
+
+#include <SDL.h>
+
+#include "platform/input/Input.h"
+#include "platform/render/Window.h"
+#include "platform/ui/EventSystem.h"
+
+namespace {
+KeyCode ToKeyCode(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_w:
+        return KeyCode::W;
+    case SDLK_a:
+        return KeyCode::A;
+    case SDLK_s:
+        return KeyCode::S;
+    case SDLK_d:
+        return KeyCode::D;
+    case SDLK_F3:
+        return KeyCode::F3;
+    default:
+        return KeyCode::None;
+    }
+}
+
+// Keys the focused input field reacts to.
+void SendFieldKey(SDL_Keycode key) {
+    if (key == SDLK_BACKSPACE)
+        EventSystem::KeyDown(EventSystem::Key::Backspace);
+    else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+        EventSystem::KeyDown(EventSystem::Key::Enter);
+    else if (key == SDLK_ESCAPE)
+        EventSystem::KeyDown(EventSystem::Key::Escape);
+}
+
+float StickAxis(Sint16 value) {
+    return static_cast<float>(value) / 32767.0f;
+}
+} // namespace
+
+InputTranslator::~InputTranslator() {
+    if (_gamepad)
+        SDL_GameControllerClose(_gamepad);
+}
+
+void InputTranslator::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (event.type == SDL_KEYDOWN && EventSystem::wantsTextInput()) {
+            SendFieldKey(event.key.keysym.sym); // typing into a field steers nothing
+            break;
+        }
+        if (!event.key.repeat)
+            Input::SetKey(ToKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+        break;
+    case SDL_TEXTINPUT:
+        EventSystem::TextInput(event.text.text);
+        break;
+    case SDL_MOUSEMOTION:
+        SetPointer(event.motion.x, event.motion.y, _pointerDown);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            SetPointer(event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        if (!_gamepad)
+            _gamepad = SDL_GameControllerOpen(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (_gamepad &&
+            SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(_gamepad)) == event.cdevice.which) {
+            SDL_GameControllerClose(_gamepad);
+            _gamepad = nullptr;
+            Input::SetGamepadStick({0, 0});
+        }
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        if (_gamepad) {
+            // SDL's stick y grows downward; ours grows up.
+            Input::SetGamepadStick(
+                {StickAxis(SDL_GameControllerGetAxis(_gamepad, SDL_CONTROLLER_AXIS_LEFTX)),
+                 -StickAxis(SDL_GameControllerGetAxis(_gamepad, SDL_CONTROLLER_AXIS_LEFTY))});
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// Window points, y down, to screen pixels, y up. The interface sees the pointer first:
+// a press it takes never reaches the joystick.
+void InputTranslator::SetPointer(int x, int y, bool down) {
+    const float scale = _window.pixelScale();
+    const float height = static_cast<float>(_window.drawableHeight());
+    const Vector2 position{static_cast<float>(x) * scale, height - static_cast<float>(y) * scale};
+    if (down && !_pointerDown)
+        Input::SetPointerOverInterface(EventSystem::PointerDown(position));
+    else if (!down && _pointerDown)
+        EventSystem::PointerUp(position);
+    else
+        EventSystem::PointerMove(position);
+    _pointerDown = down;
+    Input::SetPointer(position, down);
+}
+
+void InputTranslator::UpdateTextInput() const {
+    const bool wanted = EventSystem::wantsTextInput();
+    if (wanted != static_cast<bool>(SDL_IsTextInputActive())) {
+        if (wanted)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
+}

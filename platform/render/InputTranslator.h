@@ -1,0 +1,26 @@
+#pragma once
+union SDL_Event;
+struct _SDL_GameController;
+class Window;
+
+// Turns SDL's events into Input's state: keys, the mouse (SDL turns touches into mouse
+// events too, so both make the one pointer), the first gamepad's left stick.
+class InputTranslator {
+public:
+    explicit InputTranslator(const Window& window) : _window(window) {}
+    ~InputTranslator();
+    InputTranslator(const InputTranslator&) = delete;
+    InputTranslator& operator=(const InputTranslator&) = delete;
+
+    void Handle(const SDL_Event& event);
+    // Text events flow only while an input field has the focus.
+    void UpdateTextInput() const;
+    _SDL_GameController* gamepad() const { return _gamepad; }
+
+private:
+    void SetPointer(int x, int y, bool down);
+
+    const Window& _window;
+    _SDL_GameController* _gamepad = nullptr;
+    bool _pointerDown = false;
+};

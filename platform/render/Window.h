@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+// The SDL window with its OpenGL 3.3 core context and Dear ImGui bound to both. High-DPI
+// aware: drawing happens at the drawable size, events arrive in window points.
+class Window {
+public:
+    // Throws std::runtime_error with SDL's reason when there is no display or no GL 3.3.
+    Window(const std::string& title, int width, int height);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Drawable pixels per window point (1 without high DPI).
+    float pixelScale() const;
+    int drawableWidth() const;
+    int drawableHeight() const;
+    // Hands an event to ImGui's platform backend.
+    void ImGuiEvent(const SDL_Event& event);
+    void BeginImGuiFrame();
+    void EndImGuiFrame(); // renders what ImGui was given this frame
+    void Present();
+
+    SDL_Window* handle() const { return _window; }
+
+private:
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+};

@@ -1,0 +1,158 @@
+#include "platform/render/WindowLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+
+#include <SDL.h>
+
+#include "platform/core/Console.h"
+#include "platform/core/Time.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/DrawList.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/CanvasPainter.h"
+#include "platform/render/FontAtlas.h"
+#include "platform/render/FpsOverlay.h"
+#include "platform/render/ImGuiTextMeasurer.h"
+#include "platform/render/InputTranslator.h"
+#include "platform/render/OverlayPainter.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/SdlVibrator.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+constexpr float kLongestFrame = 0.1f; // a stall (a drag of the window) is not a leap in game time
+
+// Everything that lives as long as the window: built once GL exists.
+struct Renderer {
+    explicit Renderer(Window& window) : window(window), overlay(fonts), canvases(fonts), measurer(fonts) {}
+
+    Window& window;
+    FontAtlas fonts;
+    SceneRenderer scene;
+    DrawList list;
+    OverlayPainter overlay;
+    CanvasPainter canvases;
+    ImGuiTextMeasurer measurer;
+    FpsOverlay fps;
+
+    void Draw(const Engine& engine) {
+        const int width = window.drawableWidth(), height = window.drawableHeight();
+        list.Collect(engine);
+        list.SortTransparent();
+        scene.Draw(list, width, height);
+        window.BeginImGuiFrame();
+        const PixelSpace space{1 / window.pixelScale(), static_cast<float>(height)};
+        overlay.PaintTexts(list, space);
+        canvases.Paint(space);
+        overlay.PaintSticks(list, space);
+        fps.Paint(scene.drawCalls(), static_cast<int>(list.InstanceCount()));
+        window.EndImGuiFrame();
+    }
+};
+
+// Frames drawn and the real time they took, for --print-fps. The first frame builds
+// shaders and the font atlas, so it is left out.
+struct FrameCounter {
+    int frames = 0;
+    double seconds = 0;
+
+    void Add(double frameSeconds) {
+        if (Time::frameCount > 1) {
+            ++frames;
+            seconds += frameSeconds;
+        }
+    }
+    void Print(size_t instances) const {
+        const double fps = seconds > 0 ? frames / seconds : 0;
+        std::printf("fps %.1f over %d frames (%.2f s, %.2f ms per frame, %zu instances)\n", fps, frames,
+                    seconds, frames > 0 ? 1000 * seconds / frames : 0.0, instances);
+    }
+};
+} // namespace
+
+int WindowLoop::Run(Engine& engine) {
+    std::optional<Window> window;
+    std::optional<Renderer> renderer;
+    try {
+        window.emplace("Throngs", _settings.width, _settings.height);
+        renderer.emplace(*window);
+    } catch (const std::exception& failure) {
+        Console::Error(std::string("no window: ") + failure.what());
+        return 1;
+    }
+    renderer->fonts.RebuildIfNeeded();
+    TextMeasurer::Set(&renderer->measurer);
+    InputTranslator translator(*window);
+    const SdlVibrator vibrator(translator);
+
+    std::vector<WindowSettings::Capture> captures = _settings.screenshots;
+    std::stable_sort(captures.begin(), captures.end(),
+                     [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
+    size_t nextCapture = 0;
+    engine.onDraw = [&] {
+        renderer->Draw(engine);
+        for (; nextCapture < captures.size() && Time::time >= captures[nextCapture].seconds; ++nextCapture)
+            Screenshot::Write(captures[nextCapture].path, window->drawableWidth(), window->drawableHeight());
+    };
+
+    FrameCounter counter;
+    bool quit = false;
+    auto last = Clock::now();
+    while (!quit) {
+        const auto frameStart = Clock::now();
+        Input::BeginFrame();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            window->ImGuiEvent(event);
+            translator.Handle(event);
+            if (event.type == SDL_QUIT)
+                quit = true;
+            else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                engine.SendApplicationFocus(true);
+            else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                engine.SendApplicationFocus(false);
+        }
+        translator.UpdateTextInput();
+        if (Input::GetKeyDown(KeyCode::Escape))
+            quit = true;
+        if (quit)
+            break;
+        if (Input::GetKeyDown(KeyCode::F3))
+            renderer->fps.visible = !renderer->fps.visible;
+        Screen::SetResolution(window->drawableWidth(), window->drawableHeight());
+        renderer->fonts.RebuildIfNeeded();
+
+        const float realSeconds = std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+        const float frameTime = std::clamp(realSeconds, 0.0f, kLongestFrame);
+        engine.Frame(frameTime, realSeconds);
+        window->Present();
+        renderer->fps.Tick(realSeconds);
+        counter.Add(realSeconds);
+
+        if (_settings.quitAfter && Time::time >= *_settings.quitAfter)
+            quit = true;
+        if (Time::targetFrameRate > 0)
+            std::this_thread::sleep_until(frameStart +
+                                          std::chrono::duration<double>(1.0 / Time::targetFrameRate));
+    }
+    engine.onDraw = nullptr;
+    engine.SendApplicationQuit();
+    Prefs::Save();
+    TextMeasurer::Set(nullptr);
+    if (_settings.printFps)
+        counter.Print(renderer->list.InstanceCount());
+    for (; nextCapture < captures.size(); ++nextCapture)
+        Console::Warning("no screenshot " + captures[nextCapture].path + ": the run ended before " +
+                         std::to_string(captures[nextCapture].seconds) + " s");
+    return 0;
+}

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Ending the game in the middle of a run, by Escape or by the window system's quit (what
+# the window's close button sends too), exits cleanly, runs OnApplicationQuit and leaves
+# the stored progress whole.
+set -euo pipefail
+throngs=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"; [[ -n "${server:-}" ]] && kill "$server" 2>/dev/null || true' EXIT
+
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 540x960x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+export DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+store() {
+    python3 - "$work/throngs.db" "$@" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+if sys.argv[2] == "seed":
+    db.execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)")
+    db.execute("INSERT OR REPLACE INTO prefs VALUES ('PLAYER_PREFS_XP', 'int', 4200)")
+    db.execute("INSERT OR REPLACE INTO prefs VALUES ('PLAYER_PREFS_NAME', 'string', '玩家 Ünïcode')")
+    db.commit()
+else:
+    assert db.execute("PRAGMA integrity_check").fetchone()[0] == "ok"
+    rows = dict(db.execute("SELECT key, value FROM prefs"))
+    assert rows.get("PLAYER_PREFS_XP") == 4200, rows
+    assert rows.get("PLAYER_PREFS_NAME") == "玩家 Ünïcode", rows
+PY
+}
+
+run_and_end() { # how to end the run: escape or quit
+    "$throngs" --demo --verbose --data-dir "$work" --quit-after 30 >"$work/log" 2>&1 &
+    local game=$!
+    local window
+    window=$(timeout 10 xdotool search --sync --name '^Throngs$' | head -n 1)
+    sleep 1.5
+    if [[ $1 == escape ]]; then
+        xdotool key --window "$window" Escape
+    else
+        kill -TERM "$game" # SDL turns it into the same quit event as the close button
+    fi
+    local status=0
+    wait "$game" || status=$?
+    cat "$work/log"
+    [[ $status == 0 ]] || { echo "exit status $status after $1"; return 1; }
+    grep -q '^demo: application quit$' "$work/log"
+    store verify
+}
+
+store seed
+run_and_end escape
+run_and_end quit
+echo "progress kept"
