@@ -1,0 +1,26 @@
+#pragma once
+#include <span>
+#include <string>
+
+#include "platform/core/Vector3.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/ui/Rect.h"
+
+class RectTransform;
+
+// Stateless helpers for interface code.
+class UIUtils {
+public:
+    // Whether a press at that screen pixel (z ignored) would land on the interface.
+    static bool IsPointerOverUIObject(const Vector3& mousePosition);
+    // Letterboxes to the aspect width:height when the screen is narrower than that: every
+    // viewport becomes the same centred full-width band. Our cameras draw over the whole
+    // screen and hold no viewport of their own, so the caller hands in the rectangles.
+    static void ForceRatio(std::span<Rect* const> cameras, float width, float height);
+    // "2 : 05", "45", "07"; the empty string once the time is under a second.
+    static std::string GetCountDownText(float time);
+
+    // Slides of an anchored position; the tweens die with the rectangle.
+    static TweenHandle AnchorPosX(RectTransform& rect, float endValue, float duration);
+    static TweenHandle AnchorPosY(RectTransform& rect, float endValue, float duration);
+};

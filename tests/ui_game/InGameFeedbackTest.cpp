@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/flow/GameManager.h"
+#include "game/spawn/ObjectPool.h"
+#include "game/ui/HudWidgetBuilder.h"
+#include "game/ui/InGameFeedback.h"
+#include "platform/core/Quaternion.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/WorldText.h"
+#include "tests/ui_game/HudFixture.h"
+
+namespace {
+
+// Floating texts as the HUD controller lends them out: through the floating-text pool.
+class InGameFeedbackTest : public HudFixture {
+protected:
+    InGameFeedbackTest() {
+        GameObject* cameraObject = GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->transform().SetPositionAndRotation({0, -30, -36}, cameraRotation);
+        cameraObject->AddComponent<Camera>();
+        pool = ObjectPool::AddNewPool(*GameObject::Create("FeedbackPool"),
+                                      HudWidgetBuilder::FloatingTextPrefab());
+    }
+
+    InGameFeedback& Spawn(const Color& color = Color::white(), const Vector3& position = {4, 5, -2}) {
+        GameObject* copy = pool->GetNext();
+        auto* feedback = copy->GetComponent<InGameFeedback>();
+        feedback->SpawnFeedback("+1", color, 15, position);
+        return *feedback;
+    }
+
+    int ActiveTexts() const {
+        int active = 0;
+        for (const Ref<GameObject>& copy : pool->pool())
+            active += copy->activeSelf() ? 1 : 0;
+        return active;
+    }
+
+    // Feedbacks switched by the tuning flag of a game manager kept out of the match flow.
+    void SetFeedbacks(bool enabled) {
+        if (!GameManager::Instance) {
+            auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
+            game->SetEnabled(false);
+        }
+        GameManager::Instance->SetEnableFeedbacks(enabled);
+    }
+
+    static WorldText& Label(const InGameFeedback& feedback) { return *feedback.references.Text; }
+
+    const Quaternion cameraRotation = Quaternion::Euler(-40, 0, 0);
+    ObjectPool* pool = nullptr;
+};
+
+TEST_F(InGameFeedbackTest, PoolCopiesStartInactive) {
+    EXPECT_EQ(pool->poolSize(), 24);
+    EXPECT_EQ(ActiveTexts(), 0);
+}
+
+TEST_F(InGameFeedbackTest, ShowsTheTextFacingTheCamera) {
+    const Color gold{1, 0.8f, 0.1f, 1};
+    InGameFeedback& feedback = Spawn(gold, {4, 5, -2});
+    const WorldText& label = Label(feedback);
+    EXPECT_EQ(label.text, "+1");
+    EXPECT_EQ(label.color, gold);
+    EXPECT_FLOAT_EQ(label.fontSize, 15);
+    // Placed through the rotated parent: equal up to rounding.
+    EXPECT_NEAR(Vector3::Distance(label.transform().position(), {4, 5, -2}), 0, 1e-5f);
+    const Quaternion rotation = feedback.transform().rotation();
+    EXPECT_NEAR(Quaternion::Angle(rotation, cameraRotation), 0, 1e-3f);
+}
+
+TEST_F(InGameFeedbackTest, RisesTowardTheCameraFadesAfterHalfASecondThenFreesItself) {
+    InGameFeedback& feedback = Spawn(Color::white(), {4, 5, -2});
+    const WorldText& label = Label(feedback);
+    float lastZ = -2;
+    for (int frame = 1; frame <= 14; ++frame) { // to 0.467 s
+        Advance(FrameTime);
+        EXPECT_LT(label.transform().position().z, lastZ) << frame;
+        lastZ = label.transform().position().z;
+        EXPECT_FLOAT_EQ(label.color.a, 1) << frame;
+    }
+    Advance(9 * FrameTime); // 0.767 s
+    EXPECT_GT(label.color.a, 0);
+    EXPECT_LT(label.color.a, 1);
+    EXPECT_TRUE(feedback.gameObject().activeSelf());
+    Advance(8 * FrameTime); // 1.033 s
+    EXPECT_NEAR(Vector3::Distance(label.transform().position(), {4, 5, -5}), 0, 1e-5f);
+    EXPECT_FLOAT_EQ(label.color.a, 0);
+    EXPECT_FALSE(feedback.gameObject().activeSelf());
+}
+
+TEST_F(InGameFeedbackTest, ReusedTextTakesItsAlphaFromTheNewColour) {
+    InGameFeedback& first = Spawn();
+    Advance(1.1f);
+    ASSERT_FALSE(first.gameObject().activeSelf());
+    first.gameObject().SetActive(true);
+    first.SpawnFeedback("+2", {0, 1, 0, 0.8f}, 20, {1, 1, -2});
+    EXPECT_FLOAT_EQ(Label(first).color.a, 0.8f);
+    EXPECT_EQ(Label(first).text, "+2");
+    Advance(0.3f);
+    EXPECT_FLOAT_EQ(Label(first).color.a, 0.8f);
+}
+
+TEST_F(InGameFeedbackTest, RespawnOfALiveTextRestartsItsTimeline) {
+    InGameFeedback& feedback = Spawn();
+    Advance(0.8f);
+    feedback.SpawnFeedback("+1", Color::white(), 15, {0, 0, -2});
+    Advance(0.4f); // the first timeline would have ended here
+    EXPECT_TRUE(feedback.gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(Label(feedback).color.a, 1);
+    Advance(0.7f);
+    EXPECT_FALSE(feedback.gameObject().activeSelf());
+}
+
+TEST_F(InGameFeedbackTest, ManyTextsAtOnceAllEndAfterASecond) {
+    for (int i = 0; i < 30; ++i)
+        Spawn();
+    EXPECT_EQ(ActiveTexts(), 30);
+    Advance(0.9f);
+    EXPECT_EQ(ActiveTexts(), 30);
+    Advance(0.2f);
+    EXPECT_EQ(ActiveTexts(), 0);
+}
+
+TEST_F(InGameFeedbackTest, SwitchedOffLeavesNoActiveTextBehind) {
+    SetFeedbacks(false);
+    for (int i = 0; i < 60; ++i) {
+        Spawn();
+        EXPECT_EQ(ActiveTexts(), 0) << "enrolment " << i;
+        if (i % 10 == 0)
+            Advance(FrameTime);
+    }
+    // Every text went straight back: the pool never had to grow.
+    EXPECT_EQ(pool->poolSize(), 24);
+    SetFeedbacks(true);
+    Spawn();
+    EXPECT_EQ(ActiveTexts(), 1);
+}
+
+TEST_F(InGameFeedbackTest, WithoutAnyCameraTheTextStillPlays) {
+    Object::DestroyImmediate(GameObject::Find("Main Camera"));
+    InGameFeedback& feedback = Spawn();
+    EXPECT_EQ(Label(feedback).text, "+1");
+    Advance(1.1f);
+    EXPECT_FALSE(feedback.gameObject().activeSelf());
+}
+
+} // namespace
