@@ -4,13 +4,16 @@
 #include "app/DemoScene.h"
 #include "app/Options.h"
 #include "game/scene/ContentCheck.h"
+#include "game/scene/GameSceneAssembly.h"
+#include "platform/content/ContentError.h"
 #include "platform/core/Console.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/jobs/JobSystem.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 
 #ifdef THRONGS_HAS_WINDOW
-#include "platform/prefs/Prefs.h"
 #include "platform/render/WindowLoop.h"
 #endif
 
@@ -26,28 +29,33 @@ int CheckContentFiles(const std::string& contentDir) {
     return problems.empty() ? 0 : 1;
 }
 
-void RegisterScenes(Engine& engine, const Options& options) {
-    if (options.demo)
-        engine.RegisterScene(0, [] { DemoScene::Build(); });
-    else
-        engine.RegisterScene(0, [] {});
+// Registers and loads the first scene; false (with the problem printed) when the
+// content cannot be read.
+bool StartScene(Engine& engine, const Options& options) {
+    try {
+        if (options.demo)
+            engine.RegisterScene(0, [] { DemoScene::Build(); });
+        else
+            RegisterGameScenes(engine, options.contentDir);
+    } catch (const ContentError& problem) {
+        std::fprintf(stderr, "throngs: %s\n", problem.what());
+        return false;
+    }
+    engine.LoadSceneNow(0);
+    return true;
 }
 
-int RunHeadless(const Options& options) {
-    Engine engine;
-    RegisterScenes(engine, options);
-    engine.LoadSceneNow(0);
+void RunHeadless(Engine& engine, const Options& options) {
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         engine.Frame(kHeadlessFrameTime);
         if (options.quitAfter && Time::time >= *options.quitAfter)
             break;
     }
     engine.SendApplicationQuit();
-    return 0;
 }
 
 #ifdef THRONGS_HAS_WINDOW
-int RunWindow(const Options& options) {
+int RunWindow(Engine& engine, const Options& options) {
     WindowSettings settings;
     settings.width = options.windowWidth;
     settings.height = options.windowHeight;
@@ -55,19 +63,32 @@ int RunWindow(const Options& options) {
         settings.screenshots.push_back({screenshot.seconds, screenshot.path});
     settings.quitAfter = options.quitAfter;
     settings.printFps = options.printFps;
-
-    Prefs::Open(Prefs::DefaultPath(options.dataDir));
-    int status = 0;
-    {
-        Engine engine;
-        RegisterScenes(engine, options);
-        engine.LoadSceneNow(0);
-        status = WindowLoop(std::move(settings)).Run(engine);
-    }
-    Prefs::Close();
-    return status;
+    return WindowLoop(std::move(settings)).Run(engine);
 }
 #endif
+
+int Run(const Options& options) {
+    int status = 1;
+    {
+        Engine engine;
+        if (!StartScene(engine, options))
+            return 1;
+        if (options.headless) {
+            RunHeadless(engine, options);
+            status = 0;
+        } else {
+#ifdef THRONGS_HAS_WINDOW
+            status = RunWindow(engine, options);
+#else
+            std::fputs("throngs: this build has no window (THRONGS_APP_WINDOW is off); run with --headless\n",
+                       stderr);
+#endif
+        }
+    }
+    // Workers first: a job still running must not outlive what it touches.
+    JobSystem::Shutdown();
+    return status;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -86,18 +107,12 @@ int main(int argc, char** argv) {
         return CheckContentFiles(options->contentDir);
     if (options->seed)
         Random::InitState(*options->seed);
-    if (options->headless) {
-        if (!options->screenshots.empty()) {
-            std::fprintf(stderr, "throngs: --screenshot needs the window; drop --headless\n%s", Usage());
-            return 2;
-        }
-        return RunHeadless(*options);
+    if (options->headless && !options->screenshots.empty()) {
+        std::fprintf(stderr, "throngs: --screenshot needs the window; drop --headless\n%s", Usage());
+        return 2;
     }
-#ifdef THRONGS_HAS_WINDOW
-    return RunWindow(*options);
-#else
-    std::fputs("throngs: this build has no window (THRONGS_APP_WINDOW is off); run with --headless\n",
-               stderr);
-    return 1;
-#endif
+    Prefs::Open(Prefs::DefaultPath(options->dataDir));
+    const int status = Run(*options);
+    Prefs::Close();
+    return status;
 }

@@ -1,0 +1,125 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "game/crowd/MinionBase.h"
+#include "game/crowd/MinionLeader.h"
+#include "game/crowd/MinionManager.h"
+#include "game/flow/GameManager.h"
+#include "game/scene/UnitTemplates.h"
+#include "game/skins/InventoryManager.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Engine.h"
+
+// The crowd controller's frame pass in a full match: ten crowds of 150 members (1 500 in
+// all) following leaders that run around the map centre, each on its own circle.
+namespace {
+constexpr int kTeams = 10;
+constexpr int kMembersPerTeam = 150;
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr float kLeaderSpeed = 10;
+constexpr int kWarmUpFrames = 60;
+
+using Clock = std::chrono::steady_clock;
+
+class CrowdMatch {
+public:
+    CrowdMatch() {
+        Prefs::DeleteAll();
+        Random::InitState(2024);
+        auto bodies = std::make_shared<Material>();
+        {
+            Engine::BuildScope scope(_engine);
+            UnitTemplates::SetUpCollisionLayers();
+            GameObject::Create("GameManager")->AddComponent<GameManager>();
+            GameObject::Create("InventoryManager")->AddComponent<InventoryManager>();
+            GameObject::Create("MinionManager")->AddComponent<MinionManager>();
+        }
+        _engine.Frame(kFrame);
+        GameManager::Instance->GameStart();
+        for (int team = 1; team <= kTeams; ++team) {
+            const float angle = 2 * 3.14159265f * static_cast<float>(team) / kTeams;
+            const Vector3 home{std::cos(angle) * 100, std::sin(angle) * 100, -0.5f};
+            GameObject* leader =
+                Object::Instantiate(UnitTemplates::Leader(bodies), home, Quaternion::identity());
+            MinionManager::Instance->AddLeader(*leader->GetComponent<MinionLeader>(), team);
+            _leaders.push_back(leader->GetComponent<Rigidbody>());
+            for (int i = 0; i < kMembersPerTeam; ++i) {
+                const Vector2 spread = Random::InsideUnitCircle() * 25;
+                GameObject* unit =
+                    Object::Instantiate(UnitTemplates::Minion(bodies), home + Vector3{spread.x, spread.y, 0},
+                                        Quaternion::identity());
+                unit->SetActive(true);
+                unit->GetComponent<MinionBase>()->EnrollInTeam(team, 0, -1, nullptr, "", true, 1);
+            }
+        }
+        for (int frame = 0; frame < kWarmUpFrames; ++frame)
+            Frame();
+    }
+    ~CrowdMatch() {
+        _engine.Shutdown();
+        Physics::Reset();
+    }
+
+    // The crowd controller's own pass, as its update runs it.
+    void Frame() {
+        DriveLeaders();
+        _engine.Frame(kFrame);
+    }
+
+    void DriveLeaders() {
+        for (size_t i = 0; i < _leaders.size(); ++i) {
+            Rigidbody& body = *_leaders[i];
+            const Vector3 at = body.transform().position();
+            Vector3 tangent = Vector3{-at.y, at.x, 0}.normalized() * (i % 2 ? -kLeaderSpeed : kLeaderSpeed);
+            body.SetVelocity(tangent);
+            body.transform().SetRotation(Quaternion::LookRotation(Vector3::forward(), tangent));
+        }
+    }
+
+    Engine _engine;
+    std::vector<Rigidbody*> _leaders;
+};
+
+double Milliseconds(Clock::duration elapsed) {
+    return std::chrono::duration<double, std::milli>(elapsed).count();
+}
+
+// The pass outside the physics step: what the frame pass does once the world has stepped
+// (walking the wanderers and steering every crowd), timed alone.
+void BM_CrowdPassOutsidePhysics(benchmark::State& state) {
+    CrowdMatch match;
+    MinionManager& minions = *MinionManager::Instance;
+    double physics = 0;
+    for (auto _ : state) {
+        match.DriveLeaders();
+        const Clock::time_point start = Clock::now();
+        Physics::Simulate(kFrame);
+        const Clock::time_point stepped = Clock::now();
+        minions.SetMinionsVelocityAndCheckVictim();
+        const Clock::time_point end = Clock::now();
+        physics += Milliseconds(stepped - start);
+        state.SetIterationTime(std::chrono::duration<double>(end - stepped).count());
+        Time::time += kFrame;
+    }
+    state.counters["physics_ms"] = physics / static_cast<double>(state.iterations());
+    state.counters["members"] = static_cast<double>(kTeams * kMembersPerTeam);
+}
+BENCHMARK(BM_CrowdPassOutsidePhysics)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(900);
+
+// A whole engine frame of the same match, physics step included, for scale.
+void BM_CrowdEngineFrame(benchmark::State& state) {
+    CrowdMatch match;
+    for (auto _ : state)
+        match.Frame();
+    state.counters["members"] = static_cast<double>(kTeams * kMembersPerTeam);
+}
+BENCHMARK(BM_CrowdEngineFrame)->Unit(benchmark::kMicrosecond)->Iterations(900);
+} // namespace

@@ -1,0 +1,337 @@
+#include "game/crowd/MinionBase.h"
+
+#include "game/actors/MinionAgent.h"
+#include "game/crowd/MinionLeader.h"
+#include "game/crowd/MinionManager.h"
+#include "game/flow/GameManager.h"
+#include "game/presentation/EnrollFX.h"
+#include "game/progress/AchievementManager.h"
+#include "game/skins/InventoryManager.h"
+#include "game/spawn/ObjectPool.h"
+#include "game/spawn/PoolManager.h"
+#include "game/ui/UIManager.h"
+#include "platform/anim/MeshAnimator.h"
+#include "platform/core/Quaternion.h"
+#include "platform/core/Time.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/scene/Engine.h"
+
+namespace {
+// The built-in body lies along the unit's +y once turned onto the map.
+const Vector3 kBodyEuler{-90, 0, 0};
+constexpr float kFeedbackSize = 15;
+} // namespace
+
+void MinionBase::Awake() {
+    _rigid = GetComponent<Rigidbody>();
+    if (MeshAnimator* animator = references.AnimationPlayer.get())
+        animator->defaultAnimation = _isLeader ? MeshAnimator::kRun : MeshAnimator::kWalk;
+}
+
+int MinionBase::GetTeamSize() const {
+    return MinionManager::Instance->GetTeamSize(_teamID);
+}
+
+float MinionBase::GetVelocityMagnitude() const {
+    const Rigidbody* rigid = _rigid.get();
+    return rigid ? rigid->velocity().magnitude() : 0;
+}
+
+// ---- look ----
+
+void MinionBase::SetMeshColor(const Color& color) {
+    MeshRenderer* mesh = references.Mesh.get();
+    if (!mesh)
+        return;
+    MaterialPropertyBlock block;
+    mesh->GetPropertyBlock(block);
+    block.SetColor("_Color", color);
+    mesh->SetPropertyBlock(block);
+}
+
+void MinionBase::SetTeamID(int teamID, const Skin& skin) {
+    _oldTeamId = _teamID;
+    _teamID = teamID;
+    if (skin.IsBaseMesh) {
+        HandBackSkinModel(_oldTeamId);
+        WearDefaultSkin();
+        SetMeshColor(skin.MeshColor);
+    } else {
+        SetSkin(skin.Model);
+    }
+    if (SphereCollider* collider = references.Collider.get())
+        collider->SetIsTrigger(false);
+    if (teamID == 1 && GameManager::Instance->IsOnHome())
+        PlayIdleAnim();
+    else
+        PlayRunAnim();
+}
+
+void MinionBase::SetSkin(const SkinModel&) {
+    HandBackSkinModel(_oldTeamId);
+    GameObject* model = InventoryManager::instance->LoadSkinModel(_teamID);
+    if (!model) {
+        WearDefaultSkin();
+        return;
+    }
+    // The instance keeps the template's local pose under its new parent.
+    model->transform().SetParent(&transform(), false);
+    _skinContainer = model;
+    references.Avatar = model;
+    references.Mesh = model->GetComponentInChildren<MeshRenderer>();
+    references.AnimationPlayer = model->GetComponentInChildren<MeshAnimator>();
+    if (GameObject* body = references.DefaultSkin.get())
+        body->SetActive(false);
+    if (MeshAnimator* animator = references.AnimationPlayer.get())
+        animator->defaultAnimation = _isLeader ? MeshAnimator::kRun : MeshAnimator::kWalk;
+}
+
+void MinionBase::SetSkin(const Skin& skin) {
+    if (!skin.IsBaseMesh) {
+        SetSkin(skin.Model);
+        return;
+    }
+    HandBackSkinModel(_oldTeamId);
+    WearDefaultSkin();
+    SetMeshColor(skin.MeshColor);
+}
+
+void MinionBase::HandBackSkinModel(int teamID) {
+    if (GameObject* model = _skinContainer.get())
+        InventoryManager::instance->UnloadSkinModel(teamID, *model);
+    _skinContainer = nullptr;
+}
+
+void MinionBase::WearDefaultSkin() {
+    GameObject* body = references.DefaultSkin.get();
+    if (!body)
+        return;
+    body->SetActive(true);
+    references.Avatar = body;
+    references.Mesh = body->GetComponentInChildren<MeshRenderer>();
+    references.AnimationPlayer = body->GetComponentInChildren<MeshAnimator>();
+}
+
+void MinionBase::PlayAnim(int index, bool running) {
+    if (MeshAnimator* animator = references.AnimationPlayer.get())
+        animator->Play(index);
+    _running = running;
+}
+
+void MinionBase::PlayWalkAnim() {
+    PlayAnim(MeshAnimator::kWalk, false);
+}
+
+void MinionBase::PlayRunAnim() {
+    PlayAnim(MeshAnimator::kRun, true);
+}
+
+void MinionBase::PlayIdleAnim() {
+    PlayAnim(MeshAnimator::kIdle, false);
+}
+
+void MinionBase::PlayEnrollFX(int teamID) {
+    const PoolManager* pools = PoolManager::Instance;
+    if (!pools)
+        return;
+    ObjectPool* pool =
+        (teamID == 1 ? pools->references.EnrollFXPoolPlayer : pools->references.EnrollFXPool).get();
+    if (pool)
+        SpawnEnrollFX(pool->GetNext(), InventoryManager::instance->GetSkinForTeam(_teamID).UITextColor);
+}
+
+void MinionBase::PlayEnrollFX(const Color& color) {
+    const PoolManager* pools = PoolManager::Instance;
+    if (!pools)
+        return;
+    if (ObjectPool* pool = pools->references.EnrollFXPoolPlayer.get())
+        SpawnEnrollFX(pool->GetNext(), color);
+}
+
+void MinionBase::SpawnEnrollFX(GameObject* pooledEffect, const Color& color) {
+    if (!pooledEffect)
+        return;
+    if (EnrollFX* effect = pooledEffect->GetComponent<EnrollFX>())
+        effect->SpawnFX(color, transform().position());
+    pooledEffect->transform().SetParent(&transform(), true);
+}
+
+// ---- life cycle ----
+
+void MinionBase::Active() {
+    if (SphereCollider* collider = references.Collider.get())
+        collider->SetEnabled(true);
+}
+
+void MinionBase::Reset() {
+    StopRoutine(_enrollRoutine);
+    _enrollRoutine = {};
+    HandBackSkinModel(_teamID);
+    WearDefaultSkin();
+    BecomeNeutral();
+    StopWandering();
+    if (SphereCollider* collider = references.Collider.get())
+        collider->SetEnabled(false);
+    if (GameObject* body = references.Avatar.get())
+        body->transform().SetLocalRotation(Quaternion::Euler(kBodyEuler));
+}
+
+void MinionBase::MinionLost() {
+    if (_teamID <= 0)
+        return;
+    if (IsEnrolling()) {
+        StopAllRoutines();
+        _enrollRoutine = {};
+    }
+    const int lostTeam = _teamID;
+    HandBackSkinModel(_teamID);
+    WearDefaultSkin();
+    MinionManager::Instance->RemoveMinion(*this, _teamID);
+    BecomeNeutral();
+    if (MinionAgent* agent = GetComponent<MinionAgent>()) {
+        agent->SetEnabled(true);
+        agent->SetDestination();
+        MinionManager::Instance->AddMinionAgent(*agent);
+    }
+    if (GameObject* body = references.Avatar.get())
+        body->transform().SetRotation(Quaternion::Euler(kBodyEuler));
+    if (lostTeam == 1)
+        GameManager::Instance->SetCameraZoom(MinionManager::Instance->GetTeamSize(1));
+}
+
+void MinionBase::BecomeNeutral() {
+    if (Rigidbody* rigid = _rigid.get())
+        rigid->SetVelocity(Vector3::zero());
+    if (SphereCollider* collider = references.Collider.get())
+        collider->SetIsTrigger(true);
+    _teamID = 0;
+    SetMeshColor(Color::white());
+    _isVictim = false;
+    PlayWalkAnim();
+}
+
+void MinionBase::StopWandering() {
+    if (MinionAgent* agent = GetComponent<MinionAgent>()) {
+        agent->SetEnabled(false);
+        MinionManager::Instance->RemoveMinionAgent(*agent);
+    }
+}
+
+void MinionBase::SetVictim(bool isVictim) {
+    if (_teamID == 0 || !isVictim)
+        return;
+    _isVictim = true;
+    MinionLost();
+}
+
+// ---- enrolment ----
+
+bool MinionBase::IsEnrolling() const {
+    return _enrollRoutine && gameObject().engine().routines().IsRunning(_enrollRoutine);
+}
+
+void MinionBase::EnrollInTeam(int teamID, float delay, int oldTeamID,
+                              std::shared_ptr<::MinionDatas> oldMinionDatas, std::string feedbackText,
+                              bool force, float feedbackSizeCoef) {
+    // While one claim is pending every other claim is ignored.
+    if ((GameManager::Instance->IsOnHome() && !force) || IsEnrolling())
+        return;
+    _enrollRoutine = StartRoutine(EnrollInTeamWithDelay(teamID, delay, oldTeamID, std::move(oldMinionDatas),
+                                                        std::move(feedbackText), force, feedbackSizeCoef));
+}
+
+Routine MinionBase::EnrollInTeamWithDelay(int teamID, float delay, int oldTeamID,
+                                          std::shared_ptr<::MinionDatas> oldMinionDatas,
+                                          std::string feedbackText, bool force, float feedbackSizeCoef) {
+    MinionManager& minions = *MinionManager::Instance;
+    if (oldTeamID <= 0) {
+        const MinionLeader* leader = minions.GetLeader(teamID);
+        if (leader && leader->IsDead()) {
+            _enrollRoutine = {};
+            co_return;
+        }
+    }
+    // Nothing is checked again after the wait: sizes may have changed, the unit joins.
+    co_await WaitForSeconds{delay};
+    const GameManager& game = *GameManager::Instance;
+    if (Rigidbody* rigid = _rigid.get()) {
+        rigid->SetIsKinematic(false);
+        rigid->SetUseGravity(false);
+    }
+    _summoningSickness = Time::time + game.SummoningSickness;
+    minions.AddMinion(*this, teamID, oldTeamID, std::move(oldMinionDatas));
+    StopWandering();
+    if (teamID == 1 && !feedbackText.empty() && UIManager::Instance)
+        UIManager::Instance->FeedbackMinionEnrolled(*this, feedbackText,
+                                                    feedbackSizeCoef * kFeedbackSize * game.GetZoomCoef());
+    if (!force) {
+        PlayEnrollFX(teamID);
+        if (teamID == 1 && game.GameRunning())
+            UpdateEnrollAchievements(oldTeamID);
+    }
+    _enrollRoutine = {};
+}
+
+void MinionBase::UpdateEnrollAchievements(int oldTeamID) {
+    AchievementManager* store = AchievementManager::instance;
+    if (store) {
+        store->SetPersistentData(AchievementKeys::Minions, MinionManager::Instance->GetTeamSize(1), true);
+        store->IncrementPersistentData(AchievementKeys::StolenMinionsPersistant, 1);
+    }
+    if (oldTeamID < 1)
+        return;
+    MinionManager::Instance->AddStolenMinionForAchievement(1);
+    if (store && InventoryManager::instance->GetSkinForTeam(oldTeamID).IsAnimal)
+        store->IncrementPersistentData(AchievementKeys::KillAnimals, 1);
+}
+
+// ---- contacts ----
+
+void MinionBase::OnTriggerEnter(Collider& other) {
+    if (!other.gameObject().CompareTag("Minion") || _teamID <= 0)
+        return;
+    MinionBase* unit = other.gameObject().GetComponent<MinionBase>();
+    if (unit && unit->_teamID == 0)
+        unit->EnrollInTeam(_teamID, GameManager::Instance->NeutralConversionDelay, -1, nullptr, "+1", false,
+                           1.0f);
+}
+
+MinionBase* MinionBase::ContactUnit(const Collider& other, bool instaKill) {
+    const GameObject& object = other.gameObject();
+    if (instaKill && object.CompareTag("Repulse")) {
+        const Transform* parent = object.transform().parent();
+        return parent ? parent->gameObject().GetComponent<MinionBase>() : nullptr;
+    }
+    return object.CompareTag("Minion") ? object.GetComponent<MinionBase>() : nullptr;
+}
+
+void MinionBase::OnCollisionEnter(const Collision& collision) {
+    if (_isVictim)
+        return;
+    const GameManager& game = *GameManager::Instance;
+    MinionBase* other = ContactUnit(collision.collider(), game.InstaKill());
+    if (!other || other->_teamID == _teamID)
+        return;
+    if (Time::time <= _summoningSickness)
+        return;
+    const int size = GetTeamSize();
+    const int otherSize = other->GetTeamSize();
+    bool kills = false;
+    if (other->_isLeader) {
+        // A leader with members is neither taken nor killed, unless insta-kill lets a
+        // larger crowd reach it.
+        if (otherSize > 0 && !(game.InstaKill() && size > otherSize))
+            return;
+        other->_isLeader = false;
+        kills = true;
+    }
+    if (size > otherSize)
+        other->EnrollInTeam(_teamID, game.EnnemyConversionDelay, other->_teamID, other->_minionDatas, "+1",
+                            false, 1.0f);
+    if (kills)
+        if (MinionLeader* leader = other->GetComponent<MinionLeader>())
+            leader->Dead(_teamID);
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+
+class MinionBase;
+
+// What makes a unit a leader: its team, name and rank, the repulse zone that exists while
+// it has members, and its death. Markers, crown animation, the kill reward and the kill
+// book-keeping come with the leader's own work; this holds what the crowd needs now.
+class MinionLeader final : public Component {
+public:
+    struct EditorReferences {
+        Ref<GameObject> Repulse;
+    };
+
+    EditorReferences references;
+
+    int GetTeamID() const { return _teamLeadID; }
+    void SetTeamLeadID(int teamID) { _teamLeadID = teamID; }
+    int GetTeamSize() const;
+    GameObject* GetAvatar() const;
+    MinionBase* Owner() const { return _owner.get(); }
+
+    bool IsPlayer() const { return _isPlayer; }
+    void SetIsPlayer(bool value) { _isPlayer = value; }
+    GameObject* Crown() const { return _crown.get(); }
+    void SetCrown(GameObject* crown) { _crown = crown; }
+    bool IsDead() const { return _isDead; }
+    int KillerId() const { return _killerId; }
+    const std::string& PlayerName() const { return _playerName; }
+    void SetPlayerName(std::string name) { _playerName = std::move(name); }
+    int Rank() const { return _rank; }
+    void SetRank(int rank) { _rank = rank; }
+
+    // Prepares the marker over the leader; the markers are not built yet.
+    void SetArrowColor() {}
+    void OnAddMinion(MinionBase& minion);
+    void OnRemoveMinion(MinionBase& minion);
+    void Dead(int killerId);
+    void ReleaseMinions();
+
+private:
+    void Awake() override;
+    void SetRepulseShown(bool shown);
+
+    Ref<MinionBase> _owner;
+    int _teamLeadID = 0;
+    bool _isPlayer = false;
+    Ref<GameObject> _crown;
+    bool _isDead = false;
+    int _killerId = -1;
+    std::string _playerName;
+    int _rank = 0;
+};

@@ -1,0 +1,296 @@
+#include "game/crowd/MinionManager.h"
+
+#include <algorithm>
+
+#include "game/actors/MinionAgent.h"
+#include "game/crowd/MinionBase.h"
+#include "game/crowd/MinionLeader.h"
+#include "game/flow/GameManager.h"
+#include "game/progress/AchievementManager.h"
+#include "game/progress/PlayerData.h"
+#include "game/skins/InventoryManager.h"
+#include "game/ui/UIManager.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Quaternion.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/localisation/LocalizationManager.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+MinionManager* MinionManager::Instance = nullptr;
+
+namespace {
+// Members closer than this in front of their leader stop and let it run into them.
+constexpr float kStopDistanceSquared = 10.0f * 10.0f;
+
+std::vector<std::string> SplitNames(const std::string& text) {
+    std::vector<std::string> names;
+    size_t start = 0;
+    for (size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
+        names.push_back(text.substr(start, comma - start));
+    names.push_back(text.substr(start));
+    return names;
+}
+
+Vector2 PlanePosition(const Transform& transform) {
+    const Vector3 position = transform.position();
+    return {position.x, position.y};
+}
+
+void RefreshDisplay() {
+    if (UIManager::Instance)
+        UIManager::Instance->UpdatePoints();
+}
+} // namespace
+
+void MinionManager::Awake() {
+    Instance = this;
+}
+
+void MinionManager::OnDestroy() {
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+// ---- membership ----
+
+void MinionManager::AddLeader(MinionLeader& leader, int teamID) {
+    _minionsTeamLeader.emplace_back(&leader);
+    _minionsTeamDatas.emplace_back();
+    if (MinionBase* body = leader.Owner()) {
+        body->SetIsLeader(true);
+        body->SetTeamID(teamID, InventoryManager::instance->GetSkinForTeam(teamID));
+    }
+    leader.SetTeamLeadID(teamID);
+}
+
+void MinionManager::AddMinion(MinionBase& minion, int teamID, int oldTeamID, std::shared_ptr<MinionDatas>) {
+    Transform& unit = minion.transform();
+    auto data = std::make_shared<MinionDatas>(&unit, PlanePosition(unit), minion.GetRigidbody(),
+                                              minion.references.Avatar.get(), &minion, false, false);
+    _minionsTeamDatas.at(static_cast<size_t>(teamID - 1)).push_back(data);
+    if (MinionLeader* leader = GetLeader(teamID))
+        leader->OnAddMinion(minion);
+    minion.SetMinionDatas(std::move(data));
+    minion.SetTeamID(teamID, InventoryManager::instance->GetSkinForTeam(teamID));
+    if (SphereCollider* collider = minion.references.Collider.get())
+        collider->SetRadius(Random::Range(0.5f, 1.0f));
+    minion.SetIsLeader(false);
+    // The zoom follows neutral gains, not members taken from another crowd.
+    if (oldTeamID != -1)
+        RemoveMinion(minion, oldTeamID);
+    else if (teamID == 1)
+        GameManager::Instance->SetCameraZoom(GetTeamSize(1));
+    if (GameManager::Instance->GameRunning())
+        RefreshDisplay();
+}
+
+void MinionManager::RemoveMinion(MinionBase& minion, int teamID) {
+    if (teamID > 0 && teamID <= GetNbTeam()) {
+        TeamList& members = _minionsTeamDatas[static_cast<size_t>(teamID - 1)];
+        const auto found = std::find_if(members.begin(), members.end(),
+                                        [&minion](const auto& data) { return data->minion == &minion; });
+        if (found != members.end()) {
+            members.erase(found);
+            if (MinionLeader* leader = GetLeader(teamID))
+                leader->OnRemoveMinion(minion);
+        }
+        if (teamID == 1)
+            GameManager::Instance->SetCameraZoom(GetTeamSize(1));
+    }
+    RefreshDisplay();
+}
+
+void MinionManager::AddMinionAgent(MinionAgent& agent) {
+    if (std::find(_minionAgentList.begin(), _minionAgentList.end(), &agent) == _minionAgentList.end())
+        _minionAgentList.emplace_back(&agent);
+}
+
+void MinionManager::RemoveMinionAgent(MinionAgent& agent) {
+    const auto found = std::find(_minionAgentList.begin(), _minionAgentList.end(), &agent);
+    if (found != _minionAgentList.end())
+        _minionAgentList.erase(found);
+}
+
+// ---- queries ----
+
+int MinionManager::GetTeamSize(int teamID) const {
+    if (teamID <= 0 || teamID > GetNbTeam())
+        return 0;
+    const auto index = static_cast<size_t>(teamID - 1);
+    if (_finalScoreList)
+        return (*_finalScoreList)[index];
+    return static_cast<int>(_minionsTeamDatas[index].size());
+}
+
+MinionLeader* MinionManager::GetLeader(int teamID) const {
+    if (teamID < 1 || teamID > GetNbTeam())
+        return nullptr;
+    return _minionsTeamLeader[static_cast<size_t>(teamID - 1)].get();
+}
+
+const MinionManager::TeamList& MinionManager::GetMinionsDatas(int teamID) const {
+    return _minionsTeamDatas.at(static_cast<size_t>(teamID - 1));
+}
+
+std::vector<Vector2> MinionManager::GetMinionsPosition(int teamIndex) const {
+    std::vector<Vector2> positions;
+    if (teamIndex < 0 || teamIndex >= GetNbTeam())
+        return positions;
+    const TeamList& members = _minionsTeamDatas[static_cast<size_t>(teamIndex)];
+    positions.reserve(members.size());
+    for (const auto& data : members)
+        positions.push_back(data->position);
+    return positions;
+}
+
+Vector2 MinionManager::GetLeaderPosition(int teamID) const {
+    const MinionLeader* leader = GetLeader(teamID);
+    return leader ? PlanePosition(leader->transform()) : Vector2{};
+}
+
+float MinionManager::OptimizedDistance(const Vector2& a, const Vector2& b) {
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+std::string MinionManager::GetNameForTeam(int teamID) const {
+    const auto index = static_cast<size_t>(teamID - 1);
+    return teamID >= 1 && index < _teamNameShuffle.size() ? _teamNameShuffle[index] : std::string();
+}
+
+// ---- maintenance ----
+
+void MinionManager::UpdateMinionData() {
+    for (TeamList& members : _minionsTeamDatas)
+        for (const auto& data : members)
+            data->position = PlanePosition(*data->transform);
+}
+
+void MinionManager::GenerateNames() {
+    _teamNameShuffle.clear();
+    _teamNameShuffle.push_back(PlayerData::Instance ? PlayerData::Instance->PlayerName() : "Player");
+    const bool chinese = LocalizationManager::CurrentLanguage() == "Chinese";
+    const std::vector<std::string> names =
+        SplitNames(chinese ? references.ChineseNames : references.LatinNames);
+    // One name per owned skin but the first; a player owning few skins still gets a name
+    // for every bot.
+    const int drawn = std::max(InventoryManager::instance->MaxIndex(), GameManager::Instance->TeamCount - 1);
+    for (int i = 0; i < drawn; ++i)
+        _teamNameShuffle.push_back(
+            names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size())))]);
+}
+
+void MinionManager::GenerateColors() {
+    for (size_t i = 0; i < _minionsTeamLeader.size(); ++i) {
+        MinionLeader* leader = _minionsTeamLeader[i].get();
+        if (!leader)
+            continue;
+        if (i == 0 && PlayerData::Instance)
+            leader->SetPlayerName(PlayerData::Instance->PlayerName());
+        leader->SetArrowColor();
+    }
+}
+
+// ---- standings and match start ----
+
+void MinionManager::SetFinalScoreList() {
+    std::vector<int> sizes;
+    for (const TeamList& members : _minionsTeamDatas)
+        sizes.push_back(static_cast<int>(members.size()));
+    _finalScoreList = std::move(sizes);
+}
+
+void MinionManager::InitAdditionalMinionsForIA() {
+    for (size_t slot = 1; slot < _minionsTeamDatas.size(); ++slot)
+        for (const auto& data : _minionsTeamDatas[slot]) {
+            if (Rigidbody* rigid = data->rigid.get()) {
+                rigid->SetDrag(0);
+                rigid->SetIsKinematic(false);
+            }
+            if (MinionBase* unit = data->minion.get())
+                unit->PlayRunAnim();
+        }
+}
+
+void MinionManager::AddStolenMinionForAchievement(int teamId) {
+    ++_stolenMinions[teamId];
+    if (AchievementManager* store = AchievementManager::instance) {
+        int most = 0;
+        for (const auto& [team, stolen] : _stolenMinions)
+            most = std::max(most, stolen);
+        store->SetPersistentData(AchievementKeys::StolenMinions, most, true);
+    }
+}
+
+// ---- the frame ----
+
+void MinionManager::Update() {
+    // No other code steps the world; contacts convert units inside this step.
+    Physics::Simulate(Time::deltaTime);
+    for (size_t i = 0; i < _minionAgentList.size(); ++i)
+        if (MinionAgent* agent = _minionAgentList[i].get())
+            agent->UpdateVelocity();
+    if (GameManager::Instance->IsOnHome())
+        return;
+    if (_timeAloneStart <= 0)
+        _timeAloneStart = Time::time;
+    SetMinionsVelocityAndCheckVictim();
+    ++_loopCount;
+}
+
+void MinionManager::SetMinionsVelocityAndCheckVictim() {
+    const GameManager& game = *GameManager::Instance;
+    const float rotationFactor = Time::deltaTime * game.FollowRotationSpeed;
+    const int stride = std::max(1, game.ModuloMoveSpread);
+    for (size_t i = 0; i < _minionsTeamLeader.size(); ++i) {
+        const MinionLeader* leader = _minionsTeamLeader[i].get();
+        if (!leader || leader->IsDead())
+            continue;
+        if (i == 0)
+            UpdateTimeAlone();
+        SteerTeam(i, i == 0 ? game.GetPlayerCheatSpeed() : game.BaseSpeed, rotationFactor, stride);
+    }
+}
+
+void MinionManager::UpdateTimeAlone() {
+    if (!_minionsTeamDatas[0].empty()) {
+        _timeAloneStart = Time::time;
+        return;
+    }
+    if (AchievementManager* store = AchievementManager::instance)
+        store->SetPersistentData(AchievementKeys::TimeAlone, Mathf::RoundToInt(Time::time - _timeAloneStart),
+                                 true);
+}
+
+void MinionManager::SteerTeam(size_t teamIndex, float speed, float rotationFactor, int stride) {
+    const MinionLeader& leader = *_minionsTeamLeader[teamIndex];
+    const Transform& leaderTransform = leader.transform();
+    const Vector3 leaderPosition = leaderTransform.position();
+    const Vector3 heading = leaderTransform.up();
+    const GameObject* leaderBody = leader.GetAvatar();
+    const Quaternion facing = leaderBody ? leaderBody->transform().rotation() : leaderTransform.rotation();
+    const TeamList& members = _minionsTeamDatas[teamIndex];
+    const size_t count = members.size();
+    // Members take turns by their place in the list: one in `stride` each pass.
+    for (auto k = static_cast<size_t>(_loopCount % stride); k < count; k += static_cast<size_t>(stride)) {
+        MinionDatas& data = *members[k];
+        MinionBase* unit = data.minion.get();
+        Rigidbody* rigid = data.rigid.get();
+        if (!unit || !rigid || !unit->IsRunning())
+            continue;
+        const Vector3 position = data.transform->position();
+        const Vector3 toLeader = leaderPosition - position;
+        const bool aheadAndClose =
+            Vector3::Dot(heading, toLeader) < 0 && toLeader.sqrMagnitude() < kStopDistanceSquared;
+        rigid->SetVelocity(aheadAndClose ? Vector3::zero() : toLeader.normalized() * speed);
+        if (GameObject* body = unit->references.Avatar.get()) {
+            Transform& bodyTransform = body->transform();
+            bodyTransform.SetRotation(Quaternion::Lerp(bodyTransform.rotation(), facing, rotationFactor));
+        }
+        data.position = {position.x, position.y};
+        rigid->SetAngularVelocity(Vector3::zero());
+    }
+}

@@ -1,0 +1,35 @@
+#include "game/crowd/MinionTrigger.h"
+
+#include <string>
+
+#include "game/crowd/MinionBase.h"
+#include "game/flow/GameManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+
+namespace {
+MinionBase* UnitOnParent(const GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    return parent ? parent->gameObject().GetComponent<MinionBase>() : nullptr;
+}
+} // namespace
+
+void MinionTrigger::Awake() {
+    _owner = UnitOnParent(gameObject());
+}
+
+void MinionTrigger::SetTeamID(int teamID) {
+    const int layer = LayerMask::NameToLayer("MinionTeam_" + std::to_string(teamID));
+    if (layer >= 0)
+        gameObject().SetLayer(layer);
+}
+
+void MinionTrigger::OnTriggerEnter(Collider& other) {
+    MinionBase* owner = _owner.get();
+    if (!owner || !other.gameObject().CompareTag("Minion") || owner->GetTeamID() <= 0)
+        return;
+    MinionBase* unit = UnitOnParent(other.gameObject());
+    if (unit && unit->GetTeamID() == 0)
+        unit->EnrollInTeam(owner->GetTeamID(), GameManager::Instance->NeutralConversionDelay, -1, nullptr,
+                           "+1", false, 1.0f);
+}

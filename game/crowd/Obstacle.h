@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include "platform/core/Vector2.h"
+#include "platform/graphics/Material.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+class MeshRenderer;
+
+// A building or wall of the map: it can turn see-through when it hides the player.
+class Obstacle final : public Component {
+public:
+    struct EditorReferences {
+        Ref<MeshRenderer> Renderer;
+    };
+
+    EditorReferences references;
+
+    bool IsTransparent() const { return _isTransparent; }
+    void SetTransparent(bool value);
+    // Set-up of obstacle templates: a box standing on the ground, 0.8 of the mesh's height.
+    void CreateBoxCollider3D(const Vector2& size);
+
+private:
+    void Awake() override;
+
+    std::shared_ptr<Material> _baseMaterial;
+    bool _isTransparent = false;
+};

@@ -1,0 +1,99 @@
+#include "game/scene/GameSceneAssembly.h"
+
+#include <memory>
+
+#include "game/crowd/MinionManager.h"
+#include "game/flow/FollowTarget.h"
+#include "game/flow/GameManager.h"
+#include "game/maps/MapInfo.h"
+#include "game/presentation/TransparencyManager.h"
+#include "game/progress/AchievementManager.h"
+#include "game/progress/HomeManager.h"
+#include "game/progress/PlayerData.h"
+#include "game/progress/RankManager.h"
+#include "game/scene/GameContentLoader.h"
+#include "game/scene/MapBuilder.h"
+#include "game/scene/UnitTemplates.h"
+#include "game/skins/InventoryManager.h"
+#include "game/spawn/PoolManager.h"
+#include "game/spawn/SpawnManager.h"
+#include "game/ui/UIManager.h"
+#include "platform/content/ContentError.h"
+#include "platform/graphics/Camera.h"
+#include "platform/scene/Engine.h"
+
+namespace {
+// The camera's pose under the rig with a small crowd; the zoom moves it back from there.
+const Vector3 kCameraOffset{0, -16, -22};
+const Vector3 kCameraEuler{-35, 0, 0};
+const Color kNeutralBody{0.62f, 0.62f, 0.64f, 1};
+
+GameObject* BuildCamera() {
+    GameObject* rig = GameObject::Create("CameraRig");
+    rig->AddComponent<FollowTarget>();
+    GameObject* cameraObject = GameObject::Create("Main Camera", &rig->transform());
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetLocalPosition(kCameraOffset);
+    cameraObject->transform().SetLocalRotation(Quaternion::Euler(kCameraEuler));
+    cameraObject->AddComponent<Camera>()->backgroundColor = {0.55f, 0.75f, 0.92f, 1};
+    return rig;
+}
+
+// The screens are laid out by the interface's own work; the flow only shows and hides them.
+GameManager::EditorReferences BuildScreens() {
+    GameManager::EditorReferences screens;
+    screens.HomeCanvas = GameObject::Create("HomeCanvas");
+    screens.GameCanvas = GameObject::Create("GameCanvas");
+    GameObject::Create("Joystick", &screens.GameCanvas->transform());
+    screens.CanvasSkin = GameObject::Create("CanvasSkin");
+    screens.CanvasDebug = GameObject::Create("CanvasDebug");
+    screens.OffscreenIndicatorCanvas = GameObject::Create("OffscreenIndicatorCanvas");
+    screens.OnscreenIndicatorCanvas = GameObject::Create("OnscreenIndicatorCanvas");
+    screens.LoadingScreen = GameObject::Create("LoadingScreen");
+    return screens;
+}
+
+const MapTemplate& FirstMap(const GameContent& content) {
+    if (!content.maps.MapAssets.empty()) {
+        const auto found = content.mapTemplates.find(content.maps.MapAssets.front().AssetName);
+        if (found != content.mapTemplates.end())
+            return found->second;
+    }
+    throw ContentError("maps.json: the first map has no template");
+}
+
+template <class T> T* Controller(const char* name) {
+    return GameObject::Create(name)->AddComponent<T>();
+}
+} // namespace
+
+void AssembleGameScene(const GameContent& content, const NameLists& names) {
+    UnitTemplates::SetUpCollisionLayers();
+    GameObject* rig = BuildCamera();
+    const GameManager::EditorReferences screens = BuildScreens();
+    GameObject::Create("GameManager")->AddComponent<GameManager>(content.tuning.parameters)->references =
+        screens;
+    Controller<PlayerData>("PlayerData");
+    Controller<InventoryManager>("InventoryManager")->SkinParameter = content.skins;
+    Controller<AchievementManager>("AchievementManager");
+    Controller<RankManager>("RankManager");
+    Controller<HomeManager>("HomeManager");
+    Controller<UIManager>("UIManager");
+    Controller<PoolManager>("PoolManager");
+    Controller<TransparencyManager>("TransparencyManager")->references.transparentMaterial =
+        std::make_shared<Material>(Color{0.85f, 0.9f, 1.0f, 0.35f}, true);
+    auto* minions = Controller<MinionManager>("MinionManager");
+    minions->references = {names.latin, names.chinese};
+
+    MapInfo& map = MapBuilder::Build(FirstMap(content));
+    auto* spawner = Controller<SpawnManager>("SpawnManager");
+    const auto bodies = std::make_shared<Material>(kNeutralBody);
+    spawner->references = {&map, UnitTemplates::Minion(bodies), UnitTemplates::Leader(bodies), rig};
+}
+
+void RegisterGameScenes(Engine& engine, const std::string& contentDir) {
+    auto content = std::make_shared<const GameContent>(LoadGameContent(contentDir));
+    auto names = std::make_shared<const NameLists>(LoadNameLists(contentDir));
+    FirstMap(*content); // a catalogue without its first map stops start-up here, not mid-load
+    engine.RegisterScene(0, [content, names] { AssembleGameScene(*content, *names); });
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "game/spawn/MapTemplate.h"
+
+class MapInfo;
+
+// Turns a map template into the map object: ground, buildings and walls as obstacles,
+// spawn points, scatter zones, interest points and the parent of the minions.
+class MapBuilder {
+public:
+    static MapInfo& Build(const MapTemplate& map);
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+#include "platform/graphics/Material.h"
+#include "platform/scene/Prefab.h"
+
+// The unit and leader templates, as an editor would have saved them, and the physics
+// layers they rely on.
+class UnitTemplates {
+public:
+    // Trigger children share one layer that meets only itself, so they reach for each other
+    // and never for bodies or buildings. No team uses the team layers as such.
+    static constexpr const char* kTriggerLayer = "MinionTeam_1";
+
+    // A neutral minion, built inactive: rigid body, trigger sphere tagged "Minion" on layer
+    // "Minion", the trigger child, the built-in body with its three animations, a wanderer.
+    static Prefab Minion(std::shared_ptr<Material> bodyMaterial);
+    // A leader: the same unit, active, with a larger body, the leader component and its
+    // repulse zone (a solid child tagged "Repulse", hidden until the leader has members).
+    static Prefab Leader(std::shared_ptr<Material> bodyMaterial);
+
+    // The collision matrix of the game's layers.
+    static void SetUpCollisionLayers();
+};

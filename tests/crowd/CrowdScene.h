@@ -1,0 +1,131 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "game/crowd/MinionBase.h"
+#include "game/crowd/MinionLeader.h"
+#include "game/crowd/MinionManager.h"
+#include "game/flow/FollowTarget.h"
+#include "game/flow/GameManager.h"
+#include "game/progress/AchievementManager.h"
+#include "game/scene/UnitTemplates.h"
+#include "game/skins/InventoryManager.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/graphics/Camera.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Engine.h"
+
+// A headless game scene without a spawner: the controllers the crowd needs, and leaders,
+// members and neutrals placed by hand. The start-up routine has run (home screen shown)
+// before a test places anything.
+class CrowdScene : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 30.0f;
+
+    // Declared first so that it runs last, once the engine has let every collider go.
+    struct WorldReset {
+        ~WorldReset() { Physics::Reset(); }
+    } worldReset;
+    Engine engine;
+    std::shared_ptr<Material> bodies = std::make_shared<Material>();
+
+    void SetUp() override {
+        Prefs::DeleteAll();
+        Random::InitState(7);
+        engine.RegisterScene(0, [this] { BuildControllers(); });
+        engine.LoadSceneNow(0);
+        Frames(30);
+    }
+
+    void BuildControllers() {
+        UnitTemplates::SetUpCollisionLayers();
+        GameObject* rig = GameObject::Create("CameraRig");
+        rig->AddComponent<FollowTarget>();
+        GameObject* camera = GameObject::Create("Main Camera", &rig->transform());
+        camera->SetTag("MainCamera");
+        camera->AddComponent<Camera>();
+        auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
+        // Zoom grows linearly with the crowd: 0.03 degrees of field of view per member.
+        game->DezoomCurve.AddKey({0, 0, 1, 1});
+        game->DezoomCurve.AddKey({1, 1, 1, 1});
+        game->references.GameCanvas = GameObject::Create("GameCanvas");
+        game->references.HomeCanvas = GameObject::Create("HomeCanvas");
+        game->references.LoadingScreen = GameObject::Create("LoadingScreen");
+        GameObject::Create("InventoryManager")->AddComponent<InventoryManager>()->SkinParameter = TestSkins();
+        GameObject::Create("AchievementManager")->AddComponent<AchievementManager>();
+        GameObject::Create("MinionManager")->AddComponent<MinionManager>()->references = {"Ada,Bo,Cy",
+                                                                                          "甲,乙"};
+    }
+
+    static SkinParameter TestSkins() {
+        SkinParameter skins;
+        Skin base;
+        base.Activated = true;
+        base.DefaultSkin = true;
+        base.Id = "DEFAULT_1";
+        skins.Skins.push_back(base);
+        for (int i = 0; i < 9; ++i) {
+            Skin bot = base;
+            bot.DefaultSkin = false;
+            bot.Id = "BOT_" + std::to_string(i);
+            bot.MeshColor = {0.1f * static_cast<float>(i), 0.5f, 0.5f, 1};
+            skins.Skins.push_back(bot);
+        }
+        return skins;
+    }
+
+    static GameManager& Game() { return *GameManager::Instance; }
+    static MinionManager& Minions() { return *MinionManager::Instance; }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            engine.Frame(kFrame);
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+    // Leaders are registered in team order, 1 first.
+    MinionLeader& Leader(float x, float y) {
+        GameObject* object =
+            Object::Instantiate(UnitTemplates::Leader(bodies), {x, y, -0.5f}, Quaternion::identity());
+        MinionLeader& leader = *object->GetComponent<MinionLeader>();
+        Minions().AddLeader(leader, Minions().GetNbTeam() + 1);
+        return leader;
+    }
+
+    MinionBase& Neutral(float x, float y) {
+        GameObject* object =
+            Object::Instantiate(UnitTemplates::Minion(bodies), {x, y, -0.5f}, Quaternion::identity());
+        object->SetActive(true);
+        auto& minion = *object->GetComponent<MinionBase>();
+        minion.Active();
+        return minion;
+    }
+
+    // Members enrolled at once, in rows of five behind the leader; they join at the next
+    // frame and may take others over once the recent-join delay is past.
+    std::vector<MinionBase*> Crowd(const MinionLeader& leader, int count) {
+        std::vector<MinionBase*> members;
+        const Vector3 at = leader.transform().position();
+        for (int i = 0; i < count; ++i) {
+            MinionBase& unit = Neutral(at.x + static_cast<float>(i % 5) * 2.2f - 4.4f,
+                                       at.y - 3 - static_cast<float>(i / 5) * 2.2f);
+            unit.EnrollInTeam(leader.GetTeamID(), 0, -1, nullptr, "", true, 1);
+            members.push_back(&unit);
+        }
+        Frames(1);
+        return members;
+    }
+
+    // Game time for the recent-join delay to pass.
+    void PastSummoningSickness() { Seconds(Game().SummoningSickness + 0.1f); }
+
+    // Moves a unit at once; the physics takes the move up at its next step.
+    static void Place(MinionBase& unit, float x, float y) { unit.transform().SetPosition({x, y, -0.5f}); }
+
+    static Rigidbody& Body(MinionBase& unit) { return *unit.GetRigidbody(); }
+};

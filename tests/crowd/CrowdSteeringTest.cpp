@@ -1,0 +1,150 @@
+#include "tests/crowd/CrowdScene.h"
+
+#include <vector>
+
+#include "platform/core/Mathf.h"
+
+// Steering of members toward their leader, the frame pass around it and the time-alone count.
+class CrowdSteeringTest : public CrowdScene {
+protected:
+    // A bot crowd of one member at an offset from its leader, which faces +y.
+    MinionBase& MemberAt(float dx, float dy) {
+        Leader(-100, -100);
+        MinionLeader& bot = Leader(0, 0);
+        MinionBase& member = *Crowd(bot, 1)[0];
+        Place(member, dx, dy);
+        return member;
+    }
+
+    // Whether the pass of the next frame rewrote the member's velocity.
+    bool SteeredNextFrame(MinionBase& member) {
+        Body(member).SetVelocity(Vector3::zero());
+        Frames(1);
+        return Body(member).velocity().sqrMagnitude() > 0;
+    }
+};
+
+struct Offset {
+    float dx;
+    float dy;
+    bool stops;
+};
+
+class SteeringLawTest : public CrowdSteeringTest, public ::testing::WithParamInterface<Offset> {};
+
+TEST_P(SteeringLawTest, MembersCloseAheadStopAndOthersRunAtTheLeader) {
+    const Offset offset = GetParam();
+    Game().ModuloMoveSpread = 1;
+    Game().GameStart();
+    MinionBase& member = MemberAt(offset.dx, offset.dy);
+    Frames(2);
+    const Vector3 velocity = Body(member).velocity();
+    if (offset.stops) {
+        EXPECT_EQ(velocity, Vector3::zero());
+        return;
+    }
+    const Vector3 toLeader = Vector3{-offset.dx, -offset.dy, 0}.normalized() * Game().BaseSpeed;
+    EXPECT_NEAR(velocity.x, toLeader.x, 0.05f);
+    EXPECT_NEAR(velocity.y, toLeader.y, 0.05f);
+    EXPECT_EQ(member.MinionDatas()->position.x, member.transform().position().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, SteeringLawTest,
+                         ::testing::Values(Offset{0, 9, true}, Offset{6, 6, true}, Offset{0, 11, false},
+                                           Offset{0, -9, false}, Offset{9.5f, 0.5f, true},
+                                           Offset{9.5f, -0.5f, false}));
+
+struct Spread {
+    int modulo;
+    std::vector<bool> steered; // on six frames in a row
+};
+
+class SpreadTest : public CrowdSteeringTest, public ::testing::WithParamInterface<Spread> {};
+
+TEST_P(SpreadTest, EachMemberIsSteeredEveryModuloMoveSpreadFrames) {
+    const Spread spread = GetParam();
+    Game().ModuloMoveSpread = spread.modulo;
+    Game().GameStart();
+    MinionBase& member = MemberAt(0, -30);
+    // Line up with a pass that steers member 0.
+    while (!SteeredNextFrame(member)) {
+    }
+    std::vector<bool> steered;
+    for (size_t i = 0; i < spread.steered.size(); ++i)
+        steered.push_back(SteeredNextFrame(member));
+    EXPECT_EQ(steered, spread.steered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modulos, SpreadTest,
+                         ::testing::Values(Spread{1, {true, true, true, true, true, true}},
+                                           Spread{2, {false, true, false, true, false, true}},
+                                           Spread{3, {false, false, true, false, false, true}}));
+
+TEST_F(CrowdSteeringTest, MembersTakeTurnsByTheirPlaceInTheList) {
+    Game().GameStart();
+    Leader(-100, -100);
+    MinionLeader& bot = Leader(0, 0);
+    const auto members = Crowd(bot, 4);
+    for (MinionBase* member : members)
+        Body(*member).SetVelocity(Vector3::zero());
+    Frames(1);
+    const bool evenFirst = Body(*members[0]).velocity().sqrMagnitude() > 0;
+    for (size_t k = 0; k < members.size(); ++k)
+        EXPECT_EQ(Body(*members[k]).velocity().sqrMagnitude() > 0, (k % 2 == 0) == evenFirst) << k;
+}
+
+TEST_F(CrowdSteeringTest, NothingIsSteeredOnTheHomeScreenButPhysicsSteps) {
+    MinionBase& member = MemberAt(0, -30);
+    Body(member).SetVelocity(Vector3::zero());
+    MinionBase& neutral = Neutral(50, 50);
+    Body(neutral).SetVelocity({3, 0, 0});
+    Frames(10);
+    EXPECT_TRUE(member.IsRunning());
+    EXPECT_EQ(Body(member).velocity(), Vector3::zero());
+    EXPECT_GT(neutral.transform().position().x, 50.5f) << "the world is stepped";
+    Game().GameStart();
+    Frames(2);
+    EXPECT_GT(Body(member).velocity().y, 0);
+}
+
+TEST_F(CrowdSteeringTest, DeadLeadersCrowdIsNotSteered) {
+    Game().GameStart();
+    MinionBase& member = MemberAt(0, -30);
+    Minions().GetLeader(2)->Dead(1);
+    member.EnrollInTeam(2, 0, 7, nullptr, "", true, 1); // back in the team, its leader dead
+    Frames(2);
+    ASSERT_EQ(member.GetTeamID(), 2);
+    Body(member).SetVelocity(Vector3::zero());
+    Frames(4);
+    EXPECT_EQ(Body(member).velocity(), Vector3::zero());
+}
+
+TEST_F(CrowdSteeringTest, MembersTurnTowardTheLeadersFacing) {
+    Game().ModuloMoveSpread = 1;
+    Game().GameStart();
+    MinionBase& member = MemberAt(0, -30);
+    Minions().GetLeader(2)->transform().SetRotation(Quaternion::Euler(0, 0, 90));
+    const Quaternion facing = Minions().GetLeader(2)->GetAvatar()->transform().rotation();
+    Seconds(1.5f);
+    const Quaternion body = member.references.Avatar->transform().rotation();
+    EXPECT_LT(Quaternion::Angle(body, facing), 1.0f);
+}
+
+TEST_F(CrowdSteeringTest, TimeAloneOnlyGrows) {
+    Game().GameStart();
+    MinionLeader& player = Leader(0, 0);
+    Leader(100, 100);
+    const auto stored = [] { return AchievementManager::instance->GetData(AchievementKeys::TimeAlone); };
+    Seconds(3);
+    const int first = stored();
+    EXPECT_GE(first, 2);
+    EXPECT_LE(first, 3);
+    const auto members = Crowd(player, 1);
+    Seconds(2);
+    EXPECT_EQ(stored(), first) << "not alone: the count stands";
+    members[0]->MinionLost();
+    Seconds(1);
+    EXPECT_EQ(stored(), first) << "a shorter stretch never lowers it";
+    Seconds(3);
+    EXPECT_GT(stored(), first);
+}

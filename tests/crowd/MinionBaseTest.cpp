@@ -1,0 +1,210 @@
+#include "tests/crowd/CrowdScene.h"
+
+#include <string>
+
+// Contacts between units: who takes whom over, when, and who dies.
+class MinionContactTest : public CrowdScene {
+protected:
+    void SetUp() override {
+        CrowdScene::SetUp();
+        Game().GameStart();
+    }
+};
+
+TEST_F(MinionContactTest, EqualCrowdsNeverConvertEachOther) {
+    MinionLeader& one = Leader(-40, 0);
+    MinionLeader& two = Leader(40, 0);
+    const auto ones = Crowd(one, 12);
+    const auto twos = Crowd(two, 12);
+    PastSummoningSickness();
+    for (int i = 0; i < 4; ++i) {
+        Place(*ones[static_cast<size_t>(i)], static_cast<float>(i) * 10, 30);
+        Place(*twos[static_cast<size_t>(i)], static_cast<float>(i) * 10 + 0.9f, 30);
+    }
+    Seconds(2 * Game().EnnemyConversionDelay);
+    EXPECT_EQ(Minions().GetTeamSize(1), 12);
+    EXPECT_EQ(Minions().GetTeamSize(2), 12);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(ones[i]->GetTeamID(), 1);
+        EXPECT_EQ(twos[i]->GetTeamID(), 2);
+    }
+}
+
+TEST_F(MinionContactTest, LargerCrowdTakesAMemberAfterTheDelayAndTheNewMemberWaitsBeforeTakingAnyone) {
+    MinionLeader& big = Leader(-40, 0);
+    MinionLeader& small = Leader(40, 0);
+    const auto bigs = Crowd(big, 13);
+    const auto smalls = Crowd(small, 12);
+    PastSummoningSickness();
+    MinionBase& taken = *smalls[0];
+    Place(*bigs[0], 0, 30);
+    Place(taken, 0.9f, 30);
+    Seconds(Game().EnnemyConversionDelay - 0.1f);
+    EXPECT_EQ(taken.GetTeamID(), 2) << "joins only once the delay is over";
+    Seconds(0.2f);
+    ASSERT_EQ(taken.GetTeamID(), 1);
+    EXPECT_EQ(Minions().GetTeamSize(1), 14);
+    EXPECT_EQ(Minions().GetTeamSize(2), 11);
+    EXPECT_EQ(taken.MinionDatas(), Minions().GetMinionsDatas(1).back());
+
+    // Still within its recent-join delay: touching a smaller crowd's member takes nobody.
+    MinionBase& other = *smalls[1];
+    Place(taken, 0, -30);
+    Place(other, 0.9f, -30);
+    Seconds(Game().EnnemyConversionDelay + 0.2f);
+    EXPECT_EQ(other.GetTeamID(), 2);
+
+    // Once the delay is over the same contact takes it.
+    Place(taken, 20, -30);
+    Place(other, 20.9f, -30);
+    Seconds(Game().EnnemyConversionDelay + 0.2f);
+    EXPECT_EQ(other.GetTeamID(), 1);
+}
+
+TEST_F(MinionContactTest, NeutralTouchedByTwoCrowdsJoinsTheFirst) {
+    MinionLeader& one = Leader(-40, 0);
+    MinionLeader& two = Leader(40, 0);
+    const auto ones = Crowd(one, 3);
+    const auto twos = Crowd(two, 8);
+    MinionBase& neutral = Neutral(0, 30);
+    Frames(1);
+    Place(*ones[0], 0.9f, 30);
+    Frames(2);
+    Place(*twos[0], -0.9f, 30);
+    Seconds(Game().NeutralConversionDelay + 0.1f);
+    EXPECT_EQ(neutral.GetTeamID(), 1);
+    EXPECT_EQ(Minions().GetTeamSize(1), 4);
+    EXPECT_EQ(Minions().GetTeamSize(2), 8);
+    EXPECT_FALSE(neutral.references.Collider->isTrigger());
+}
+
+TEST_F(MinionContactTest, NeutralTouchedByACrowdWithADeadLeaderStaysNeutral) {
+    Leader(-40, 0);
+    MinionLeader& two = Leader(40, 0);
+    const auto twos = Crowd(two, 3);
+    two.Dead(1);
+    MinionBase& neutral = Neutral(0, 30);
+    // The released members are neutral now: bring back one that still wears the team.
+    MinionBase& stray = *twos[0];
+    stray.EnrollInTeam(2, 0, 5, nullptr, "", true, 1); // a take-over skips the dead-leader test
+    Frames(2);
+    ASSERT_EQ(stray.GetTeamID(), 2);
+    Place(stray, 0.9f, 30);
+    Seconds(Game().NeutralConversionDelay + 0.2f);
+    EXPECT_EQ(neutral.GetTeamID(), 0);
+}
+
+TEST_F(MinionContactTest, LoneLeaderDiesOnContactAndItsBodyJoinsTheKiller) {
+    MinionLeader& one = Leader(-40, 0);
+    MinionLeader& lone = Leader(40, 0);
+    const auto ones = Crowd(one, 2);
+    PastSummoningSickness();
+    MinionBase& body = *lone.Owner();
+    Place(*ones[0], 0, 30);
+    Place(body, 1.4f, 30);
+    Frames(2);
+    EXPECT_TRUE(lone.IsDead());
+    EXPECT_EQ(lone.KillerId(), 1);
+    EXPECT_FALSE(body.IsLeader());
+    EXPECT_EQ(Game().DeathCount(), 1);
+    EXPECT_TRUE(Game().GameRunning()) << "a bot's death does not end the match";
+    EXPECT_EQ(Minions().GetLeader(2), &lone) << "the dead leader keeps its slot";
+    EXPECT_EQ(Minions().GetTeamSize(2), 0);
+    Seconds(Game().EnnemyConversionDelay + 0.1f);
+    EXPECT_EQ(body.GetTeamID(), 1);
+    EXPECT_EQ(Minions().GetTeamSize(1), 3);
+}
+
+TEST_F(MinionContactTest, TwoLoneLeadersKillEachOtherWithoutClaiming) {
+    MinionLeader& one = Leader(-40, 0);
+    MinionLeader& two = Leader(40, 0);
+    Frames(1);
+    Place(*one.Owner(), 0, 30);
+    Place(*two.Owner(), 1.9f, 30);
+    Seconds(Game().EnnemyConversionDelay + 0.2f);
+    EXPECT_TRUE(one.IsDead());
+    EXPECT_TRUE(two.IsDead());
+    EXPECT_EQ(one.Owner()->GetTeamID(), 1);
+    EXPECT_EQ(two.Owner()->GetTeamID(), 2);
+    EXPECT_TRUE(Game().IsGameOver()) << "the player's leader died";
+}
+
+struct LeaderTouch {
+    bool instaKill;
+    float
+        distance; // from the leader's centre to the attacker's: 1.4 meets the body, 2.3 only the repulse zone
+    bool dies;
+};
+
+class LeaderWithMembersTest : public MinionContactTest, public ::testing::WithParamInterface<LeaderTouch> {};
+
+TEST_P(LeaderWithMembersTest, DiesOnlyToALargerCrowdInInstaKillMode) {
+    const LeaderTouch touch = GetParam();
+    Game().SetInstaKill(touch.instaKill);
+    MinionLeader& one = Leader(-40, 0);
+    MinionLeader& two = Leader(40, 0);
+    const auto ones = Crowd(one, 3);
+    Crowd(two, 1);
+    PastSummoningSickness();
+    Place(*two.Owner(), 0, 30);
+    Place(*ones[0], touch.distance, 30);
+    Frames(2);
+    EXPECT_EQ(two.IsDead(), touch.dies);
+    EXPECT_EQ(Minions().GetTeamSize(2), touch.dies ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contacts, LeaderWithMembersTest,
+                         ::testing::Values(LeaderTouch{false, 1.4f, false}, LeaderTouch{false, 2.3f, false},
+                                           LeaderTouch{true, 1.4f, true}, LeaderTouch{true, 2.3f, true}));
+
+TEST_F(MinionContactTest, ClaimIsCancelledWhenTheMemberIsLost) {
+    Leader(-40, 0);
+    MinionLeader& two = Leader(0, 0);
+    MinionLeader& three = Leader(40, 0);
+    const auto twos = Crowd(two, 5);
+    const auto threes = Crowd(three, 3);
+    PastSummoningSickness();
+    MinionBase& claimed = *threes[0];
+    Place(*twos[0], 0, 30);
+    Place(claimed, 0.9f, 30);
+    Frames(2);
+    ASSERT_TRUE(claimed.IsEnrolling());
+    Place(claimed, 0, -60); // out of reach, then cut off from its crowd
+    Frames(1);
+    claimed.SetVictim(true);
+    EXPECT_FALSE(claimed.IsEnrolling());
+    EXPECT_EQ(claimed.GetTeamID(), 0);
+    EXPECT_FALSE(claimed.IsVictim());
+    Seconds(Game().EnnemyConversionDelay + 0.2f);
+    EXPECT_EQ(claimed.GetTeamID(), 0);
+    EXPECT_EQ(Minions().GetTeamSize(2), 5);
+    EXPECT_EQ(Minions().GetTeamSize(3), 2);
+    EXPECT_TRUE(claimed.references.Collider->isTrigger());
+}
+
+TEST_F(MinionContactTest, TriggerChildReachesNeutralsBeyondTheBody) {
+    MinionLeader& one = Leader(-40, 0);
+    const auto ones = Crowd(one, 1);
+    MinionBase& neutral = Neutral(0, 30);
+    Frames(1);
+    // Bodies of at most 1 + 0.5 do not meet at 1.8; the two trigger children of 1 do.
+    Place(*ones[0], 1.8f, 30);
+    Seconds(Game().NeutralConversionDelay + 0.2f);
+    EXPECT_EQ(neutral.GetTeamID(), 1);
+}
+
+TEST_F(MinionContactTest, EnrolmentIsRefusedOnTheHomeScreenUnlessForced) {
+    // A fresh scene: back on the home screen.
+    engine.LoadSceneNow(0);
+    Frames(30);
+    MinionLeader& one = Leader(0, 0);
+    MinionBase& asked = Neutral(10, 0);
+    MinionBase& forced = Neutral(-10, 0);
+    asked.EnrollInTeam(1, 0, -1, nullptr, "", false, 1);
+    forced.EnrollInTeam(1, 0, -1, nullptr, "", true, 1);
+    Frames(2);
+    EXPECT_EQ(asked.GetTeamID(), 0);
+    EXPECT_EQ(forced.GetTeamID(), 1);
+    EXPECT_FALSE(forced.IsRunning()) << "the player's crowd idles on the home screen";
+    EXPECT_EQ(one.GetTeamSize(), 1);
+}

@@ -1,0 +1,117 @@
+#include "tests/crowd/CrowdScene.h"
+
+#include <algorithm>
+
+// The team registry: slots, sizes, frozen sizes, names and the camera zoom it refreshes.
+class TeamRegistryTest : public CrowdScene {};
+
+TEST_F(TeamRegistryTest, TeamsTakeSlotsInOrderAndUnknownTeamsAnswerNothing) {
+    MinionLeader& one = Leader(-20, 0);
+    MinionLeader& two = Leader(0, 0);
+    MinionLeader& three = Leader(20, 0);
+    Crowd(two, 4);
+    Neutral(0, 30);
+    Neutral(5, 30);
+    EXPECT_EQ(Minions().GetNbTeam(), 3);
+    EXPECT_EQ(Minions().GetLeader(1), &one);
+    EXPECT_EQ(Minions().GetLeader(3), &three);
+    EXPECT_EQ(Minions().GetLeader(0), nullptr);
+    EXPECT_EQ(Minions().GetLeader(4), nullptr);
+    EXPECT_EQ(two.GetTeamID(), 2);
+    EXPECT_EQ(two.Owner()->GetTeamID(), 2);
+    EXPECT_TRUE(two.Owner()->IsLeader());
+    EXPECT_FALSE(two.Owner()->references.Collider->isTrigger());
+    const struct {
+        int team;
+        int size;
+    } sizes[] = {{0, 0}, {1, 0}, {2, 4}, {3, 0}, {4, 0}, {-1, 0}};
+    for (const auto& expected : sizes)
+        EXPECT_EQ(Minions().GetTeamSize(expected.team), expected.size) << "team " << expected.team;
+    EXPECT_EQ(Minions().GetMinionsPosition(1).size(), 4u) << "by team index";
+    EXPECT_TRUE(Minions().GetMinionsPosition(3).empty());
+}
+
+TEST_F(TeamRegistryTest, MembersJoinInOrderWithAFreshRecordAndARandomRadius) {
+    MinionLeader& one = Leader(0, 0);
+    const auto members = Crowd(one, 6);
+    const auto& records = Minions().GetMinionsDatas(1);
+    ASSERT_EQ(records.size(), 6u);
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i]->minion.get(), members[i]);
+        EXPECT_EQ(members[i]->MinionDatas(), records[i]);
+        EXPECT_FALSE(members[i]->IsLeader());
+        const float radius = members[i]->references.Collider->radius();
+        EXPECT_GE(radius, 0.5f);
+        EXPECT_LE(radius, 1.0f);
+        const Vector3 at = members[i]->transform().position();
+        EXPECT_EQ(records[i]->position, Vector2(at.x, at.y));
+    }
+    Minions().RemoveMinion(*members[2], 1);
+    EXPECT_EQ(Minions().GetTeamSize(1), 5);
+    EXPECT_EQ(Minions().GetMinionsDatas(1)[2]->minion.get(), members[3]);
+    Minions().RemoveMinion(*members[2], 1); // not in the list any more: nothing changes
+    EXPECT_EQ(Minions().GetTeamSize(1), 5);
+}
+
+TEST_F(TeamRegistryTest, FrozenSizesIgnoreLaterJoinsAndLosses) {
+    MinionLeader& one = Leader(-20, 0);
+    MinionLeader& two = Leader(20, 0);
+    const auto ones = Crowd(one, 3);
+    Crowd(two, 5);
+    Minions().SetFinalScoreList();
+    ones[0]->MinionLost();
+    Crowd(two, 2);
+    EXPECT_EQ(Minions().GetMinionsDatas(1).size(), 2u);
+    EXPECT_EQ(Minions().GetMinionsDatas(2).size(), 7u);
+    EXPECT_EQ(Minions().GetTeamSize(1), 3);
+    EXPECT_EQ(Minions().GetTeamSize(2), 5);
+    EXPECT_EQ(one.GetTeamSize(), 3);
+}
+
+TEST_F(TeamRegistryTest, ZoomFollowsNeutralGainsAndLossesButNotSteals) {
+    Game().GameStart();
+    MinionLeader& one = Leader(-40, 0);
+    MinionLeader& two = Leader(40, 0);
+    const auto ones = Crowd(one, 10);
+    const auto twos = Crowd(two, 5);
+    Seconds(0.5f);
+    const float perMember = (Game().FOVMax - Game().FOVMin) / 1500;
+    const auto fieldOfView = [] { return Camera::main()->fieldOfView; };
+    EXPECT_NEAR(fieldOfView(), Game().FOVMin + 10 * perMember, 1e-4f) << "gains of neutrals zoom";
+
+    PastSummoningSickness();
+    Place(*ones[0], 0, 30);
+    Place(*twos[0], 0.9f, 30);
+    Seconds(Game().EnnemyConversionDelay + 0.5f);
+    ASSERT_EQ(Minions().GetTeamSize(1), 11);
+    EXPECT_NEAR(fieldOfView(), Game().FOVMin + 10 * perMember, 1e-4f) << "a steal does not zoom";
+
+    ones[1]->MinionLost();
+    ones[2]->MinionLost();
+    Seconds(0.5f);
+    EXPECT_NEAR(fieldOfView(), Game().FOVMin + 9 * perMember, 1e-4f) << "losses zoom";
+}
+
+TEST_F(TeamRegistryTest, NamesComeFromTheListWithTheDisplayNameFirst) {
+    Leader(0, 0);
+    Minions().GenerateNames();
+    EXPECT_EQ(Minions().GetNameForTeam(1), "Player");
+    for (int team = 2; team <= Game().TeamCount; ++team) {
+        const std::string name = Minions().GetNameForTeam(team);
+        EXPECT_TRUE(name == "Ada" || name == "Bo" || name == "Cy") << name;
+    }
+    EXPECT_EQ(Minions().GetNameForTeam(Game().TeamCount + 1), "");
+}
+
+TEST_F(TeamRegistryTest, DeadLeaderReleasesItsMembersAndKeepsItsSlot) {
+    Leader(-20, 0);
+    MinionLeader& two = Leader(20, 0);
+    const auto twos = Crowd(two, 4);
+    ASSERT_TRUE(two.references.Repulse->activeSelf()) << "the repulse zone exists while there are members";
+    two.Dead(1);
+    EXPECT_EQ(Minions().GetTeamSize(2), 0);
+    EXPECT_EQ(Minions().GetLeader(2), &two);
+    EXPECT_FALSE(two.references.Repulse->activeSelf());
+    for (const MinionBase* member : twos)
+        EXPECT_EQ(member->GetTeamID(), 0);
+}

@@ -1,0 +1,98 @@
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "game/crowd/MinionBase.h"
+#include "game/crowd/MinionLeader.h"
+#include "game/crowd/MinionManager.h"
+#include "game/flow/GameManager.h"
+#include "game/scene/GameSceneAssembly.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Physics.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Engine.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 30.0f;
+
+// The game scene as the program builds it, from the content of the repository.
+class GameSceneTest : public ::testing::Test {
+protected:
+    struct WorldReset {
+        ~WorldReset() { Physics::Reset(); }
+    } worldReset;
+    Engine engine;
+
+    void SetUp() override {
+        Prefs::DeleteAll();
+        RegisterGameScenes(engine, std::string(THRONGS_SOURCE_DIR) + "/content");
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            engine.Frame(kFrame);
+    }
+};
+
+TEST_F(GameSceneTest, PopulatesTheMapAndBringsUpTheHomeScreen) {
+    engine.LoadSceneNow(0);
+    Frames(30);
+    const GameManager& game = *GameManager::Instance;
+    EXPECT_TRUE(game.IsOnHome());
+    EXPECT_FALSE(game.references.LoadingScreen->activeSelf());
+    const MinionManager& minions = *MinionManager::Instance;
+    EXPECT_EQ(minions.GetNbTeam(), game.TeamCount);
+    ASSERT_TRUE(minions.Player);
+    EXPECT_TRUE(minions.GetLeader(1)->IsPlayer());
+    for (int team = 1; team <= minions.GetNbTeam(); ++team)
+        EXPECT_GT(minions.GetTeamSize(team), 0) << team;
+    for (const auto& member : minions.GetMinionsDatas(1))
+        EXPECT_TRUE(member->rigid->isKinematic()) << "the player's crowd stands still at home";
+}
+
+TEST_F(GameSceneTest, AMatchEndsAndTheSceneIsBuiltAgain) {
+    engine.LoadSceneNow(0);
+    Frames(30);
+    GameManager::Instance->GameStart();
+    Frames(60);
+    GameManager::Instance->GameOver(false);
+    GameManager::Instance->Reset();
+    const int loads = engine.sceneLoads();
+    Frames(40);
+    EXPECT_EQ(engine.sceneLoads(), loads + 1);
+    EXPECT_TRUE(GameManager::Instance->IsOnHome());
+    EXPECT_EQ(MinionManager::Instance->GetNbTeam(), GameManager::Instance->TeamCount);
+}
+
+// A run from a fresh engine and physics world, as a seeded program run starts.
+std::vector<float> SeededRun(uint32_t seed) {
+    std::vector<float> coordinates;
+    {
+        Engine engine;
+        Prefs::DeleteAll();
+        RegisterGameScenes(engine, std::string(THRONGS_SOURCE_DIR) + "/content");
+        Random::InitState(seed);
+        engine.LoadSceneNow(0);
+        for (int frame = 0; frame < 120; ++frame) {
+            if (frame == 30)
+                GameManager::Instance->GameStart();
+            engine.Frame(kFrame);
+        }
+        const MinionManager& minions = *MinionManager::Instance;
+        for (int team = 1; team <= minions.GetNbTeam(); ++team)
+            for (const auto& member : minions.GetMinionsDatas(team)) {
+                coordinates.push_back(member->position.x);
+                coordinates.push_back(member->position.y);
+            }
+    }
+    Physics::Reset();
+    return coordinates;
+}
+
+TEST(GameSceneRuns, SameSeedSameMatch) {
+    const std::vector<float> first = SeededRun(42);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, SeededRun(42));
+}
+} // namespace
