@@ -18,17 +18,6 @@ struct Inherited {
     bool presses = true;
 };
 
-Rect Bounds(const std::array<Vector2, 4>& corners) {
-    float xMin = corners[0].x, yMin = corners[0].y, xMax = xMin, yMax = yMin;
-    for (const Vector2& p : corners) {
-        xMin = std::min(xMin, p.x);
-        yMin = std::min(yMin, p.y);
-        xMax = std::max(xMax, p.x);
-        yMax = std::max(yMax, p.y);
-    }
-    return Rect::MinMax(xMin, yMin, xMax, yMax);
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
     const float xMin = std::max(a.xMin(), b.xMin()), yMin = std::max(a.yMin(), b.yMin());
     return Rect::MinMax(xMin, yMin, std::max(xMin, std::min(a.xMax(), b.xMax())),
@@ -69,7 +58,7 @@ private:
         const auto corners = Corners(state.rect);
         for (const RectMask2D* mask : object.GetComponents<RectMask2D>())
             if (mask->enabled())
-                state.clip = state.clip ? Intersect(*state.clip, Bounds(corners)) : Bounds(corners);
+                state.clip = state.clip ? Intersect(*state.clip, Rect::Enclosing(corners)) : Rect::Enclosing(corners);
         for (Graphic* graphic : object.GetComponents<Graphic>())
             if (graphic->enabled())
                 Add(*graphic, corners, state);

@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <array>
+
 #include "platform/core/Vector2.h"
 
 // An axis-aligned rectangle: x, y is its lower-left corner (y grows upward).
@@ -24,6 +27,18 @@ struct Rect {
 
     static Rect MinMax(float xMin, float yMin, float xMax, float yMax) {
         return {xMin, yMin, xMax - xMin, yMax - yMin};
+    }
+
+    // The smallest rectangle holding the four corners (of a rotated or scaled quad).
+    static Rect Enclosing(const std::array<Vector2, 4>& corners) {
+        float xMin = corners[0].x, yMin = corners[0].y, xMax = xMin, yMax = yMin;
+        for (const Vector2& p : corners) {
+            xMin = std::min(xMin, p.x);
+            yMin = std::min(yMin, p.y);
+            xMax = std::max(xMax, p.x);
+            yMax = std::max(yMax, p.y);
+        }
+        return MinMax(xMin, yMin, xMax, yMax);
     }
 
     friend bool operator==(const Rect&, const Rect&) = default;

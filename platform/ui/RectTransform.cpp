@@ -91,17 +91,7 @@ std::array<Vector2, 4> RectTransform::GetScreenCorners() const {
             resolved.toScreen.Apply({r.xMax(), r.yMax()}), resolved.toScreen.Apply({r.xMax(), r.yMin()})};
 }
 
-Rect RectTransform::screenRect() const {
-    const auto corners = GetScreenCorners();
-    float xMin = corners[0].x, yMin = corners[0].y, xMax = xMin, yMax = yMin;
-    for (const Vector2& p : corners) {
-        xMin = std::min(xMin, p.x);
-        yMin = std::min(yMin, p.y);
-        xMax = std::max(xMax, p.x);
-        yMax = std::max(yMax, p.y);
-    }
-    return Rect::MinMax(xMin, yMin, xMax, yMax);
-}
+Rect RectTransform::screenRect() const { return Rect::Enclosing(GetScreenCorners()); }
 
 bool RectTransform::ScreenPointToLocalPoint(const Vector2& screenPoint, Vector2& localPoint) const {
     const auto inverse = Resolve().toScreen.Inverse();
