@@ -55,6 +55,25 @@ bool ParseWindowOption(std::string_view arg, std::string_view text, Options& opt
     }
     return false;
 }
+// Reads the value of an option of unattended runs; false (with error set) when it is bad.
+bool ParseRunOption(std::string_view arg, std::string_view text, Options& options, std::string& error) {
+    if (arg == "--stats") {
+        options.statsJson = text == "json";
+        if (!options.statsJson)
+            error = "--stats takes json, not " + std::string(text);
+        return options.statsJson;
+    }
+    int number = 0;
+    if (!ParseNumber(text, number) || number < 1) {
+        error = std::string(arg) + " takes a whole number from 1, not " + std::string(text);
+        return false;
+    }
+    if (arg == "--matches")
+        options.matches = number;
+    else
+        options.matchSeconds = number;
+    return true;
+}
 } // namespace
 
 const char* Usage() {
@@ -66,6 +85,11 @@ const char* Usage() {
            "  --content DIR     read the game's content from DIR\n"
            "  --check-content   validate every content file, print \"content ok\" or the problems\n"
            "  --verbose         print console information lines\n"
+           "  --autoplay        the autopilot plays: taps Play, steers, taps through the end screens\n"
+           "  --matches N       stop after N finished matches (headless: needs --autoplay;\n"
+           "                    headless --autoplay without --frames or --quit-after plays 1)\n"
+           "  --stats json      print one JSON line of results and timings per finished match\n"
+           "  --match-seconds N matches last N seconds instead of the tuned length (short soak runs)\n"
            "  --window WxH      window size in points (default 540x960)\n"
            "  --screenshot SECONDS:FILE.png\n"
            "                    write the window's frame at that game time (repeatable)\n"
@@ -98,6 +122,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             options.demo = true;
         } else if (arg == "--check-content") {
             options.checkContent = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--matches" || arg == "--stats" || arg == "--match-seconds") {
+            const auto text = value();
+            if (!text || !ParseRunOption(arg, *text, options, error))
+                return std::nullopt;
         } else if (arg == "--window" || arg == "--screenshot" || arg == "--quit-after") {
             const auto text = value();
             if (!text || !ParseWindowOption(arg, *text, options, error))
@@ -128,5 +158,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
+    // Nobody would press Play: the matches would never come.
+    if (options.headless && options.matches > 0 && !options.autoplay) {
+        error = "--matches needs --autoplay in a headless run";
+        return std::nullopt;
+    }
+    if (options.headless && options.autoplay && options.matches == 0 && options.frames < 0 &&
+        !options.quitAfter)
+        options.matches = 1;
     return options;
 }

@@ -14,6 +14,12 @@ struct Options {
     bool verbose = false;
     bool help = false;
 
+    // Unattended runs.
+    bool autoplay = false;           // the autopilot plays the player's part
+    int matches = 0;                 // stop after that many finished matches; 0: no limit
+    bool statsJson = false;          // one JSON line per finished match on standard output
+    std::optional<int> matchSeconds; // a shorter (or longer) match than the tuning's
+
     // The window (ignored headless).
     struct Screenshot {
         float seconds = 0;

@@ -1,8 +1,11 @@
 #include <cstdio>
+#include <random>
 #include <string>
 
 #include "app/DemoScene.h"
 #include "app/Options.h"
+#include "game/devtools/Autopilot.h"
+#include "game/devtools/RunMonitor.h"
 #include "game/scene/ContentCheck.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "platform/content/ContentError.h"
@@ -14,6 +17,8 @@
 #include "platform/scene/Engine.h"
 
 #ifdef THRONGS_HAS_WINDOW
+#include <SDL.h>
+
 #include "platform/render/WindowLoop.h"
 #endif
 
@@ -45,17 +50,47 @@ bool StartScene(Engine& engine, const Options& options) {
     return true;
 }
 
-void RunHeadless(Engine& engine, const Options& options) {
+// The autopilot and the run's statistics, on an object that outlives the scene loads;
+// null when the run asks for neither.
+RunMonitor* AttachDevtools(const Options& options, unsigned seed) {
+    if (options.demo ||
+        !(options.autoplay || options.statsJson || options.matches > 0 || options.matchSeconds))
+        return nullptr;
+    GameObject* tools = GameObject::Create("Devtools");
+    Object::DontDestroyOnLoad(tools);
+    auto* monitor = tools->AddComponent<RunMonitor>(
+        RunMonitor::Plan{options.matches, options.matchSeconds, options.statsJson, seed});
+    if (options.autoplay)
+        tools->AddComponent<Autopilot>();
+    return monitor;
+}
+
+// 0 when the run ended as asked; 1 when the frames ran out before the matches did.
+int RunHeadless(Engine& engine, const Options& options, const RunMonitor* monitor) {
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         engine.Frame(kHeadlessFrameTime);
-        if (options.quitAfter && Time::time >= *options.quitAfter)
+        if ((options.quitAfter && Time::time >= *options.quitAfter) || (monitor && monitor->done()))
             break;
     }
     engine.SendApplicationQuit();
+    if (monitor && options.matches > 0 && !monitor->done()) {
+        std::fprintf(stderr, "throngs: stopped after %d frames with %d of %d matches finished\n",
+                     Time::frameCount, monitor->finishedMatches(), options.matches);
+        return 1;
+    }
+    return 0;
 }
 
 #ifdef THRONGS_HAS_WINDOW
-int RunWindow(Engine& engine, const Options& options) {
+int RunWindow(Engine& engine, const Options& options, const RunMonitor* monitor) {
+    // The window closes as its close button would once the matches asked for are played.
+    engine.onInput = [monitor] {
+        if (monitor && monitor->done()) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    };
     WindowSettings settings;
     settings.width = options.windowWidth;
     settings.height = options.windowHeight;
@@ -67,18 +102,18 @@ int RunWindow(Engine& engine, const Options& options) {
 }
 #endif
 
-int Run(const Options& options) {
+int Run(const Options& options, unsigned seed) {
     int status = 1;
     {
         Engine engine;
         if (!StartScene(engine, options))
             return 1;
+        const RunMonitor* monitor = AttachDevtools(options, seed);
         if (options.headless) {
-            RunHeadless(engine, options);
-            status = 0;
+            status = RunHeadless(engine, options, monitor);
         } else {
 #ifdef THRONGS_HAS_WINDOW
-            status = RunWindow(engine, options);
+            status = RunWindow(engine, options, monitor);
 #else
             std::fputs("throngs: this build has no window (THRONGS_APP_WINDOW is off); run with --headless\n",
                        stderr);
@@ -105,14 +140,15 @@ int main(int argc, char** argv) {
     Console::SetVerbose(options->verbose);
     if (options->checkContent)
         return CheckContentFiles(options->contentDir);
-    if (options->seed)
-        Random::InitState(*options->seed);
+    // A run without a seed draws one, so that its statistics tell how to replay it.
+    const unsigned seed = options->seed.value_or(std::random_device{}());
+    Random::InitState(seed);
     if (options->headless && !options->screenshots.empty()) {
         std::fprintf(stderr, "throngs: --screenshot needs the window; drop --headless\n%s", Usage());
         return 2;
     }
     Prefs::Open(Prefs::DefaultPath(options->dataDir));
-    const int status = Run(*options);
+    const int status = Run(*options, seed);
     Prefs::Close();
     return status;
 }

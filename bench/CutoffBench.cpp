@@ -1,11 +1,23 @@
 #include "game/crowd/CrowdChain.h"
+#include "game/crowd/MinionBase.h"
+#include "game/crowd/MinionLeader.h"
+#include "game/crowd/MinionManager.h"
 #include "game/crowd/MinionsJob.h"
+#include "game/flow/GameManager.h"
+#include "game/scene/UnitTemplates.h"
+#include "game/skins/InventoryManager.h"
+#include "platform/core/Random.h"
 #include "platform/jobs/JobSystem.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Engine.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -107,18 +119,16 @@ void BM_CutoffGraphGridVsPairs(benchmark::State& state) {
 BENCHMARK(BM_CutoffGraphGridVsPairs)->ArgName("street")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The main thread's share of one cycle: the positions copied into a new job, then with
-// the finished job the anchor, the fill, the flags written back and the arrays released.
+// a finished job the anchor, the chain read from the job's labels and the flags written
+// back. With fill:1, the chain found by the fill over the links instead, for comparison.
 void BM_CutoffCycleMainThread(benchmark::State& state) {
     std::vector<Record> records;
     for (const Vector2& position : Crowd(state.range(0)))
         records.push_back({position});
+    MinionsJob done(Crowd(state.range(0)));
+    done.Execute();
     int lost = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto done = std::make_unique<MinionsJob>(Crowd(state.range(0)));
-        done->Execute();
-        state.ResumeTiming();
-
         std::vector<Vector2> positions;
         positions.reserve(records.size());
         for (const Record& record : records)
@@ -128,17 +138,21 @@ void BM_CutoffCycleMainThread(benchmark::State& state) {
 
         const int anchor = CrowdChain::FindAnchor(records, &Record::position, Vector2{0, 0},
                                                   MinionsJob::LinkDistanceSquared);
-        const std::vector<uint8_t> reached = CrowdChain::RecursiveLinkNeighbours(*done, anchor);
+        const std::vector<uint8_t> reached = state.range(1) == 0
+                                                 ? CrowdChain::ChainedTo(done, anchor)
+                                                 : CrowdChain::RecursiveLinkNeighbours(done, anchor);
         for (size_t i = 0; i < records.size(); ++i) {
             records[i].isTreated = reached[i] != 0;
             records[i].isVictim = reached[i] == 0;
             lost += records[i].isVictim ? 1 : 0;
         }
-        done.reset();
     }
     benchmark::DoNotOptimize(lost);
 }
-BENCHMARK(BM_CutoffCycleMainThread)->ArgName("street")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CutoffCycleMainThread)
+    ->ArgNames({"street", "fill"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole cycle through the worker pool, waiting for the worker: main and worker shares
 // plus the hand-over.
@@ -159,7 +173,7 @@ void BM_CutoffCycleThroughPool(benchmark::State& state) {
         handle.Complete();
         const int anchor = CrowdChain::FindAnchor(records, &Record::position, Vector2{0, 0},
                                                   MinionsJob::LinkDistanceSquared);
-        const std::vector<uint8_t> reached = CrowdChain::RecursiveLinkNeighbours(*job, anchor);
+        const std::vector<uint8_t> reached = CrowdChain::ChainedTo(*job, anchor);
         for (size_t i = 0; i < records.size(); ++i) {
             records[i].isTreated = reached[i] != 0;
             records[i].isVictim = reached[i] == 0;
@@ -168,5 +182,88 @@ void BM_CutoffCycleThroughPool(benchmark::State& state) {
     JobSystem::Shutdown();
 }
 BENCHMARK(BM_CutoffCycleThroughPool)->ArgName("street")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A match with one team of teamSize members standing still on a grid 3 apart round their
+// leader, all chained; nothing else checks them.
+class StandingTeam {
+public:
+    StandingTeam() {
+        Prefs::DeleteAll();
+        Random::InitState(5);
+        auto bodies = std::make_shared<Material>();
+        {
+            Engine::BuildScope scope(_engine);
+            UnitTemplates::SetUpCollisionLayers();
+            GameObject::Create("GameManager")->AddComponent<GameManager>();
+            GameObject::Create("InventoryManager")->AddComponent<InventoryManager>();
+            GameObject::Create("MinionManager")->AddComponent<MinionManager>();
+        }
+        _engine.Frame(frame);
+        GameManager::Instance->GameStart();
+        MinionManager& minions = *MinionManager::Instance;
+        minions.StopAllRoutines(); // the match's own checks would land on timed frames
+        GameObject* leader =
+            Object::Instantiate(UnitTemplates::Leader(bodies), {0, 0, -0.5f}, Quaternion::identity());
+        minions.AddLeader(*leader->GetComponent<MinionLeader>(), 1);
+        for (int i = 0; i < teamSize; ++i) {
+            const Vector3 at{3.0f * static_cast<float>(i % 40) - 58.5f,
+                             3.0f * static_cast<float>(i / 40) - 56, -0.5f};
+            GameObject* unit = Object::Instantiate(UnitTemplates::Minion(bodies), at, Quaternion::identity());
+            unit->SetActive(true);
+            unit->GetComponent<MinionBase>()->EnrollInTeam(1, 0, -1, nullptr, "", true, 1);
+        }
+        _engine.Frame(frame);
+        for (const auto& data : minions.GetMinionsDatas(1)) {
+            data->minion->PlayIdleAnim();
+            data->rigid->SetVelocity(Vector3::zero());
+        }
+        _engine.Frame(frame);
+    }
+    ~StandingTeam() {
+        _engine.Shutdown();
+        Physics::Reset();
+    }
+
+    static constexpr float frame = 1.0f / 30.0f;
+    Engine _engine;
+};
+
+// One whole cycle through the registry: the copy of the team and the scheduling in the
+// frame of the check, then the frame after, where the result is applied. `schedule_us`
+// and `apply_us` are the main thread's share: the apply frame less a frame without any
+// check. The job has its time on a worker in between, as a frame would give it.
+void BM_CutoffCycleThroughRegistry(benchmark::State& state) {
+    JobSystem::Start();
+    StandingTeam team;
+    MinionManager& minions = *MinionManager::Instance;
+    double schedule = 0;
+    double apply = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        minions.StartRoutine(minions.CheckVictimWithJob(0));
+        const auto scheduled = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        state.ResumeTiming();
+        const auto resumed = std::chrono::steady_clock::now();
+        team._engine.Frame(StandingTeam::frame);
+        const auto applied = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        minions.StopAllRoutines();
+        const auto idleStart = std::chrono::steady_clock::now();
+        team._engine.Frame(StandingTeam::frame);
+        const auto idleEnd = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        schedule += Seconds(scheduled - start);
+        apply += Seconds(applied - resumed) - Seconds(idleEnd - idleStart);
+    }
+    if (minions.GetTeamSize(1) != teamSize)
+        state.SkipWithError("a chained member was lost");
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["schedule_us"] = 1e6 * schedule / iterations;
+    state.counters["apply_us"] = 1e6 * apply / iterations;
+    JobSystem::Shutdown();
+}
+BENCHMARK(BM_CutoffCycleThroughRegistry)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 } // namespace

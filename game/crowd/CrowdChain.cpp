@@ -1,5 +1,16 @@
 #include "game/crowd/CrowdChain.h"
 
+std::vector<uint8_t> CrowdChain::ChainedTo(const MinionsJob& job, int minionIndex) {
+    const int count = static_cast<int>(job.chainLabel.size());
+    std::vector<uint8_t> reached(count, 0);
+    if (minionIndex < 0 || minionIndex >= count)
+        return reached;
+    const int32_t label = job.chainLabel[minionIndex];
+    for (int j = 0; j < count; ++j)
+        reached[j] = job.chainLabel[j] == label ? 1 : 0;
+    return reached;
+}
+
 std::vector<uint8_t> CrowdChain::RecursiveLinkNeighbours(const MinionsJob& job, int minionIndex) {
     const int count = static_cast<int>(job.nbNeighbours.size());
     std::vector<uint8_t> reached(count, 0);

@@ -33,6 +33,10 @@ public:
 
     // One flag per member of the job's graph: 1 when a chain of links leads from member
     // minionIndex to it (itself included). An index outside the graph, such as -1 for "no
-    // anchor", reaches nobody. An explicit stack keeps long chains off the call stack.
+    // anchor", reaches nobody. Reads the job's chain labels: O(n) on the main thread.
+    static std::vector<uint8_t> ChainedTo(const MinionsJob& job, int minionIndex);
+
+    // The same flags by a fill over the links, O(n + links): the yardstick for ChainedTo.
+    // An explicit stack keeps long chains off the call stack.
     static std::vector<uint8_t> RecursiveLinkNeighbours(const MinionsJob& job, int minionIndex);
 };

@@ -1,10 +1,19 @@
 #include "game/crowd/MinionLeader.h"
 
+#include <string>
 #include <vector>
 
+#include "game/actors/IA.h"
+#include "game/actors/Player.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
+#include "game/progress/AchievementManager.h"
+#include "game/skins/InventoryManager.h"
+#include "game/skins/Skin.h"
+#include "game/spawn/SpawnManager.h"
+#include "game/ui/UIManager.h"
+#include "platform/physics/Rigidbody.h"
 
 void MinionLeader::Awake() {
     _owner = GetComponent<MinionBase>();
@@ -29,15 +38,36 @@ void MinionLeader::OnRemoveMinion(MinionBase&) {
         SetRepulseShown(false);
 }
 
+// The match ends (and sizes freeze) before the reward and the release, so the player's
+// final size is the size it had when its leader died.
 void MinionLeader::Dead(int killerId) {
     if (GameObject* crown = _crown.get())
         crown->SetActive(false);
     _killerId = killerId;
+    if (killerId == 1) {
+        if (UIManager::Instance)
+            UIManager::Instance->ShowKill(_teamLeadID);
+        BookKillByPlayer();
+    }
     _isDead = true;
+    // The body no longer drives itself.
+    if (IA* bot = GetComponent<IA>())
+        bot->SetEnabled(false);
+    if (Player* steering = GetComponent<Player>())
+        steering->SetEnabled(false);
     if (const MinionBase* owner = _owner.get())
         GameManager::Instance->OnDead(*owner);
+    SpawnKillReward(killerId);
+    MinionManager::Instance->RegisterKill(killerId);
     SetRepulseShown(false);
     ReleaseMinions();
+}
+
+void MinionLeader::BookKillByPlayer() const {
+    const InventoryManager* inventory = InventoryManager::instance;
+    AchievementManager* store = AchievementManager::instance;
+    if (inventory && store && inventory->GetSkinForTeam(_teamLeadID).IsThief)
+        store->SetPersistentData(AchievementKeys::CatchTheThielf, 1, true);
 }
 
 void MinionLeader::ReleaseMinions() {
@@ -47,6 +77,38 @@ void MinionLeader::ReleaseMinions() {
     for (const auto& data : members)
         if (MinionBase* unit = data->minion.get(); unit && unit->GetTeamID() > 0)
             unit->MinionLost();
+}
+
+// The reward comes from the spawner's pool; an empty pool cuts it short. The first unit
+// carries the whole reward's text, so the player sees one "+10" rather than ten "+1".
+void MinionLeader::SpawnKillReward(int killerId) {
+    SpawnManager* spawner = SpawnManager::Instance;
+    if (!spawner)
+        return;
+    const int reward = GameManager::Instance->KillRewardMinions;
+    const Vector3 at = transform().position();
+    // Built by insertion: g++ 12 gives a false -Wrestrict on "+" + std::string at -O2.
+    std::string rewardText = std::to_string(reward);
+    rewardText.insert(0, 1, '+');
+    for (int i = 0; i < reward; ++i) {
+        GameObject* spawned = spawner->SpawnAtPosition(at);
+        if (!spawned)
+            return;
+        MinionBase* unit = spawned->GetComponent<MinionBase>();
+        if (!unit)
+            continue;
+        unit->EnrollInTeam(killerId, 0, -1, nullptr, i == 0 ? rewardText : "", false, RewardTextSize);
+        if (Rigidbody* rigid = unit->GetRigidbody()) {
+            rigid->SetDrag(RewardDrag);
+            StartRoutine(ResetRigidDrag(rigid));
+        }
+    }
+}
+
+Routine MinionLeader::ResetRigidDrag(Ref<Rigidbody> rigid) {
+    co_await WaitForSeconds{RewardDragSeconds};
+    if (Rigidbody* body = rigid.get())
+        body->SetDrag(0);
 }
 
 void MinionLeader::SetRepulseShown(bool shown) {

@@ -1,20 +1,28 @@
 #pragma once
 #include <string>
 
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
 class MinionBase;
+class Rigidbody;
 
-// What makes a unit a leader: its team, name and rank, the repulse zone that exists while
-// it has members, and its death. Markers, crown animation, the kill reward and the kill
-// book-keeping come with the leader's own work; this holds what the crowd needs now.
+// What makes a unit a leader: its team, name and rank, the crown, the repulse zone that
+// exists while it has members, and its death, which frees its members and rewards the
+// killer's crowd with new ones.
 class MinionLeader final : public Component {
 public:
     struct EditorReferences {
         Ref<GameObject> Repulse;
     };
+
+    // Drag of a reward unit while it scatters from where the leader died, and for how long.
+    static constexpr float RewardDrag = 8;
+    static constexpr float RewardDragSeconds = 0.8f;
+    // The reward's floating text is larger than a single gain's.
+    static constexpr float RewardTextSize = 1.7f;
 
     EditorReferences references;
 
@@ -41,10 +49,13 @@ public:
     void OnRemoveMinion(MinionBase& minion);
     void Dead(int killerId);
     void ReleaseMinions();
+    void SpawnKillReward(int killerId);
 
 private:
     void Awake() override;
     void SetRepulseShown(bool shown);
+    void BookKillByPlayer() const;
+    Routine ResetRigidDrag(Ref<Rigidbody> rigid);
 
     Ref<MinionBase> _owner;
     int _teamLeadID = 0;

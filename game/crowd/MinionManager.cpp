@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "game/actors/MinionAgent.h"
+#include "game/crowd/CrowdChain.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
+#include "game/devtools/FrameStats.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/PlayerData.h"
@@ -14,6 +16,7 @@
 #include "platform/core/Quaternion.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/jobs/JobSystem.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -24,6 +27,10 @@ MinionManager* MinionManager::Instance = nullptr;
 namespace {
 // Members closer than this in front of their leader stop and let it run into them.
 constexpr float kStopDistanceSquared = 10.0f * 10.0f;
+// The cut-off check starts a routine per possible team, registered or not.
+constexpr int kTeamSlots = 10;
+constexpr float kVictimCheckStartDelay = 5;
+constexpr float kMissingTeamRetrySeconds = 1;
 
 std::vector<std::string> SplitNames(const std::string& text) {
     std::vector<std::string> names;
@@ -49,7 +56,11 @@ void MinionManager::Awake() {
     Instance = this;
 }
 
+// A job still in flight is finished before its arrays go with it.
 void MinionManager::OnDestroy() {
+    for (const auto& [teamIndex, held] : _jobsList)
+        held.handle.Complete();
+    _jobsList.clear();
     if (Instance == this)
         Instance = nullptr;
 }
@@ -225,11 +236,121 @@ void MinionManager::AddStolenMinionForAchievement(int teamId) {
     }
 }
 
+void MinionManager::RegisterKill(int teamId) {
+    const int kills = ++_kills[teamId];
+    if (teamId == 1 && AchievementManager::instance)
+        AchievementManager::instance->SetPersistentData(AchievementKeys::Kill, kills, true);
+}
+
+int MinionManager::GetNbKill(int teamId) const {
+    const auto found = _kills.find(teamId);
+    return found == _kills.end() ? 0 : found->second;
+}
+
+// Ascending then reversed: of equal crowds the later slot comes first.
+std::vector<Ref<MinionLeader>> MinionManager::GetOrderedLeaderList() const {
+    std::vector<Ref<MinionLeader>> ordered = _minionsTeamLeader;
+    const auto size = [](const Ref<MinionLeader>& leader) { return leader ? leader->GetTeamSize() : 0; };
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&size](const auto& a, const auto& b) { return size(a) < size(b); });
+    std::reverse(ordered.begin(), ordered.end());
+    return ordered;
+}
+
+void MinionManager::SetCrown(const MinionLeader* leader) {
+    for (const Ref<MinionLeader>& each : _minionsTeamLeader)
+        if (each)
+            if (GameObject* crown = each->Crown())
+                crown->SetActive(each.get() == leader);
+}
+
+// ---- cut-off detection ----
+
+void MinionManager::StartVictimizationJob() {
+    StartRoutine(DelayedStartVictimCheck());
+}
+
+Routine MinionManager::DelayedStartVictimCheck() {
+    co_await WaitForSeconds{kVictimCheckStartDelay};
+    for (int teamIndex = 0; teamIndex < kTeamSlots; ++teamIndex)
+        StartRoutine(CheckVictimWithJob(teamIndex));
+}
+
+Routine MinionManager::CheckVictimWithJob(int teamToProcess) {
+    if (teamToProcess < 0)
+        co_return;
+    for (;;) {
+        // A team that is not registered is looked for again every second.
+        if (teamToProcess >= GetNbTeam()) {
+            co_await WaitForSeconds{kMissingTeamRetrySeconds};
+            continue;
+        }
+        // The same records, in the order of the positions the job receives.
+        const TeamList minionDatas = _minionsTeamDatas[static_cast<size_t>(teamToProcess)];
+        {
+            const FrameStats::Scope timing(FrameStats::Part::CutoffMain);
+            ScheduleVictimJob(teamToProcess);
+        }
+        co_await NextFrame{};
+        {
+            const FrameStats::Scope timing(FrameStats::Part::CutoffMain);
+            if (const std::shared_ptr<const MinionsJob> job = CompleteVictimJob(teamToProcess))
+                CheckVictimMinionsFromJob(minionDatas, *job, teamToProcess);
+        }
+        // Spreads the teams' checks over frames.
+        co_await WaitForSeconds{Random::Range(0.5f, 1.0f)};
+    }
+}
+
+void MinionManager::ScheduleVictimJob(int teamIndex) {
+    CompleteVictimJob(teamIndex); // one job per team at a time
+    auto job = std::make_shared<MinionsJob>(GetMinionsPosition(teamIndex));
+    const JobHandle handle = JobSystem::Schedule([job] { job->Execute(); });
+    _jobsList[teamIndex] = {handle, std::move(job)};
+}
+
+// Waits for the worker if it is late; none when no job is held for the team.
+std::shared_ptr<const MinionsJob> MinionManager::CompleteVictimJob(int teamIndex) {
+    const auto found = _jobsList.find(teamIndex);
+    if (found == _jobsList.end())
+        return nullptr;
+    found->second.handle.Complete();
+    std::shared_ptr<const MinionsJob> job = std::move(found->second.job);
+    _jobsList.erase(found);
+    return job;
+}
+
+// Victims are the members no chain of links joins to the anchor, the member nearest the
+// leader within reach now; without an anchor the whole crowd is lost. A member that
+// changed team meanwhile is judged by its former team's graph.
+void MinionManager::CheckVictimMinionsFromJob(const TeamList& minionDatas, const MinionsJob& job,
+                                              int teamID) {
+    if (!GameManager::Instance->GameRunning())
+        return;
+    const Vector2 leader = GetLeaderPosition(teamID + 1);
+    const int anchor = CrowdChain::FindAnchor(
+        minionDatas, [](const auto& data) { return data->position; }, leader,
+        _distanceForVictimizationLeadSquared);
+    const std::vector<uint8_t> chained = CrowdChain::ChainedTo(job, anchor);
+    for (size_t i = 0; i < minionDatas.size(); ++i) {
+        minionDatas[i]->isTreated = chained[i] != 0;
+        minionDatas[i]->isVictim = chained[i] == 0;
+    }
+    for (const auto& data : minionDatas)
+        if (MinionBase* unit = data->minion.get(); unit && data->isVictim && unit->GetTeamID() != 0) {
+            unit->SetIsVictim(true);
+            unit->MinionLost();
+        }
+}
+
 // ---- the frame ----
 
 void MinionManager::Update() {
     // No other code steps the world; contacts convert units inside this step.
-    Physics::Simulate(Time::deltaTime);
+    {
+        const FrameStats::Scope timing(FrameStats::Part::Physics);
+        Physics::Simulate(Time::deltaTime);
+    }
     for (size_t i = 0; i < _minionAgentList.size(); ++i)
         if (MinionAgent* agent = _minionAgentList[i].get())
             agent->UpdateVelocity();
@@ -237,7 +358,10 @@ void MinionManager::Update() {
         return;
     if (_timeAloneStart <= 0)
         _timeAloneStart = Time::time;
-    SetMinionsVelocityAndCheckVictim();
+    {
+        const FrameStats::Scope timing(FrameStats::Part::Steering);
+        SetMinionsVelocityAndCheckVictim();
+    }
     ++_loopCount;
 }
 

@@ -7,6 +7,8 @@
 
 #include "game/crowd/MinionDatas.h"
 #include "platform/core/Vector2.h"
+#include "platform/jobs/JobHandle.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -14,6 +16,7 @@
 class MinionAgent;
 class MinionBase;
 class MinionLeader;
+struct MinionsJob;
 
 // Knows every crowd of the match: each team's leader and members, and the neutral
 // wanderers. Every change of membership goes through AddMinion and RemoveMinion. Each
@@ -64,10 +67,21 @@ public:
     void SetFinalScoreList();
     void InitAdditionalMinionsForIA();
     void AddStolenMinionForAchievement(int teamId);
+    void RegisterKill(int teamId);
+    int GetNbKill(int teamId) const;
+    // A new list of every leader, dead ones included, largest crowd first; of equal
+    // crowds the higher team id comes first.
+    std::vector<Ref<MinionLeader>> GetOrderedLeaderList() const;
+    // Crowns this leader and uncrowns every other; none, or an unknown leader, uncrowns all.
+    void SetCrown(const MinionLeader* leader);
     // The leaders' screen-edge indicators are not built yet.
     void EnableOffscreenIndicator(bool) {}
-    // The cut-off detection is not built yet.
-    void StartVictimizationJob() {}
+
+    // Cut-off detection: each team is checked about once a second from 5 s after the
+    // match start. A check's result is applied at the frame after it was scheduled,
+    // whatever the worker's pace, so that a seeded run replays exactly.
+    void StartVictimizationJob();
+    Routine CheckVictimWithJob(int teamToProcess);
     float DistanceForVictimizationLeadSquared() const { return _distanceForVictimizationLeadSquared; }
 
     // Steering pass of the frame.
@@ -79,6 +93,16 @@ private:
     void Update() override;
     void UpdateTimeAlone();
     void SteerTeam(size_t teamIndex, float speed, float rotationFactor, int stride);
+    Routine DelayedStartVictimCheck();
+    void ScheduleVictimJob(int teamIndex);
+    std::shared_ptr<const MinionsJob> CompleteVictimJob(int teamIndex);
+    void CheckVictimMinionsFromJob(const TeamList& minionDatas, const MinionsJob& job, int teamID);
+
+    // A scheduled cut-off job and the arrays it owns, shared with the worker's task.
+    struct HeldJob {
+        JobHandle handle;
+        std::shared_ptr<MinionsJob> job;
+    };
 
     std::vector<std::string> _teamNameShuffle;
     std::vector<TeamList> _minionsTeamDatas;
@@ -89,4 +113,6 @@ private:
     float _distanceForVictimizationLeadSquared = 225.0f;
     float _timeAloneStart = 0;
     std::map<int, int> _stolenMinions;
+    std::map<int, int> _kills;
+    std::map<int, HeldJob> _jobsList; // by team index
 };

@@ -61,6 +61,7 @@ void MinionsJob::Execute() {
     const std::vector<int16_t> unordered = UnorderedLinks();
     SetPositionsFromCounts();
     OrderSlices(unordered);
+    LabelChains();
 }
 
 std::vector<int16_t> MinionsJob::UnorderedLinks() {
@@ -126,6 +127,34 @@ void MinionsJob::ExecuteReference() {
         nbNeighbours[j] = static_cast<int32_t>(neighbours.size() - sliceStart);
     }
     SetPositionsFromCounts();
+    LabelChains();
+}
+
+// Each unlabelled member, in index order, starts a walk over everyone chained to it:
+// one visit per member and per link. Marked when pushed, so a member is on the stack at
+// most once.
+void MinionsJob::LabelChains() {
+    const int count = static_cast<int>(nbNeighbours.size());
+    chainLabel.assign(nbNeighbours.size(), -1);
+    std::vector<int32_t> stack;
+    for (int32_t start = 0; start < count; ++start) {
+        if (chainLabel[start] >= 0)
+            continue;
+        chainLabel[start] = start;
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const int32_t member = stack.back();
+            stack.pop_back();
+            const int32_t first = neighboursPosition[member];
+            for (int32_t e = first; e < first + nbNeighbours[member]; ++e) {
+                const int32_t neighbour = neighbours[e];
+                if (chainLabel[neighbour] < 0) {
+                    chainLabel[neighbour] = start;
+                    stack.push_back(neighbour);
+                }
+            }
+        }
+    }
 }
 
 int MinionsJob::LinkedCount() const {

@@ -8,6 +8,7 @@
 // the job is complete. The graph is compressed: member j's neighbours are the
 // nbNeighbours[j] entries from neighbours[neighboursPosition[j]] on, in increasing index
 // order. `neighbours` holds exactly one entry per link, so memory follows the links.
+// The job also labels the chains, so the main thread's share of a check stays O(n).
 struct MinionsJob {
     // Two members are linked when they stand 15 units apart or closer.
     static constexpr float LinkDistanceSquared = 225.0f;
@@ -17,7 +18,8 @@ struct MinionsJob {
     // Positions in team-list order. A team over MaxMembers is reported on the console.
     explicit MinionsJob(std::vector<Vector2> positions);
 
-    // Builds the graph with a uniform grid: only members of neighbouring cells are tested.
+    // Builds the graph with a uniform grid (only members of neighbouring cells are
+    // tested), then labels its chains.
     void Execute();
     // Builds the same graph by testing every pair: the yardstick for Execute.
     void ExecuteReference();
@@ -33,6 +35,9 @@ struct MinionsJob {
     std::vector<int32_t> nbNeighbours;
     std::vector<int16_t> neighbours;
     std::vector<int32_t> neighboursPosition;
+    // chainLabel[j]: the smallest index among the members chained to member j (itself
+    // included), so two members are chained exactly when their labels are equal.
+    std::vector<int32_t> chainLabel;
 
 private:
     int LinkedCount() const;
@@ -40,4 +45,5 @@ private:
     std::vector<int16_t> UnorderedLinks();
     void SetPositionsFromCounts();
     void OrderSlices(const std::vector<int16_t>& unordered);
+    void LabelChains();
 };

@@ -1,24 +1,34 @@
 #include "game/flow/GameManager.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/FollowTarget.h"
 #include "game/maps/MapInfo.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/HomeManager.h"
+#include "game/progress/PlayerData.h"
+#include "game/progress/PrefsKeys.h"
 #include "game/progress/RankManager.h"
+#include "game/skins/InventoryManager.h"
 #include "game/spawn/SpawnManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/VibrationUtils.h"
 #include "platform/core/Console.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tween.h"
 
@@ -29,6 +39,23 @@ constexpr float kFullZoomCrowd = 1500;
 constexpr float kZoomSeconds = 0.25f;
 const Vector3 kZoomedOutOffset{0, -30, -36};
 const Vector3 kZoomedOutEuler{-40, 0, 0};
+constexpr int kMaxRank = 14;
+// The first six bots are drawn around the player's rank by a fixed pattern.
+constexpr int kPatternBots = 6;
+
+// The SDK answers when its advert is over, possibly after this scene is gone; an answer
+// for a destroyed controller is dropped.
+template <class... Args>
+std::function<void(Args...)> WhileAlive(GameManager& game, void (GameManager::*handler)(Args...)) {
+    return [self = Ref<GameManager>(&game), handler](Args... args) {
+        if (GameManager* live = self.get())
+            (live->*handler)(args...);
+    };
+}
+
+int PlayerRank() {
+    return RankManager::Instance ? RankManager::Instance->GetPlayerRank() : 0;
+}
 } // namespace
 
 GameManager::GameManager(const TuningParameters& stored)
@@ -62,6 +89,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    Analytics::Initialize();
     SetShown(references.HomeCanvas, false);
     SetShown(references.GameCanvas, false);
     SetShown(references.OffscreenIndicatorCanvas, false);
@@ -93,6 +121,8 @@ Routine GameManager::MapLoadedCallback() {
     SetShown(references.HomeCanvas, true);
     MinionManager& minions = *MinionManager::Instance;
     SetCameraZoomInit(minions.GetTeamSize(1));
+    if (!_noBanner)
+        PublisherSdk::ShowBanner(WhileAlive(*this, &GameManager::OnBannerDisplayed));
     // The player's crowd stands still on the home screen until the first steering input.
     if (minions.GetNbTeam() > 0)
         for (const auto& data : minions.GetMinionsDatas(1))
@@ -105,6 +135,7 @@ Routine GameManager::MapLoadedCallback() {
 void GameManager::GameStart() {
     if (!IsOnHome())
         return; // a match starts once per scene load
+    PublisherSdk::HideCrossPromo();
     SetShown(references.GameCanvas, true);
     Object::DestroyImmediate(references.CanvasSkin.get());
     Object::DestroyImmediate(references.CanvasDebug.get());
@@ -121,6 +152,7 @@ void GameManager::GameStart() {
     if (UIManager::Instance)
         UIManager::Instance->UpdatePoints();
     _state = STATES::GAME;
+    PublisherSdk::GameStarted();
     minions.InitAdditionalMinionsForIA();
     minions.StartVictimizationJob();
     if (_lockCamera)
@@ -236,13 +268,120 @@ float GameManager::GetZoomCoef() const {
 
 // ---- end of the match ----
 
-void GameManager::EndGameDataProcess(bool) {
-    // Experience, best score, history and achievements are stored by the end-of-match
-    // processing, which is not part of the game yet.
+void GameManager::EndGameDataProcess(bool dead) {
+    const int position = _endGamePosition;
+    _xpEarned = RankManager::GetXpFromPosition(position);
+    const int followers = MinionManager::Instance->GetTeamSize(1);
+    if (PlayerData* profile = PlayerData::Instance) {
+        profile->IncrementPlayerXp(_xpEarned);
+        profile->SetBestScore(followers + 1); // the leader counts
+    }
+    if (AchievementManager* achievements = AchievementManager::instance) {
+        if (followers == 0 && !dead)
+            achievements->SetPersistentData(AchievementKeys::FinishGameAlone, 1, true);
+        const int kills = UIManager::Instance ? UIManager::Instance->Kill() : 0;
+        if (!dead && position == 1 && kills == 0)
+            achievements->SetPersistentData(AchievementKeys::FinishFirstWithoutKill, 1, true);
+    }
+    if (_progressiveIA)
+        RecordHistory(position == 1);
+}
+
+// The bots read the last matches, newest first, when they adapt to the player.
+void GameManager::RecordHistory(bool won) {
+    for (int slot = PrefsKeys::HISTORY_SCORE_COUNT; slot > 1; --slot)
+        Prefs::SetInt(PrefsKeys::HistoryScore(slot), Prefs::GetInt(PrefsKeys::HistoryScore(slot - 1), 0));
+    Prefs::SetInt(PrefsKeys::HistoryScore(1), won ? 1 : -1);
+}
+
+void GameManager::QuillboxGameEnd(int position) {
+    const int score = MinionManager::Instance->GetTeamSize(1);
+    const int rank = PlayerRank();
+    const std::string skin =
+        InventoryManager::instance ? InventoryManager::instance->GetSkinForTeam(1).Id : "";
+    PublisherSdk::GameFinished(
+        true, score,
+        {{"Level", rank}, {"Score", score}, {"Position", position}, {"Skin", skin}, {"Rank", rank}});
+    if (AchievementManager* achievements = AchievementManager::instance)
+        achievements->IncrementPersistentData(AchievementKeys::GamePlayed, 1);
+}
+
+void GameManager::InterstitialEndGame() {
+    PublisherSdk::ShowInterstitial(WhileAlive(*this, &GameManager::Reset));
+}
+
+void GameManager::InterstitialBeforeEndGame(bool) {
+    PublisherSdk::ShowInterstitial(nullptr);
+}
+
+void GameManager::RewardedDoubleXP() {
+    PublisherSdk::ShowRewardedVideo(WhileAlive(*this, &GameManager::OnRewardedDoubleShown));
+}
+
+void GameManager::OnRewardedDoubleShown(bool shown) {
+    if (shown) {
+        if (PlayerData* profile = PlayerData::Instance)
+            profile->IncrementPlayerXp(_xpEarned);
+        PublisherSdk::TrackCustomEvent("RV Shown - Reward");
+    }
+    Reset();
+}
+
+void GameManager::RewardedAdditionalMinion() {
+    PublisherSdk::ShowRewardedVideo(WhileAlive(*this, &GameManager::OnRewardedAdditionalMinionShown));
+}
+
+void GameManager::OnRewardedAdditionalMinionShown(bool shown) {
+    if (!shown)
+        return;
+    if (SpawnManager::Instance)
+        SpawnManager::Instance->SpawnPlayerAdditionalFromRV(RVAdditionalMinionCount);
+    PublisherSdk::TrackCustomEvent("RV Shown - Additional");
+}
+
+void GameManager::Haptic() {
+    if (!_vibrations || Time::time <= _lastHapticTime + TimeBetweenHaptics)
+        return;
+    VibrationUtils::Vibrate(VibrationUtils::VibrationType::ExtraSmall);
+    _lastHapticTime = Time::time;
+}
+
+bool GameManager::SetVibration() {
+    _vibrations = !_vibrations;
+    Prefs::SetInt(PLAYER_PREFS_VIBRATION, _vibrations ? 1 : 0);
+    return _vibrations;
+}
+
+int GameManager::GetDeadRanking() const {
+    return TeamCount - _deathCount + 1;
+}
+
+std::vector<int> GameManager::GetRandomRankForIA() const {
+    const int a = PlayerRank();
+    const int below = std::max(0, a - 1);
+    const int above = std::min(kMaxRank, a + 1);
+    std::vector<int> ranks{a, a, below, below, above, above};
+    const int drawnBots = TeamCount - 1 - kPatternBots; // one team is the player's
+    for (int i = 0; i < drawnBots; ++i) {
+        const int sign = Random::Range(0, 2) == 0 ? -1 : 1;
+        const int step = Random::Range(0, 3);
+        ranks.push_back(std::clamp(a + sign * step, 0, kMaxRank));
+    }
+    return ranks;
 }
 
 float GameManager::GetPlayerCheatSpeed() const {
     return BasePlayerSpeed * (1 + GetZoomRatio() * PlayerSpeedZoomCoeff);
+}
+
+void GameManager::SetBackgroundColor(const Color& color) {
+    if (Camera* cam = _cam.get())
+        cam->backgroundColor = color;
+}
+
+Color GameManager::GetBackgroundColor() const {
+    const Camera* cam = _cam.get();
+    return cam ? cam->backgroundColor : Color{};
 }
 
 void GameManager::SetShown(const Ref<GameObject>& object, bool shown) {

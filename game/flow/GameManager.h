@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "game/flow/STATES.h"
 #include "game/flow/TuningParameters.h"
 #include "platform/core/AnimationCurve.h"
+#include "platform/core/Color.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector3.h"
 #include "platform/routines/Routine.h"
@@ -71,6 +73,8 @@ public:
     void GameOver(bool dead);
     void OnDead(const MinionBase& minion);
     void Reset();
+    // The banner sits below the game's own layout; nothing moves for it.
+    void OnBannerDisplayed(float) {}
 
     // Camera follow and zoom.
     void SetFollowCamTarget(GameObject& target);
@@ -79,10 +83,28 @@ public:
     float GetZoomRatio() const;
     float GetZoomCoef() const;
 
-    // End of the match.
+    // End of the match and the rewarded offers.
     void EndGameDataProcess(bool dead);
-    float GetPlayerCheatSpeed() const;
+    // The analytics report of the match, sent once the result panel shows.
+    void QuillboxGameEnd(int position);
+    void InterstitialEndGame();
+    void InterstitialBeforeEndGame(bool dead);
+    void RewardedDoubleXP();
+    void OnRewardedDoubleShown(bool shown);
+    void RewardedAdditionalMinion();
+    void OnRewardedAdditionalMinionShown(bool shown);
+    // A short pulse, at most one per TimeBetweenHaptics.
+    void Haptic();
+    // Flips and stores the setting; returns the new one.
+    bool SetVibration();
     bool Vibrations() const { return _vibrations; }
+    // The place of a killed player: the first leader to die comes last.
+    int GetDeadRanking() const;
+    // The bots' ranks around the player's, in team order from team 2.
+    std::vector<int> GetRandomRankForIA() const;
+    float GetPlayerCheatSpeed() const;
+    void SetBackgroundColor(const Color& color);
+    Color GetBackgroundColor() const;
 
     bool HideUI() const { return _hideUI; }
     void SetHideUI(bool value) { _hideUI = value; }
@@ -141,6 +163,7 @@ private:
     void OnDestroy() override;
 
     Routine ResetProcess();
+    void RecordHistory(bool won);
     CameraPose ZoomPose(int playerMinionCount) const;
     float FieldOfView() const;
     static void SetShown(const Ref<GameObject>& object, bool shown);
@@ -177,6 +200,8 @@ private:
     Quaternion _initCamRotation = Quaternion::identity();
     Vector3 _initCamOffset;
 
-    bool _vibrations = true;
+    int _xpEarned = 0;
     int _endGamePosition = 10;
+    bool _vibrations = true;
+    float _lastHapticTime = 0;
 };

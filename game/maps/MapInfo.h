@@ -2,16 +2,27 @@
 #include <vector>
 
 #include "game/spawn/Spawner.h"
+#include "platform/core/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
-// What the spawner needs of a map, as the level designer laid it out.
+// What the spawner needs of a map, as the level designer laid it out. A designer groups
+// zones and points freely: every node under an element counts, the element included.
 class MapInfo final : public Component {
 public:
+    // Activated while the map is in use.
     Ref<GameObject> Map;
+    // Parent of the map's leaders, crowns and minions.
     Ref<GameObject> MinionContent;
+    // The leaders' spawn points, on the map's edges.
     std::vector<Ref<Spawner>> Spawners;
     std::vector<Ref<GameObject>> InterestPoints;
     std::vector<Ref<GameObject>> BotSpawns;
+
+    // Discs where neutral minions are scattered: centred on the node, of radius half its
+    // x scale.
+    std::vector<GameObject*> ScatterZones() const;
+    // Where wanderers head for and refills appear, in world space.
+    std::vector<Vector3> InterestPositions() const;
 };

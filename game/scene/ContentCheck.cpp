@@ -1,5 +1,6 @@
 #include "game/scene/ContentCheck.h"
 #include "game/scene/GameContentLoader.h"
+#include "game/scene/UiLayoutLoader.h"
 #include <filesystem>
 
 namespace {
@@ -18,5 +19,7 @@ std::vector<std::string> CheckContent(const std::string& contentDir) {
             problems.push_back(content.Label(file) + ": missing file");
         }
     }
+    const std::vector<std::string> layouts = CheckUiLayouts(contentDir);
+    problems.insert(problems.end(), layouts.begin(), layouts.end());
     return problems;
 }

@@ -1,10 +1,13 @@
 #include "game/scene/GameSceneAssembly.h"
 
+#include <cmath>
 #include <memory>
 
 #include "game/crowd/MinionManager.h"
 #include "game/flow/FollowTarget.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/PublisherSdkPump.h"
+#include "game/flow/TimerManager.h"
 #include "game/maps/MapInfo.h"
 #include "game/presentation/TransparencyManager.h"
 #include "game/progress/AchievementManager.h"
@@ -12,6 +15,9 @@
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
 #include "game/scene/GameContentLoader.h"
+#include "game/scene/InGameScreens.h"
+#include "game/scene/UiLayoutLoader.h"
+#include "game/scene/HomeScreenBuilder.h"
 #include "game/scene/MapBuilder.h"
 #include "game/scene/UnitTemplates.h"
 #include "game/skins/InventoryManager.h"
@@ -20,12 +26,15 @@
 #include "game/ui/UIManager.h"
 #include "platform/content/ContentError.h"
 #include "platform/graphics/Camera.h"
+#include "platform/localisation/LocalizationManager.h"
+#include "platform/pathfinding/Pathfinder.h"
 #include "platform/scene/Engine.h"
+#include "platform/sdk/PublisherSdk.h"
 
 namespace {
 // The camera's pose under the rig with a small crowd; the zoom moves it back from there.
-const Vector3 kCameraOffset{0, -16, -22};
-const Vector3 kCameraEuler{-35, 0, 0};
+const Vector3 kCameraOffset{0, -22, -30};
+const Vector3 kCameraEuler{-36, 0, 0};
 const Color kNeutralBody{0.62f, 0.62f, 0.64f, 1};
 
 GameObject* BuildCamera() {
@@ -42,7 +51,7 @@ GameObject* BuildCamera() {
 // The screens are laid out by the interface's own work; the flow only shows and hides them.
 GameManager::EditorReferences BuildScreens() {
     GameManager::EditorReferences screens;
-    screens.HomeCanvas = GameObject::Create("HomeCanvas");
+    screens.HomeCanvas = &HomeScreenBuilder::Build();
     screens.GameCanvas = GameObject::Create("GameCanvas");
     GameObject::Create("Joystick", &screens.GameCanvas->transform());
     screens.CanvasSkin = GameObject::Create("CanvasSkin");
@@ -62,38 +71,57 @@ const MapTemplate& FirstMap(const GameContent& content) {
     throw ContentError("maps.json: the first map has no template");
 }
 
+// The wanderers' grid covers the map's square (both centred on the origin); the spawner
+// scans it once the map is populated.
+void BuildPathfinder(const MapTemplate& map) {
+    auto* pathfinder = GameObject::Create("Pathfinder")->AddComponent<Pathfinder>();
+    GridGraph::Settings& grid = pathfinder->graphSettings;
+    grid.width = grid.depth = static_cast<int>(std::ceil(map.size / grid.nodeSize));
+}
+
 template <class T> T* Controller(const char* name) {
     return GameObject::Create(name)->AddComponent<T>();
 }
 } // namespace
 
-void AssembleGameScene(const GameContent& content, const NameLists& names) {
+void AssembleGameScene(const GameContent& content, const NameLists& names, const UiLayouts& layouts) {
     UnitTemplates::SetUpCollisionLayers();
+    // Before anything asks for the cohort.
+    PublisherSdk::SetRunningTests(content.sdk.abTests);
     GameObject* rig = BuildCamera();
     const GameManager::EditorReferences screens = BuildScreens();
     GameObject::Create("GameManager")->AddComponent<GameManager>(content.tuning.parameters)->references =
         screens;
+    // Before the switchboard, which may set the match length on it.
+    Controller<TimerManager>("TimerManager");
     Controller<PlayerData>("PlayerData");
     Controller<InventoryManager>("InventoryManager")->SkinParameter = content.skins;
     Controller<AchievementManager>("AchievementManager");
-    Controller<RankManager>("RankManager");
+    Controller<RankManager>("RankManager")->RankInfos = content.ranks.RankInfos;
     Controller<HomeManager>("HomeManager");
-    Controller<UIManager>("UIManager");
+    BuildInGameScreens(*screens.GameCanvas, layouts, *Controller<UIManager>("UIManager"));
     Controller<PoolManager>("PoolManager");
+    Controller<PublisherSdkPump>("PublisherSdkPump");
     Controller<TransparencyManager>("TransparencyManager")->references.transparentMaterial =
         std::make_shared<Material>(Color{0.85f, 0.9f, 1.0f, 0.35f}, true);
     auto* minions = Controller<MinionManager>("MinionManager");
     minions->references = {names.latin, names.chinese};
 
-    MapInfo& map = MapBuilder::Build(FirstMap(content));
+    const MapTemplate& mapTemplate = FirstMap(content);
+    MapInfo& map = MapBuilder::Build(mapTemplate);
+    BuildPathfinder(mapTemplate);
     auto* spawner = Controller<SpawnManager>("SpawnManager");
     const auto bodies = std::make_shared<Material>(kNeutralBody);
-    spawner->references = {&map, UnitTemplates::Minion(bodies), UnitTemplates::Leader(bodies), rig};
+    spawner->references = {&map, UnitTemplates::Minion(bodies), UnitTemplates::Leader(bodies),
+                           UnitTemplates::Crown(), rig};
 }
 
 void RegisterGameScenes(Engine& engine, const std::string& contentDir) {
     auto content = std::make_shared<const GameContent>(LoadGameContent(contentDir));
     auto names = std::make_shared<const NameLists>(LoadNameLists(contentDir));
+    auto layouts = std::make_shared<const UiLayouts>(LoadUiLayouts(contentDir));
+    // The screens are built in the player's language.
+    LocalizationManager::Init(contentDir + "/text");
     FirstMap(*content); // a catalogue without its first map stops start-up here, not mid-load
-    engine.RegisterScene(0, [content, names] { AssembleGameScene(*content, *names); });
+    engine.RegisterScene(0, [content, names, layouts] { AssembleGameScene(*content, *names, *layouts); });
 }

@@ -3,13 +3,14 @@
 
 #include "game/scene/GameContent.h"
 #include "game/scene/NameLists.h"
+#include "game/scene/UiLayouts.h"
 
 class Engine;
 
 // Builds the game scene from content, in the order its controllers rely on: camera first,
 // then the game controller (before anything that writes its tuning), the profile before
 // the inventory, the crowd, the map and its spawner.
-void AssembleGameScene(const GameContent& content, const NameLists& names);
+void AssembleGameScene(const GameContent& content, const NameLists& names, const UiLayouts& layouts);
 
 // Loads the content once and registers the game scene as scene 0. A content problem is
 // thrown as a ContentError naming the file.

@@ -16,8 +16,11 @@ public:
     // "Minion", the trigger child, the built-in body with its three animations, a wanderer.
     static Prefab Minion(std::shared_ptr<Material> bodyMaterial);
     // A leader: the same unit, active, with a larger body, the leader component and its
-    // repulse zone (a solid child tagged "Repulse", hidden until the leader has members).
+    // repulse zone (a solid child tagged "Repulse", hidden until the leader has members),
+    // and the player's steering, switched off.
     static Prefab Leader(std::shared_ptr<Material> bodyMaterial);
+    // The crown over the leading crowd: a gold band riding above its leader's head.
+    static Prefab Crown();
 
     // The collision matrix of the game's layers.
     static void SetUpCollisionLayers();

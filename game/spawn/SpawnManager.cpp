@@ -2,14 +2,22 @@
 
 #include <algorithm>
 
+#include "game/actors/IA.h"
 #include "game/actors/MinionAgent.h"
+#include "game/actors/Player.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
+#include "game/flow/FollowTarget.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/PlayerData.h"
+#include "game/progress/RankManager.h"
+#include "game/skins/InventoryManager.h"
+#include "game/ui/UIManager.h"
 #include "platform/core/Console.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/pathfinding/Pathfinder.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -17,21 +25,30 @@
 SpawnManager* SpawnManager::Instance = nullptr;
 
 namespace {
-constexpr int kStartingMembers = 8;
 constexpr int kPlacementTries = 10;
 constexpr float kPlacementRadius = 2;
+// Nobody is scattered this close to a spawn point, used or not: leaders start in the clear.
+constexpr float kSpawnPointClearance = 5;
 constexpr float kUnitHeight = -0.5f;
+constexpr float kNeutralHeading = 180;
+constexpr int kInterestStride = 25;
+// The pool would be placed within five sixths of the match at the nominal rate.
+constexpr float kRefillShareOfMatch = 0.8333333f;
+constexpr float kFormationJitter = 0.5f;
+constexpr float kFormationDrag = 14;
+constexpr float kArrivalInterval = 0.05f;
+constexpr float kStopDelay = 0.5f;
+constexpr float kArrivalTextSize = 20;
 
-void Collect(GameObject& root, std::vector<Ref<GameObject>>& out) {
-    out.emplace_back(&root);
-    for (Transform* child : root.transform().children())
-        Collect(child->gameObject(), out);
+bool IsUnitOrObstacle(const Collider& collider) {
+    const GameObject& object = collider.gameObject();
+    return object.CompareTag("Obstacle") || object.CompareTag("Minion");
 }
 } // namespace
 
 void SpawnManager::Awake() {
     Instance = this;
-    if (MapInfo* map = references.MapInfo.get())
+    if (const ::MapInfo* map = references.MapInfo.get())
         if (GameObject* root = map->Map.get())
             root->SetActive(false);
 }
@@ -42,106 +59,288 @@ void SpawnManager::OnDestroy() {
 }
 
 void SpawnManager::Init() {
-    MapInfo* map = references.MapInfo.get();
+    const ::MapInfo* map = references.MapInfo.get();
     if (!map || map->Spawners.empty()) {
         Console::Error("spawner: the map has no spawn point; nothing is placed");
         return;
     }
     MinionManager::Instance->GenerateNames();
-    const Transform* mapParent = map->transform().parent();
-    Console::Log("Init : " + (mapParent ? mapParent->gameObject().name() : map->gameObject().name()));
+    const Transform* holder = map->transform().parent();
+    Console::Log("Init : " + (holder ? holder->gameObject().name() : std::string()));
     if (GameObject* root = map->Map.get())
         root->SetActive(true);
-    _botSpawns.clear();
-    for (const Ref<GameObject>& zone : map->BotSpawns)
-        if (GameObject* z = zone.get())
-            Collect(*z, _botSpawns);
-    const auto direction = static_cast<size_t>(SpawnLeaders());
+    CollectBotSpawns(*map);
+    const int direction = SpawnLeaders();
     SpawnMinions();
+    SpawnAdditionalMinions();
     Physics::SyncTransforms();
+    if (Pathfinder::Instance)
+        Pathfinder::Instance->Scan();
+    CollectInterestPoints(*map);
+    TurnToStartEdge(direction);
+}
+
+void SpawnManager::CollectBotSpawns(const ::MapInfo& map) {
+    const std::vector<GameObject*> zones = map.ScatterZones();
+    _botSpawns.assign(zones.begin(), zones.end());
+    if (_botSpawns.empty())
+        Console::Error("spawner: the map has no scatter zone; no neutral minion is scattered");
+}
+
+void SpawnManager::CollectInterestPoints(const ::MapInfo& map) {
+    _interestPoints = map.InterestPositions();
+    if (_interestPoints.empty())
+        Console::Error("spawner: the map has no interest point; refills and wanderers go to the centre");
+}
+
+void SpawnManager::TurnToStartEdge(int direction) {
+    const auto d = static_cast<size_t>(direction);
     if (GameObject* player = MinionManager::Instance->Player.get())
-        player->transform().SetEulerAngles({0, 0, static_cast<float>(_mapRotationFromSpawnerDir[direction])});
-    _camRotation = static_cast<float>(_camParentRotationFromSpawnerDir[direction]);
+        player->transform().SetEulerAngles({0, 0, static_cast<float>(_mapRotationFromSpawnerDir[d])});
+    _camRotation = static_cast<float>(_camParentRotationFromSpawnerDir[d]);
     if (GameObject* rig = references.CamParent.get())
         rig->transform().SetEulerAngles({0, 0, _camRotation});
 }
 
-int SpawnManager::SpawnLeaders() {
-    MapInfo& map = *references.MapInfo;
-    _spawners = map.Spawners;
+Transform* SpawnManager::MinionContent() const {
+    const ::MapInfo* map = references.MapInfo.get();
+    GameObject* content = map ? map->MinionContent.get() : nullptr;
+    return content ? &content->transform() : nullptr;
+}
+
+// ---- leaders ----
+
+// The map's spawn points in a fresh random order; returns how many leaders stand on them.
+int SpawnManager::ShuffleSpawners() {
+    _spawners = references.MapInfo->Spawners;
     Random::Shuffle(_spawners);
-    const int count =
-        std::max(1, std::min(static_cast<int>(_spawners.size()), GameManager::Instance->TeamCount));
+    return std::max(1, std::min(static_cast<int>(_spawners.size()), GameManager::Instance->TeamCount));
+}
+
+int SpawnManager::SpawnLeaders() {
+    const int count = ShuffleSpawners();
+    // Entry i is the rank of the bot of team i + 2.
+    const std::vector<int> ranks = GameManager::Instance->GetRandomRankForIA();
+    const int playerRank = RankManager::Instance ? RankManager::Instance->GetPlayerRank() : 0;
+    Transform* content = MinionContent();
+    for (int i = 0; i < count; ++i)
+        SpawnLeader(i, i == 0 ? playerRank : ranks.at(static_cast<size_t>(i - 1)), content);
+    return static_cast<int>(_spawners.front()->Direction);
+}
+
+void SpawnManager::SpawnLeader(int index, int rank, Transform* content) {
+    const int team = index + 1;
+    const Vector3 at = _spawners[static_cast<size_t>(index)]->transform().position();
+    GameObject* object = Object::Instantiate(references.LeaderTemplate, {at.x, at.y, kUnitHeight},
+                                             Quaternion::identity(), content);
+    MinionLeader& leader = *object->GetComponent<MinionLeader>();
     MinionManager& minions = *MinionManager::Instance;
-    Transform* content = map.MinionContent ? &map.MinionContent->transform() : nullptr;
-    int direction = 0;
-    for (int i = 0; i < count; ++i) {
-        const int team = i + 1;
-        const Vector3 at = _spawners[static_cast<size_t>(i)]->transform().position();
-        GameObject* object = Object::Instantiate(references.LeaderTemplate, {at.x, at.y, kUnitHeight},
-                                                 Quaternion::identity(), content);
-        MinionLeader& leader = *object->GetComponent<MinionLeader>();
-        minions.AddLeader(leader, team);
-        leader.SetIsPlayer(i == 0);
-        if (i == 0) {
-            leader.SetPlayerName(PlayerData::Instance ? PlayerData::Instance->PlayerName() : "Player");
-            minions.Player = object;
-            GameManager::Instance->SetFollowCamTarget(*object);
-            direction = static_cast<int>(_spawners[0]->Direction);
-        } else {
-            leader.SetPlayerName(minions.GetNameForTeam(team));
-        }
-        SpawnStartingCrowd(*object, team);
+    minions.AddLeader(leader, team);
+    const bool isPlayer = index == 0;
+    if (Player* steering = object->GetComponent<Player>())
+        steering->SetEnabled(isPlayer);
+    if (IA* bot = object->GetComponent<IA>())
+        bot->SetEnabled(!isPlayer);
+    leader.SetIsPlayer(isPlayer);
+    leader.SetRank(rank);
+    if (isPlayer) {
+        leader.SetPlayerName(PlayerData::Instance ? PlayerData::Instance->PlayerName() : std::string());
+        minions.Player = object;
+        GameManager::Instance->SetFollowCamTarget(*object);
+    } else {
+        leader.SetPlayerName(minions.GetNameForTeam(team));
     }
-    return direction;
-}
-
-void SpawnManager::SpawnStartingCrowd(GameObject& leader, int teamID) {
-    Transform* content = leader.transform().parent();
-    for (int i = 0; i < kStartingMembers; ++i) {
-        // Rows of four behind the leader, which runs along its own +y.
-        const Vector3 offset{static_cast<float>(i % 4) * 1.5f - 2.25f,
-                             -2.5f - static_cast<float>(i / 4) * 1.5f, 0};
-        GameObject* unit =
-            Object::Instantiate(references.MinionTemplate, leader.transform().TransformPoint(offset),
-                                leader.transform().rotation(), content);
-        unit->SetActive(true);
-        MinionBase& minion = *unit->GetComponent<MinionBase>();
-        minion.Active();
-        minion.EnrollInTeam(teamID, 0, -1, nullptr, "", true, 1);
+    if (references.CrownTemplate) {
+        GameObject* crown = Object::Instantiate(references.CrownTemplate, object->transform().position(),
+                                                Quaternion::identity(), content);
+        if (FollowTarget* follow = crown->GetComponent<FollowTarget>())
+            follow->SetTarget(object);
+        crown->SetActive(false);
+        leader.SetCrown(crown);
     }
 }
 
-bool SpawnManager::IsFree(const Vector3& position) const {
-    for (const Collider* collider : Physics::OverlapCircle2D({position.x, position.y}, kPlacementRadius)) {
-        const GameObject& object = collider->gameObject();
-        if (object.CompareTag("Obstacle") || object.CompareTag("Minion"))
-            return false;
-    }
-    return true;
-}
+// ---- neutral minions and the pool ----
 
 void SpawnManager::SpawnMinions() {
-    if (_botSpawns.empty())
-        return;
-    Transform* content =
-        references.MapInfo->MinionContent ? &references.MapInfo->MinionContent->transform() : nullptr;
+    Transform* content = MinionContent();
     MinionManager& minions = *MinionManager::Instance;
-    for (int i = 0; i < nbMinionInitSpawn; ++i)
-        for (int attempt = 0; attempt < kPlacementTries; ++attempt) {
-            const GameObject& zone =
-                *_botSpawns[static_cast<size_t>(Random::Range(0, static_cast<int>(_botSpawns.size())))];
-            const Vector3 centre = zone.transform().position();
-            const Vector2 spread = Random::InsideUnitCircle() * (zone.transform().lossyScale().x / 2);
-            const Vector3 at{centre.x + spread.x, centre.y + spread.y, 0};
-            if (!IsFree(at))
-                continue;
-            GameObject* unit =
-                Object::Instantiate(references.MinionTemplate, at, Quaternion::Euler(0, 0, 180), content);
-            unit->SetActive(true);
-            unit->GetComponent<MinionBase>()->Active();
-            if (MinionAgent* agent = unit->GetComponent<MinionAgent>())
-                minions.AddMinionAgent(*agent);
-            break;
-        }
+    for (int i = 0; i < nbMinionInitSpawn; ++i) {
+        const std::optional<Vector3> at = FindScatterPoint();
+        if (!at)
+            continue; // a crowded map holds fewer scattered minions; the pool does not make up for it
+        GameObject* unit = Object::Instantiate(references.MinionTemplate, *at,
+                                               Quaternion::Euler(0, 0, kNeutralHeading), content);
+        _minionsList.emplace_back(unit);
+        unit->SetActive(true);
+        if (MinionAgent* agent = unit->GetComponent<MinionAgent>())
+            minions.AddMinionAgent(*agent);
+    }
+
+    const int pooled = std::max(0, nbMinionMax - nbMinionInitSpawn);
+    if (pooled > 0)
+        _newtSpawnTime =
+            1.0f / (static_cast<float>(pooled) /
+                    (static_cast<float>(GameManager::Instance->GameTimerDuration) * kRefillShareOfMatch));
+    for (int i = 0; i < pooled; ++i) {
+        GameObject* unit = Object::Instantiate(references.MinionTemplate, Vector3::zero(),
+                                               Quaternion::Euler(0, 0, kNeutralHeading), content);
+        _minionsList.emplace_back(unit);
+        _minionsPool.emplace_back(unit);
+    }
+}
+
+std::optional<Vector3> SpawnManager::FindScatterPoint() const {
+    if (_botSpawns.empty())
+        return std::nullopt;
+    for (int attempt = 0; attempt < kPlacementTries; ++attempt) {
+        const Vector3 candidate = ScatterCandidate();
+        if (IsFree(candidate))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+Vector3 SpawnManager::ScatterCandidate() const {
+    const int zoneIndex = Random::Range(0, static_cast<int>(_botSpawns.size()));
+    const Transform& zone = _botSpawns[static_cast<size_t>(zoneIndex)]->transform();
+    const Vector3 centre = zone.position();
+    const Vector2 spread = Random::InsideUnitCircle() * (zone.lossyScale().x / 2);
+    return {centre.x + spread.x, centre.y + spread.y, 0};
+}
+
+bool SpawnManager::IsFree(const Vector3& point) const {
+    const std::vector<Collider*> near = Physics::OverlapCircle2D({point.x, point.y}, kPlacementRadius);
+    if (std::any_of(near.begin(), near.end(), [](const Collider* c) { return IsUnitOrObstacle(*c); }))
+        return false;
+    const std::vector<Ref<Spawner>>& spawnPoints = references.MapInfo->Spawners;
+    return std::none_of(spawnPoints.begin(), spawnPoints.end(), [&point](const Ref<Spawner>& spawner) {
+        return spawner && Vector3::Distance(point, spawner->transform().position()) < kSpawnPointClearance;
+    });
+}
+
+// ---- starting crowds and formations ----
+
+int SpawnManager::RankReward(int rank) {
+    if (!RankManager::Instance || RankManager::Instance->RankInfos.empty())
+        return 0;
+    const std::vector<PlayerRankInfos>& table = RankManager::Instance->RankInfos;
+    // A rank beyond the table reads as the first one.
+    const auto entry = static_cast<size_t>(rank) < table.size() ? static_cast<size_t>(rank) : 0;
+    return table[entry].reward;
+}
+
+void SpawnManager::SpawnAdditionalMinions() {
+    const MinionManager& minions = *MinionManager::Instance;
+    for (int team = 1; team <= minions.GetNbTeam(); ++team) {
+        MinionLeader& leader = *minions.GetLeader(team);
+        SpawnAdditionalMinionsForTeam(RankReward(leader.Rank()), team, leader.transform(), false);
+    }
+}
+
+Vector2 SpawnManager::FormationOffset(int index) {
+    // Rows of eight, one unit further back each; within a row the members alternate
+    // sides while stepping outward.
+    const int row = index / 8;
+    const int inRow = index % 8;
+    const int across = 1 - (inRow + 1) / 2;
+    const bool leftSide = index >= 2 && index % 2 == 0;
+    return {static_cast<float>(leftSide ? -across : across), -2.5f - static_cast<float>(row)};
+}
+
+void SpawnManager::SpawnAdditionalMinionsForTeam(int nb, int leaderTeamID, Transform& leaderTransform,
+                                                 bool animated) {
+    for (int i = 0; i < nb; ++i) {
+        const Vector2 nominal = FormationOffset(i);
+        const float x = nominal.x + Random::Range(-kFormationJitter, kFormationJitter);
+        const float y = nominal.y + Random::Range(-kFormationJitter, kFormationJitter);
+        GameObject* unit = SpawnAtPosition({x, y, 0});
+        if (!unit)
+            return;
+        MinionBase& minion = *unit->GetComponent<MinionBase>();
+        minion.EnrollInTeam(leaderTeamID, 0, -1, nullptr, "", true, 1);
+        unit->transform().SetParent(&leaderTransform, false);
+        unit->transform().SetLocalPosition({x, y, 0});
+        unit->transform().SetRotation(leaderTransform.rotation());
+        if (Rigidbody* rigid = minion.GetRigidbody())
+            rigid->SetDrag(kFormationDrag);
+        StartRoutine(ReplaceMinion(&minion, animated, i));
+    }
+}
+
+void SpawnManager::SpawnPlayerAdditionalFromRV(int nb) {
+    if (MinionLeader* leader = MinionManager::Instance->GetLeader(1))
+        SpawnAdditionalMinionsForTeam(nb, 1, leader->transform(), true);
+}
+
+Routine SpawnManager::ReplaceMinion(Ref<MinionBase> minion, bool animated, int index) {
+    co_await WaitForEndOfFrame{};
+    co_await WaitForEndOfFrame{};
+    if (!minion)
+        co_return;
+    minion->transform().SetParent(MinionContent(), true);
+    if (!animated) {
+        minion->PlayIdleAnim();
+        co_return;
+    }
+    co_await WaitForSeconds{static_cast<float>(index) * kArrivalInterval};
+    if (!minion || !InventoryManager::instance)
+        co_return;
+    const Skin& skin = InventoryManager::instance->GetSkinForTeam(1);
+    if (skin.IsBaseMesh)
+        minion->SetColor(skin.MeshColor);
+    if (UIManager::Instance)
+        UIManager::Instance->FeedbackMinionEnrolled(*minion, "+1", kArrivalTextSize, skin.UIShadowColor);
+    minion->PlayEnrollFX(skin.MeshColor);
+    StartRoutine(StopMinion(minion));
+    minion->PlayIdleAnim();
+}
+
+Routine SpawnManager::StopMinion(Ref<MinionBase> minion) {
+    co_await WaitForSeconds{kStopDelay};
+    if (!minion)
+        co_return;
+    if (Rigidbody* rigid = minion->GetRigidbody()) {
+        rigid->SetVelocity(Vector3::zero());
+        rigid->SetIsKinematic(true);
+    }
+    minion->PlayIdleAnim();
+}
+
+// ---- the pool during play ----
+
+GameObject* SpawnManager::SpawnAtPosition(const Vector3& pos) {
+    if (_minionsPool.empty())
+        return nullptr;
+    GameObject* unit = _minionsPool.front().get();
+    _minionsPool.pop_front();
+    if (!unit)
+        return nullptr;
+    unit->transform().SetPosition({pos.x, pos.y, kUnitHeight});
+    unit->SetActive(true);
+    unit->GetComponent<MinionBase>()->Active();
+    if (MinionAgent* agent = unit->GetComponent<MinionAgent>()) {
+        agent->Active();
+        MinionManager::Instance->AddMinionAgent(*agent);
+    }
+    return unit;
+}
+
+Vector3 SpawnManager::GetRandomPosition() {
+    if (_interestPoints.empty())
+        return {0, 0, 1};
+    _randomIndex = (_randomIndex + kInterestStride) % static_cast<int>(_interestPoints.size());
+    const Vector3 point = _interestPoints[static_cast<size_t>(_randomIndex)];
+    return {point.x, point.y, 1};
+}
+
+void SpawnManager::Update() {
+    if (!GameManager::Instance || !GameManager::Instance->GameRunning() || _minionsPool.empty())
+        return;
+    _spawnTime += Time::deltaTime;
+    if (_spawnTime >= _newtSpawnTime) {
+        SpawnAtPosition(GetRandomPosition());
+        _spawnTime = 0; // time beyond the interval is dropped: at most one minion a frame
+    }
+    _randomIndex = Random::Range(0, static_cast<int>(_interestPoints.size()));
 }

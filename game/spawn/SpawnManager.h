@@ -1,24 +1,35 @@
 #pragma once
 #include <array>
+#include <deque>
+#include <optional>
 #include <vector>
 
 #include "game/maps/MapInfo.h"
+#include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Ref.h"
 
+class MinionBase;
 class Transform;
 
-// Populates the current map: one leader per team on the spawn points, a small starting
-// crowd behind each, and neutral minions scattered in the map's zones. The pool of later
-// minions, the refill and the animated arrivals come with the spawner's own work.
+// Populates the current map: one leader per team on the shuffled spawn points, neutral
+// minions scattered in the map's zones, every later minion created up front in a pool,
+// and each crowd's starting members behind its leader. During a match it drips the pool
+// onto the map's interest points, and it hands pooled minions out on request.
 class SpawnManager final : public Component {
 public:
     struct EditorReferences {
         Ref<::MapInfo> MapInfo;
+        // Built inactive, so that pooled copies stay hidden until placed.
         Prefab MinionTemplate;
         Prefab LeaderTemplate;
+        // Carries a FollowTarget.
+        Prefab CrownTemplate;
+        // The camera rig.
         Ref<GameObject> CamParent;
     };
 
@@ -26,22 +37,53 @@ public:
 
     EditorReferences references;
     int nbMinionInitSpawn = 100;
+    // Scattered and pooled minions together.
+    int nbMinionMax = 1500;
 
     void Init();
+    void SpawnAdditionalMinionsForTeam(int nb, int leaderTeamID, Transform& leaderTransform, bool animated);
+    void SpawnPlayerAdditionalFromRV(int nb);
+    // The first pooled minion, placed and active; null once the pool is empty.
+    GameObject* SpawnAtPosition(const Vector3& pos);
+    // The interest point 25 places after the cursor, at z = 1.
+    Vector3 GetRandomPosition();
     float CamRotation() const { return _camRotation; }
+
+    // Where member `index` of a formation stands behind its leader, in the leader's frame,
+    // before the random jitter of up to half a unit on each axis.
+    static Vector2 FormationOffset(int index);
 
 private:
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
 
     int SpawnLeaders();
     void SpawnMinions();
-    void SpawnStartingCrowd(GameObject& leader, int teamID);
-    bool IsFree(const Vector3& position) const;
+    void SpawnAdditionalMinions();
+    static int RankReward(int rank);
+    Routine ReplaceMinion(Ref<MinionBase> minion, bool animated, int index);
+    Routine StopMinion(Ref<MinionBase> minion);
 
+    int ShuffleSpawners();
+    void SpawnLeader(int index, int rank, Transform* content);
+    void CollectBotSpawns(const ::MapInfo& map);
+    void CollectInterestPoints(const ::MapInfo& map);
+    void TurnToStartEdge(int direction);
+    std::optional<Vector3> FindScatterPoint() const;
+    Vector3 ScatterCandidate() const;
+    bool IsFree(const Vector3& point) const;
+    Transform* MinionContent() const;
+
+    int _randomIndex = 0;
     std::vector<Ref<Spawner>> _spawners;
-    std::vector<Ref<GameObject>> _botSpawns;
-    float _camRotation = 0;
+    float _spawnTime = 0;
+    float _newtSpawnTime = 1;
     static constexpr std::array<int, 4> _camParentRotationFromSpawnerDir{0, 90, 270, 180};
     static constexpr std::array<int, 4> _mapRotationFromSpawnerDir{180, 270, 90, 0};
+    std::vector<Ref<GameObject>> _minionsList;
+    std::deque<Ref<GameObject>> _minionsPool;
+    std::vector<Vector3> _interestPoints;
+    std::vector<Ref<GameObject>> _botSpawns;
+    float _camRotation = 0;
 };

@@ -1,8 +1,416 @@
 #include "game/ui/UIManager.h"
 
+#include <algorithm>
+
+#include "game/actors/Player.h"
+#include "game/crowd/MinionBase.h"
+#include "game/crowd/MinionLeader.h"
+#include "game/crowd/MinionManager.h"
+#include "game/flow/GameManager.h"
+#include "game/progress/RankManager.h"
+#include "game/skins/InventoryManager.h"
+#include "game/spawn/PoolManager.h"
+#include "game/ui/InGameFeedback.h"
+#include "game/ui/UIUtils.h"
+#include "platform/core/Format.h"
+#include "platform/graphics/Camera.h"
+#include "platform/localisation/LocalizationManager.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/SpriteLibrary.h"
+
 UIManager* UIManager::Instance = nullptr;
+
+namespace {
+// Phones taller than 1:2 keep the HUD clear of the notch and follow the width.
+constexpr float TallScreenAspect = 0.5f;
+constexpr float TallScreenTopInset = -80;
+
+// Below the floating text's unit, toward the camera.
+const Vector3 FeedbackLift{0, 0, 2};
+
+// The skin banner drops from the top edge, holds, and goes back up.
+constexpr float SkinBannerDownY = -200;
+constexpr float SkinBannerSlide = 0.2f;
+constexpr float SkinBannerHold = 1;
+
+// A crowd needs this many followers before it can take the crown.
+constexpr int CrownMinimumFollowers = 2;
+
+// Game-over timeline.
+constexpr float EndScreenDelay = 1.5f;
+const Vector2 BannerHoldPosition{744, 760};
+const Vector2 BannerExitPosition{0, 625};
+constexpr float BannerSlide = 0.25f;
+constexpr float BannerHold = 1;
+constexpr float PopUpStartY = 2420;
+constexpr float DeathPopUpY = 1000;
+constexpr float DeathPopUpDrop = 0.3f;
+constexpr float TimerPopUpDrop = 0.2f;
+constexpr float TimedOutReopenDelay = 1.5f;
+constexpr float RowPopInterval = 0.05f;
+constexpr float HintAlpha = 0.59f;
+constexpr float HintFade = 0.5f;
+// Any place after the sixth: what a killed player's pop-up offers.
+constexpr int KilledXpPlace = 10;
+// Past the third place the EndGameFS table lists only the player.
+constexpr int FsTopRows = 3;
+
+Color TeamColor(int teamId) {
+    return InventoryManager::instance ? InventoryManager::instance->GetSkinForTeam(teamId).UITextColor
+                                      : Color::white();
+}
+
+std::string KillCounterText(int kills) {
+    return LocalizationManager::Get("_KILL") + " : " + std::to_string(kills);
+}
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+bool SteersWithThePlayer(const MinionLeader& leader) {
+    const Player* player = leader.GetComponent<Player>();
+    return player && player->enabled();
+}
+
+void SetTextAlpha(Text& text, float alpha) {
+    Color color = text.color();
+    color.a = alpha;
+    text.SetColor(color);
+}
+
+TweenHandle FadeText(Text& text, float alpha, float duration) {
+    Text* const t = &text;
+    return Tween::To([t] { return t->color().a; }, [t](const float& a) { SetTextAlpha(*t, a); }, alpha,
+                     duration)
+        .SetTarget(text);
+}
+
+TweenHandle MoveAnchored(RectTransform& rect, const Vector2& to, float duration) {
+    RectTransform* const r = &rect;
+    return Tween::To([r] { return r->anchoredPosition(); },
+                     [r](const Vector2& p) { r->SetAnchoredPosition(p); }, to, duration)
+        .SetTarget(rect);
+}
+} // namespace
+
+void UIManager::Start() {
+    const Camera* camera = Camera::main();
+    if (camera && camera->aspect() < TallScreenAspect) {
+        auto* gameRect = references.Game->GetComponent<RectTransform>();
+        gameRect->SetOffsetMax({gameRect->offsetMax().x, TallScreenTopInset});
+        if (auto* scaler = references.Canvas->GetComponent<CanvasScaler>())
+            scaler->matchWidthOrHeight = 0;
+    }
+    if (GameManager::Instance->EndGameFS())
+        SetGameOverLinksForABTests();
+    Reset();
+}
 
 void UIManager::OnDestroy() {
     if (Instance == this)
         Instance = nullptr;
+}
+
+void UIManager::Reset() {
+    const GameOverPanels& panels = references.gameOver;
+    SetShown(references.Game, true);
+    SetShown(panels.GameOver, false);
+    SetShown(panels.GameOverDead, false);
+    SetShown(panels.GameOverTimer, false);
+    SetShown(panels.GameOverTransition, false);
+    references.SkinPopUpCanvas->SetEnabled(false);
+    if (!GameManager::Instance->EndGameFS()) {
+        _gameOverButton = panels.GameOver->GetComponent<Button>();
+        _gameOverButton->SetEnabled(false);
+    }
+    references.KillText->SetText(KillCounterText(0));
+}
+
+void UIManager::UpdatePoints() {
+    const MinionManager& minions = *MinionManager::Instance;
+    std::vector<Ref<MinionLeader>> list = minions.GetOrderedLeaderList();
+    if (list.empty())
+        return;
+    UpdateCrown(list);
+    // With every crowd empty the player heads the ranking, whatever order the sort gave.
+    if (list.front()->GetTeamSize() == 0) {
+        const auto player = std::find_if(list.begin(), list.end(), [](const Ref<MinionLeader>& leader) {
+            return SteersWithThePlayer(*leader);
+        });
+        if (player != list.end())
+            std::rotate(list.begin(), player, player + 1);
+    }
+
+    const std::vector<Ref<UIRealTimeRankingElement>>& rows = references.rankingElements;
+    bool playerShown = false;
+    size_t i = 0;
+    for (; i < rows.size() && i < list.size(); ++i) {
+        const MinionLeader& leader = *list[i];
+        rows[i]->SetDisplay(true);
+        rows[i]->Set(leader.GetTeamSize(), static_cast<int>(i) + 1, leader.PlayerName());
+        rows[i]->SetBarColor(leader.IsPlayer(), TeamColor(leader.GetTeamID()));
+        playerShown = playerShown || leader.IsPlayer();
+    }
+    for (; i < rows.size(); ++i)
+        rows[i]->SetDisplay(false);
+
+    UIRealTimeRankingElement& pinned = *references.localPlayerRanking;
+    if (playerShown) {
+        pinned.SetDisplay(false);
+        return;
+    }
+    const auto player = std::find_if(list.begin(), list.end(),
+                                     [](const Ref<MinionLeader>& leader) { return leader->IsPlayer(); });
+    if (player == list.end())
+        return;
+    const MinionLeader& leader = **player;
+    pinned.SetDisplay(true);
+    pinned.Set(leader.GetTeamSize(), static_cast<int>(player - list.begin()) + 1, leader.PlayerName());
+    pinned.SetBarColor(true, TeamColor(leader.GetTeamID()));
+}
+
+void UIManager::UpdateCrown(const std::vector<Ref<MinionLeader>>& list) const {
+    MinionManager& minions = *MinionManager::Instance;
+    const GameManager& game = *GameManager::Instance;
+    if (game.ForceCrownOnPlayer()) {
+        minions.SetCrown(minions.GetLeader(1));
+        return;
+    }
+    const int first = list.front()->GetTeamSize();
+    if (game.CrownDisabled() || first < CrownMinimumFollowers)
+        return;
+    // A tie at the top leaves the crown where it was.
+    if (list.size() == 1 || first > list[1]->GetTeamSize())
+        minions.SetCrown(list.front().get());
+}
+
+void UIManager::SetTimer(int remainingTime) {
+    const int minutesInHour = remainingTime / 60 % 60;
+    references.TimerText->SetText(Format("{0:00}:{1:00}", minutesInHour, remainingTime % 60));
+}
+
+void UIManager::ShowTimer(int secondsLeft) {
+    references.TimerFeedback->Pop(secondsLeft);
+}
+
+void UIManager::ShowKill(int teamId) {
+    ++kill;
+    references.KillText->SetText(KillCounterText(kill));
+    references.KillNotification->Set(MinionManager::Instance->GetNameForTeam(teamId), TeamColor(teamId));
+    references.KillNotification->Show();
+}
+
+void UIManager::FeedbackMinionEnrolled(MinionBase& minion, const std::string& msg, float size) {
+    FeedbackMinionEnrolled(minion, msg, size, TeamColor(minion.GetTeamID()));
+}
+
+void UIManager::FeedbackMinionEnrolled(MinionBase& minion, const std::string& msg, float size,
+                                       const Color& color) {
+    ObjectPool* pool = PoolManager::Instance ? PoolManager::Instance->references.FeedbackPool.get() : nullptr;
+    if (GameObject* text = pool ? pool->GetNext() : nullptr)
+        text->GetComponent<InGameFeedback>()->SpawnFeedback(msg, color, size,
+                                                            minion.transform().position() - FeedbackLift);
+    GameManager::Instance->Haptic();
+}
+
+void UIManager::HideTuto() {
+    references.Tuto->SetActive(false);
+}
+
+void UIManager::LoadingScreen(bool active) {
+    references.Tuto->SetActive(!active);
+}
+
+void UIManager::ShowSkinUnlock(const Skin& skin) {
+    _skinWaitList.push_back(skin);
+    if (_isUnlockingSkin)
+        return;
+    _isUnlockingSkin = true;
+    ShowUnlockPopUp(skin);
+}
+
+void UIManager::ShowUnlockPopUp(const Skin& skin) {
+    references.SkinPopUpCanvas->SetEnabled(true);
+    const auto queued = std::find_if(_skinWaitList.begin(), _skinWaitList.end(),
+                                     [&](const Skin& s) { return s.Id == skin.Id; });
+    if (queued != _skinWaitList.end())
+        _skinWaitList.erase(queued);
+    Image& icon = *references.SkinImage;
+    // A skin without a picture of its own shows its colour on the banner's figure.
+    if (skin.Icon.empty()) {
+        icon.SetColor(skin.MeshColor);
+    } else {
+        icon.SetSprite(SpriteLibrary::Load(skin.Icon));
+        icon.SetColor(Color::white());
+    }
+    RectTransform& banner = *references.SkinPopUp;
+    Sequence::Create()
+        .Append(UIUtils::AnchorPosY(banner, SkinBannerDownY, SkinBannerSlide))
+        .AppendInterval(SkinBannerHold)
+        .Append(UIUtils::AnchorPosY(banner, 0, SkinBannerSlide))
+        .OnComplete([this] { UnlockPopUpComplete(); })
+        .SetTarget(*this);
+}
+
+void UIManager::UnlockPopUpComplete() {
+    if (!_skinWaitList.empty()) {
+        ShowUnlockPopUp(_skinWaitList.front());
+        return;
+    }
+    _isUnlockingSkin = false;
+    references.SkinPopUpCanvas->SetEnabled(false);
+}
+
+std::vector<Ref<MinionLeader>> UIManager::FinalOrder() {
+    std::vector<Ref<MinionLeader>> order = MinionManager::Instance->GetOrderedLeaderList();
+    std::stable_partition(order.begin(), order.end(),
+                          [](const Ref<MinionLeader>& leader) { return !leader->IsDead(); });
+    return order;
+}
+
+int UIManager::FillTable(const std::vector<Ref<MinionLeader>>& order) {
+    const GameManager& game = *GameManager::Instance;
+    const std::vector<Ref<UIGameOverRankingElement>>& rows = references.gameOver.goRankingElements;
+    const size_t listed = std::min(order.size(), static_cast<size_t>(std::max(game.TeamCount, 0)));
+    int place = 0;
+    size_t row = 0;
+    for (size_t index = 0; index < listed && row < rows.size(); ++index) {
+        const MinionLeader& leader = *order[index];
+        const bool isPlayerTeam = leader.GetTeamID() == 1;
+        if (game.EndGameFS() && index >= FsTopRows && !isPlayerTeam)
+            continue;
+        rows[row]->Set(leader.GetTeamSize(), leader.PlayerName(), TeamColor(leader.GetTeamID()),
+                       leader.IsDead(), static_cast<int>(index), leader.IsPlayer());
+        if (isPlayerTeam)
+            place = static_cast<int>(index) + 1;
+        ++row;
+    }
+    return place;
+}
+
+int UIManager::GameOver(bool dead) {
+    const GameManager& game = *GameManager::Instance;
+    const GameOverPanels& panels = references.gameOver;
+    int place = 0;
+    std::string title;
+    if (dead) {
+        place = game.GetDeadRanking();
+        title = "_KILLED";
+    } else {
+        const std::vector<Ref<MinionLeader>> order = FinalOrder();
+        if (order.empty())
+            return 0;
+        place = FillTable(order);
+        title = "_TIMEOUT";
+    }
+    if (game.NoRV() || game.OnlyStartBiggerRV() || !PublisherSdk::IsRewardedVideoAvailable()) {
+        SetShown(panels.RVButton, false);
+        SetShown(panels.GameOverRewardSlot, false);
+    }
+    SetShown(panels.GameOver, true);
+    SetShown(panels.GameOverTransition, true);
+    SetShown(references.Game, false);
+    panels.GameOverTransitionText->SetText(LocalizationManager::Get(title));
+
+    GameObject* banner = panels.GameOverTransition.get();
+    Sequence::Create()
+        .Append(MoveAnchored(*panels.GameOverTransitionRect, BannerHoldPosition, BannerSlide))
+        .AppendInterval(BannerHold)
+        .Append(MoveAnchored(*panels.GameOverTransitionRect, BannerExitPosition, BannerSlide))
+        .OnComplete([banner] { banner->SetActive(false); })
+        .SetTarget(*banner);
+    StartRoutine(GameOverEndScreen(dead, EndScreenDelay));
+    return place;
+}
+
+Routine UIManager::GameOverEndScreen(bool dead, float displayDelay) {
+    co_await WaitForSeconds{displayDelay};
+    const GameOverPanels& panels = references.gameOver;
+    int place = 0;
+    float reopenDelay = 0;
+    if (dead) {
+        place = GameManager::Instance->GetDeadRanking();
+        ShowKilledPopUp(place);
+    } else {
+        reopenDelay = TimedOutReopenDelay;
+        SetShown(panels.GameOverTimer, true);
+        RectTransform& popUp = *panels.GameOverTimerPopUp;
+        popUp.SetAnchoredPosition({popUp.anchoredPosition().x, PopUpStartY});
+        place = FillTable(FinalOrder());
+        const std::vector<Ref<UIGameOverRankingElement>> rows = panels.goRankingElements;
+        UIUtils::AnchorPosY(popUp, 0, TimerPopUpDrop).SetEase(Ease::OutBack).OnComplete([rows] {
+            float delay = 0;
+            for (size_t spot = 0; spot < rows.size(); ++spot, delay += RowPopInterval)
+                if (rows[spot])
+                    rows[spot]->Pop(delay, static_cast<int>(spot));
+        });
+    }
+    panels.Reward->SetText(std::to_string(RankManager::GetXpFromPosition(place)));
+    SetTextAlpha(*panels.TouchToContinue, 0);
+    GameManager::Instance->QuillboxGameEnd(place);
+    if (reopenDelay > 0)
+        co_await WaitForSeconds{reopenDelay};
+    ActiveGameOverButton();
+}
+
+void UIManager::ShowKilledPopUp(int place) {
+    const GameOverPanels& panels = references.gameOver;
+    SetShown(panels.GameOverDead, true);
+    RectTransform& popUp = *panels.GameOverDeathPopUp;
+    popUp.SetAnchoredPosition({popUp.anchoredPosition().x, PopUpStartY});
+    UIUtils::AnchorPosY(popUp, DeathPopUpY, DeathPopUpDrop).SetEase(Ease::OutBack);
+    panels.DeathPositionText->SetText(std::to_string(place));
+
+    const MinionManager& minions = *MinionManager::Instance;
+    const MinionLeader* player = minions.GetLeader(1);
+    const int killer = player ? player->KillerId() : -1;
+    const std::string killerName = killer >= 1 ? minions.GetNameForTeam(killer) : std::string();
+    if (LocalizationManager::CurrentLanguage() == "Chinese") {
+        panels.KillerText->SetText("");
+        std::string line = LocalizationManager::Get("_KILLED_BY");
+        if (const size_t at = line.find("{X}"); at != std::string::npos)
+            line.replace(at, 3, killerName);
+        panels.YouvebeenKilledText->SetText(line);
+    } else {
+        panels.KillerText->SetText(killerName);
+        panels.KillerText->SetColor(TeamColor(killer));
+    }
+    panels.RankText->SetText(std::to_string(RankManager::GetXpFromPosition(KilledXpPlace)));
+}
+
+void UIManager::ActiveGameOverButton() {
+    if (GameManager::Instance->EndGameFS())
+        return;
+    FadeText(*references.gameOver.TouchToContinue, HintAlpha, HintFade);
+    _gameOverButton->SetEnabled(true);
+}
+
+void UIManager::SetGameOverLinksForABTests() {
+    SetShown(references.gameOver.GameOver, false);
+    references.gameOver = references.gameOverGetReward;
+}
+
+void UIManager::CALLBACK_BUTTON_QUIT() {
+    GameManager::Instance->InterstitialEndGame();
+}
+
+void UIManager::CALLBACK_BUTTON_FS_TIMER() {
+    GameManager::Instance->EndGameDataProcess(false);
+    GameManager::Instance->InterstitialEndGame();
+}
+
+void UIManager::CALLBACK_BUTTON_FS_DEAD() {
+    GameManager::Instance->EndGameDataProcess(true);
+    GameManager::Instance->InterstitialEndGame();
+}
+
+void UIManager::DoubleXPVideo() {
+    if (GameManager::Instance->EndGameFS())
+        GameManager::Instance->EndGameDataProcess(false);
+    GameManager::Instance->RewardedDoubleXP();
 }

@@ -1,22 +1,115 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "game/skins/Skin.h"
+#include "game/ui/UIGameOverRankingElement.h"
+#include "game/ui/UIKillNotification.h"
+#include "game/ui/UIRealTimeRankingElement.h"
+#include "game/ui/UITimerFeedback.h"
+#include "platform/core/Color.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 class MinionBase;
+class MinionLeader;
 
-// The heads-up display. The ranking, the floating texts and the end screens come with the
-// display's own work; until then these calls show nothing.
+// The heads-up display of a match: live ranking and crown, clock, kill counter, floating
+// texts, tutorial hint and the skin banner; then the game-over screens, which hand the
+// player's place back to the game controller.
 class UIManager final : public Component {
 public:
+    // Both sets of game-over panels hold the same fields: the normal one, and the one with
+    // explicit buttons used when EndGameFS is set.
+    struct GameOverPanels {
+        Ref<GameObject> GameOver;
+        Ref<GameObject> GameOverDead;
+        Ref<RectTransform> GameOverDeathPopUp;
+        Ref<Text> KillerText;
+        Ref<Text> YouvebeenKilledText;
+        Ref<Text> RankText;
+        Ref<Text> DeathPositionText;
+        Ref<GameObject> GameOverTimer;
+        Ref<RectTransform> GameOverTimerPopUp;
+        Ref<GameObject> GameOverTransition;
+        Ref<Text> GameOverTransitionText;
+        Ref<RectTransform> GameOverTransitionRect;
+        Ref<GameObject> RVButton;
+        std::vector<Ref<UIGameOverRankingElement>> goRankingElements;
+        Ref<Text> TouchToContinue;
+        Ref<Text> Reward;
+        Ref<GameObject> GameOverRewardSlot;
+    };
+
+    struct EditorReferences {
+        Ref<::Canvas> Canvas;
+        Ref<GameObject> Game;
+        std::vector<Ref<UIRealTimeRankingElement>> rankingElements;
+        Ref<UIRealTimeRankingElement> localPlayerRanking;
+        Ref<Text> TimerText;
+        Ref<UIKillNotification> KillNotification;
+        Ref<UITimerFeedback> TimerFeedback;
+        Ref<Text> KillText;
+        Ref<GameObject> Tuto;
+        Ref<GameObject> BanniereBackground;
+        Ref<RectTransform> SkinPopUp;
+        Ref<Image> SkinImage;
+        Ref<::Canvas> SkinPopUpCanvas;
+        GameOverPanels gameOver;
+        GameOverPanels gameOverGetReward;
+    };
+
     static UIManager* Instance;
 
-    void UpdatePoints() {}
-    void FeedbackMinionEnrolled(MinionBase&, const std::string&, float) {}
-    // The player's finishing place.
-    int GameOver(bool) { return 10; }
+    EditorReferences references;
+
+    int Kill() const { return kill; }
+
+    void UpdatePoints();
+    // The clock reads minutes and seconds: 65 shows 01:05.
+    void SetTimer(int remainingTime);
+    void ShowTimer(int secondsLeft);
+    void ShowKill(int teamId);
+    void FeedbackMinionEnrolled(MinionBase& minion, const std::string& msg, float size);
+    void FeedbackMinionEnrolled(MinionBase& minion, const std::string& msg, float size, const Color& color);
+    void HideTuto();
+    void LoadingScreen(bool active);
+    void ShowSkinUnlock(const Skin& skin);
+    void ShowUnlockPopUp(const Skin& skin);
+    void UnlockPopUpComplete();
+
+    // The player's finishing place (1 is first); 0 when it cannot be told.
+    int GameOver(bool dead);
+    Routine GameOverEndScreen(bool dead, float displayDelay);
+    void ActiveGameOverButton();
+    void SetGameOverLinksForABTests();
+    void CALLBACK_BUTTON_QUIT();
+    void CALLBACK_BUTTON_FS_TIMER();
+    void CALLBACK_BUTTON_FS_DEAD();
+    void DoubleXPVideo();
 
 private:
     void Awake() override { Instance = this; }
+    void Start() override;
     void OnDestroy() override;
+    void Reset();
+
+    void UpdateCrown(const std::vector<Ref<MinionLeader>>& list) const;
+    // Largest living crowd first, the dead after them in the same relative order.
+    static std::vector<Ref<MinionLeader>> FinalOrder();
+    // Fills the table; the player's place, 0 when the player's crowd is not listed.
+    int FillTable(const std::vector<Ref<MinionLeader>>& order);
+    void ShowKilledPopUp(int place);
+
+    Ref<Button> _gameOverButton;
+    int kill = 0;
+    std::vector<Skin> _skinWaitList;
+    bool _isUnlockingSkin = false;
 };

@@ -22,6 +22,8 @@ std::unique_ptr<PhysicsWorld> instance;
 
 // Every body weighs the same, as the crowd's pushing was tuned with.
 constexpr float kBodyMass = 1;
+// Far enough from any map for a proxy moved there to leave its place in the broad-phase tree.
+const b2Vec2 kAway(1e5f, 1e5f);
 
 Collider& ColliderOf(b2Fixture& fixture) {
     return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
@@ -414,15 +416,35 @@ void PhysicsWorld::FlushPending() {
     for (Collider* collider : _pending) {
         const bool rebuild = collider->_rebuild || !collider->_fixture;
         collider->_pending = collider->_rebuild = false;
-        if (rebuild)
+        if (rebuild) {
             Build(*collider);
-        else
+            ++_builtSinceStaticsPlaced;
+        } else {
             Reshape(*collider);
+        }
     }
     _pending.clear();
     for (b2Body* body : _reshaped)
         body->SetTransform(body->GetPosition(), body->GetAngle());
     _reshaped.clear();
+    if (2 * _builtSinceStaticsPlaced > _world.GetProxyCount())
+        ReplaceStaticProxies();
+}
+
+// Box2D's tree degrades when many small proxies are inserted among large static ones
+// that came first (a map's buildings, then its crowds): measured on the built-in map, a
+// unit's pair query then visits about 1 200 nodes instead of about 100, and the moving
+// proxies' own re-insertions never repair it. Re-inserting the static proxies after such
+// a batch lets them. Moving out and back within one call changes no contact.
+void PhysicsWorld::ReplaceStaticProxies() {
+    _builtSinceStaticsPlaced = 0;
+    for (b2Body* body = _world.GetBodyList(); body; body = body->GetNext())
+        if (body->GetType() == b2_staticBody) {
+            const b2Vec2 position = body->GetPosition();
+            const float angle = body->GetAngle();
+            body->SetTransform(position + kAway, angle);
+            body->SetTransform(position, angle);
+        }
 }
 
 void PhysicsWorld::Build(Collider& collider) {

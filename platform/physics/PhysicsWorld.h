@@ -59,6 +59,7 @@ private:
 
     void TakeUpMovedObjects();
     void FlushPending();
+    void ReplaceStaticProxies();
     void Teleport(Rigidbody& body);
     static Rigidbody* OwnerOf(const Collider& collider);
     static std::pair<uint64_t, uint64_t> PairKey(const Collider& a, const Collider& b);
@@ -88,5 +89,6 @@ private:
     std::vector<std::pair<uint64_t, uint64_t>> _carriedOver; // touching pairs of a body whose type changed
     std::array<uint32_t, LayerMask::LayerCount> _collisionMasks;
     uint64_t _nextSerial = 1;
+    int _builtSinceStaticsPlaced = 0; // fixtures built since the static proxies were last re-inserted
     bool _dispatching = false;
 };

@@ -1,7 +1,9 @@
 #include "game/crowd/CrowdChain.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -51,10 +53,13 @@ TEST(CrowdChainTest, AnchorReadsRecordsThroughAnyAccessor) {
     EXPECT_EQ(CrowdChain::FindAnchor(shared, position, {0, 0}, reach), 2);
 }
 
+// Both ways of finding the chain, which must agree.
 std::vector<uint8_t> Fill(const std::vector<Vector2>& positions, int anchor) {
     MinionsJob job(positions);
     job.Execute();
-    return CrowdChain::RecursiveLinkNeighbours(job, anchor);
+    const std::vector<uint8_t> filled = CrowdChain::RecursiveLinkNeighbours(job, anchor);
+    EXPECT_EQ(CrowdChain::ChainedTo(job, anchor), filled) << "anchor " << anchor;
+    return filled;
 }
 
 struct FillCase {
@@ -89,6 +94,35 @@ TEST(CrowdChainTest, FillFollowsAChainAsLongAsTheWholeCrowd) {
     EXPECT_EQ(std::vector<uint8_t>(reached.size(), 1), reached);
 }
 
+// Crowds broken into many chains: clumps, strings and loners at random, so that labels
+// and the fill meet every shape of chain.
+std::vector<Vector2> RandomCrowd(uint32_t seed, int count, float spread) {
+    std::mt19937 generator(seed);
+    std::uniform_real_distribution<float> coordinate(-spread, spread);
+    std::vector<Vector2> positions;
+    for (int i = 0; i < count; ++i)
+        positions.push_back({coordinate(generator), coordinate(generator)});
+    return positions;
+}
+
+TEST(CrowdChainTest, ChainLabelsAgreeWithTheFillOnRandomCrowds) {
+    const struct {
+        int count;
+        float spread;
+    } crowds[] = {{1, 10}, {40, 60}, {300, 150}, {300, 400}, {1500, 200}, {1500, 40}};
+    for (const auto& crowd : crowds)
+        for (uint32_t seed = 1; seed <= 5; ++seed) {
+            const std::vector<Vector2> positions = RandomCrowd(seed, crowd.count, crowd.spread);
+            MinionsJob job(positions);
+            job.Execute();
+            for (int anchor = -1; anchor <= crowd.count; anchor += std::max(1, crowd.count / 7))
+                ASSERT_EQ(CrowdChain::ChainedTo(job, anchor),
+                          CrowdChain::RecursiveLinkNeighbours(job, anchor))
+                    << crowd.count << " members over " << crowd.spread << ", seed " << seed << ", anchor "
+                    << anchor;
+        }
+}
+
 // One whole check: the graph from the positions taken at scheduling, the anchor from the
 // records' positions at completion. Returns the members that are cut off.
 std::vector<int> CutOff(const std::vector<Vector2>& scheduled, const std::vector<Vector2>& current,
@@ -96,7 +130,8 @@ std::vector<int> CutOff(const std::vector<Vector2>& scheduled, const std::vector
     MinionsJob job(scheduled);
     job.Execute();
     const int anchor = CrowdChain::FindAnchor(Records(current), &Record::position, leader, reach);
-    const std::vector<uint8_t> reached = CrowdChain::RecursiveLinkNeighbours(job, anchor);
+    const std::vector<uint8_t> reached = CrowdChain::ChainedTo(job, anchor);
+    EXPECT_EQ(reached, CrowdChain::RecursiveLinkNeighbours(job, anchor));
     std::vector<int> lost;
     for (size_t i = 0; i < reached.size(); ++i)
         if (!reached[i])

@@ -144,6 +144,7 @@ TEST_P(MinionsJobRandomTest, GridMatchesThePairTestExactly) {
     EXPECT_EQ(grid.nbNeighbours, reference.nbNeighbours);
     EXPECT_EQ(grid.neighboursPosition, reference.neighboursPosition);
     EXPECT_EQ(grid.neighbours, reference.neighbours);
+    EXPECT_EQ(grid.chainLabel, reference.chainLabel);
     EXPECT_EQ(grid.minionsPosition, positions);
 }
 
@@ -155,6 +156,28 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MinionsJobRandomTest,
                              return std::string(spreadNames[static_cast<int>(std::get<0>(info.param))]) +
                                     "_" + std::to_string(std::get<1>(info.param));
                          });
+
+struct LabelCase {
+    const char* name;
+    std::vector<Vector2> positions;
+    std::vector<int32_t> expected;
+};
+
+TEST(MinionsJobTest, ChainsAreLabelledByTheirSmallestIndex) {
+    const LabelCase cases[] = {
+        {"empty team", {}, {}},
+        {"loners", {{0, 0}, {20, 0}, {40, 0}}, {0, 1, 2}},
+        {"a gap over 15 splits the line", {{0, 0}, {14, 0}, {29.5f, 0}, {43, 0}}, {0, 0, 2, 2}},
+        {"chain in index disorder", {{28, 0}, {0, 0}, {42, 0}, {14, 0}}, {0, 0, 0, 0}},
+        {"interleaved chains", {{0, 0}, {100, 0}, {10, 0}, {110, 0}, {20, 0}}, {0, 1, 0, 1, 0}},
+        {"a member without a position is alone", {{0, 0}, {nan, 0}, {1, 0}}, {0, 1, 0}},
+    };
+    for (const LabelCase& c : cases) {
+        MinionsJob job(c.positions);
+        job.Execute();
+        EXPECT_EQ(job.chainLabel, c.expected) << c.name;
+    }
+}
 
 TEST(MinionsJobTest, MembersPastTheIndexLimitGetNoLinksAndAreReported) {
     std::vector<std::string> errors;
@@ -174,8 +197,10 @@ TEST(MinionsJobTest, MembersPastTheIndexLimitGetNoLinksAndAreReported) {
     job.Execute();
     const Lists lists = NeighbourLists(job);
     EXPECT_EQ(lists[MinionsJob::MaxMembers - 1], (std::vector<int>{MinionsJob::MaxMembers - 2}));
-    for (int j = MinionsJob::MaxMembers; j < count; ++j)
+    for (int j = MinionsJob::MaxMembers; j < count; ++j) {
         EXPECT_TRUE(lists[j].empty()) << "member " << j;
+        EXPECT_EQ(job.chainLabel[j], j) << "member " << j;
+    }
 }
 
 // The registry keeps one pointer to the job, the scheduled work the other; the registry

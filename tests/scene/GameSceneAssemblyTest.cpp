@@ -7,6 +7,8 @@
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
+#include "game/progress/PrefsKeys.h"
+#include "game/progress/RankManager.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Physics.h"
@@ -36,6 +38,7 @@ protected:
 };
 
 TEST_F(GameSceneTest, PopulatesTheMapAndBringsUpTheHomeScreen) {
+    Prefs::SetInt(PrefsKeys::PLAYER_PREFS_XP, 100); // a rank whose crowds start with members
     engine.LoadSceneNow(0);
     Frames(30);
     const GameManager& game = *GameManager::Instance;
@@ -45,8 +48,13 @@ TEST_F(GameSceneTest, PopulatesTheMapAndBringsUpTheHomeScreen) {
     EXPECT_EQ(minions.GetNbTeam(), game.TeamCount);
     ASSERT_TRUE(minions.Player);
     EXPECT_TRUE(minions.GetLeader(1)->IsPlayer());
+    // Each crowd starts with the reward of its leader's rank.
+    const std::vector<PlayerRankInfos>& ranks = RankManager::Instance->RankInfos;
     for (int team = 1; team <= minions.GetNbTeam(); ++team)
-        EXPECT_GT(minions.GetTeamSize(team), 0) << team;
+        EXPECT_EQ(minions.GetTeamSize(team),
+                  ranks.at(static_cast<size_t>(minions.GetLeader(team)->Rank())).reward)
+            << team;
+    ASSERT_GT(minions.GetTeamSize(1), 0);
     for (const auto& member : minions.GetMinionsDatas(1))
         EXPECT_TRUE(member->rigid->isKinematic()) << "the player's crowd stands still at home";
 }

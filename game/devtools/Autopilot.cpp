@@ -1,0 +1,214 @@
+#include "game/devtools/Autopilot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "game/crowd/MinionBase.h"
+#include "game/crowd/MinionLeader.h"
+#include "game/crowd/MinionManager.h"
+#include "game/devtools/AutopilotSteering.h"
+#include "game/devtools/ScreenButtons.h"
+#include "game/flow/GameManager.h"
+#include "game/scene/HomeScreenBuilder.h"
+#include "platform/core/Console.h"
+#include "platform/core/Time.h"
+#include "platform/graphics/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/input/Joystick.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Engine.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+// The leader's body is about this far above the ground (height grows toward -z).
+constexpr float kBodyHeight = -0.5f;
+// Turns tried, in degrees, when a building stands in the way: the nearer ones first.
+constexpr std::array<float, 8> kDetours{30, -30, 60, -60, 90, -90, 135, -135};
+
+Vector3 OnGround(const Vector2& point) {
+    return {point.x, point.y, kBodyHeight};
+}
+
+Vector2 Rotated(const Vector2& v, float degrees) {
+    const float radians = degrees * 3.14159265f / 180;
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+bool OnScreen(const Camera& camera, const Vector2& point) {
+    const Vector3 screen = camera.WorldToScreenPoint(OnGround(point));
+    return screen.z > 0 && screen.x >= 0 && screen.y >= 0 && screen.x <= static_cast<float>(Screen::width) &&
+           screen.y <= static_cast<float>(Screen::height);
+}
+
+bool Blocked(const Vector2& from, const Vector2& heading) {
+    const int obstacles = LayerMask::GetMask("Obstacle");
+    return !Physics::RaycastAll(OnGround(from), {heading.x, heading.y, 0}, Autopilot::LookAhead, obstacles)
+                .empty();
+}
+
+// The first way near the wanted one that no building blocks; the wanted one when all are.
+Vector2 AroundBuildings(const Vector2& from, const Vector2& heading) {
+    if (!Blocked(from, heading))
+        return heading;
+    for (const float turn : kDetours)
+        if (const Vector2 detour = Rotated(heading, turn); !Blocked(from, detour))
+            return detour;
+    return heading;
+}
+
+AutopilotSteering::Sight Look(const MinionManager& crowds, const Camera* camera) {
+    AutopilotSteering::Sight sight;
+    sight.self = crowds.GetLeaderPosition(1);
+    sight.selfSize = crowds.GetTeamSize(1);
+    // The other leaders show on screen or as arrows at its edge.
+    for (int team = 2; team <= crowds.GetNbTeam(); ++team)
+        if (const MinionLeader* leader = crowds.GetLeader(team); leader && !leader->IsDead())
+            sight.crowds.push_back({crowds.GetLeaderPosition(team), crowds.GetTeamSize(team)});
+    const int pedestrians = LayerMask::GetMask("Minion");
+    for (const Collider* collider :
+         Physics::OverlapCircle2D(sight.self, Autopilot::SightRadius, pedestrians)) {
+        const MinionBase* unit = collider->GetComponentInParent<MinionBase>();
+        if (!unit || unit->GetTeamID() != 0 || unit->IsLeader())
+            continue;
+        const Vector3 at = unit->transform().position();
+        if (!camera || OnScreen(*camera, {at.x, at.y}))
+            sight.neutrals.push_back({at.x, at.y});
+    }
+    return sight;
+}
+} // namespace
+
+void Autopilot::Update() {
+    if (Engine::Current().sceneLoads() != _seenLoads) {
+        _seenLoads = Engine::Current().sceneLoads();
+        OnSceneLoaded();
+    }
+    if (HoldingTap() || CloseAdvert())
+        return;
+    const GameManager* game = GameManager::Instance;
+    if (!game)
+        return;
+    if (game->IsOnHome())
+        PressPlay();
+    else if (game->GameRunning())
+        Steer();
+    else if (game->IsGameOver())
+        PressGameOverButton();
+}
+
+void Autopilot::OnSceneLoaded() {
+    if (_tapPoint)
+        EventSystem::PointerUp(*_tapPoint);
+    _tapPoint.reset();
+    _waited = 0;
+    _advertShown = 0;
+    _sinceDecision = DecisionSeconds;
+    _heading = {0, 1};
+}
+
+// A press in progress: released after a few frames, as a finger lifts.
+bool Autopilot::HoldingTap() {
+    if (!_tapPoint)
+        return false;
+    if (--_tapFramesLeft <= 0) {
+        EventSystem::PointerUp(*_tapPoint);
+        _tapPoint.reset();
+    }
+    return true;
+}
+
+// A tap on the advert once it has shown a moment.
+bool Autopilot::CloseAdvert() {
+    if (!PublisherSdk::CurrentAdvert()) {
+        _advertShown = 0;
+        return false;
+    }
+    _advertShown += Time::deltaTime;
+    if (_advertShown >= AdvertTapSeconds) {
+        PublisherSdk::CloseAdvert();
+        _advertShown = 0;
+    }
+    return true;
+}
+
+void Autopilot::PressPlay() {
+    for (const ScreenButtons::Target& target : ScreenButtons::Pressable())
+        if (target.button->gameObject().name() == HomeScreenBuilder::PlayButtonName) {
+            _waited += Time::deltaTime;
+            if (_waited >= HomeWaitSeconds)
+                Tap(*target.button, target.point);
+            return;
+        }
+    _waited = 0;
+}
+
+// The finger leaves the stick. Once the screen has settled, the largest button is the one
+// that leads on (a panel's own); the smaller ones are offers on it.
+void Autopilot::PressGameOverButton() {
+    SetStick({0, 0});
+    _waited += Time::deltaTime;
+    if (_waited < GameOverWaitSeconds)
+        return;
+    const std::vector<ScreenButtons::Target> targets = ScreenButtons::Pressable();
+    if (targets.empty())
+        return;
+    const auto largest = std::max_element(targets.begin(), targets.end(),
+                                          [](const auto& a, const auto& b) { return a.area < b.area; });
+    Tap(*largest->button, largest->point);
+}
+
+void Autopilot::Steer() {
+    const MinionManager* crowds = MinionManager::Instance;
+    const MinionLeader* self = crowds ? crowds->GetLeader(1) : nullptr;
+    if (!self || self->IsDead())
+        return;
+    _sinceDecision += Time::deltaTime;
+    if (_sinceDecision < DecisionSeconds)
+        return;
+    _sinceDecision = 0;
+    if (const Vector2 heading = ChooseHeading(*crowds); heading != Vector2::zero())
+        _heading = heading;
+    // Pushing the stick toward a point on the screen runs the leader toward it, whatever
+    // the camera's turn.
+    const Camera* camera = Camera::main();
+    if (!camera) {
+        SetStick(_heading);
+        return;
+    }
+    const Vector2 self2 = crowds->GetLeaderPosition(1);
+    const Vector3 from = camera->WorldToScreenPoint(OnGround(self2));
+    const Vector3 to = camera->WorldToScreenPoint(OnGround(self2 + _heading));
+    SetStick(Vector2{to.x - from.x, to.y - from.y}.normalized());
+}
+
+Vector2 Autopilot::ChooseHeading(const MinionManager& crowds) const {
+    AutopilotSteering::Sight sight = Look(crowds, Camera::main());
+    const Vector2 wanted = AutopilotSteering::Heading(sight);
+    return AroundBuildings(sight.self, wanted == Vector2::zero() ? _heading : wanted);
+}
+
+void Autopilot::SetStick(const Vector2& axes) const {
+    const GameManager* game = GameManager::Instance;
+    const GameObject* canvas = game ? game->references.GameCanvas.get() : nullptr;
+    if (Joystick* stick = canvas ? canvas->GetComponentInChildren<Joystick>() : nullptr) {
+        stick->SetAxes(axes);
+        return;
+    }
+    Input::SetVirtualAxis("Horizontal", axes.x);
+    Input::SetVirtualAxis("Vertical", axes.y);
+}
+
+void Autopilot::Tap(const Button& button, const Vector2& point) {
+    Console::Log("autopilot: taps " + button.gameObject().name());
+    EventSystem::PointerDown(point);
+    _tapPoint = point;
+    _tapFramesLeft = TapFrames;
+    _waited = 0;
+}

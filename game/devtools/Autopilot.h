@@ -1,0 +1,52 @@
+#pragma once
+#include <optional>
+
+#include "platform/core/Vector2.h"
+#include "platform/scene/Component.h"
+
+class Button;
+class MinionManager;
+
+// Plays the player's part as a person would, for unattended runs and for watching: waits a
+// moment on the home screen and taps Play, steers with the stick during the match, taps
+// through the game-over screens and closes the advert after it. It looks only at what the
+// screen shows (where crowds and pedestrians are, the buttons) and acts only through the
+// stick's two axes and pointer presses. Lives on an object kept across loads.
+class Autopilot final : public Component {
+public:
+    static constexpr float HomeWaitSeconds = 1;
+    // The game-over screen settles (its pop-up in, its button enabled) before a tap.
+    static constexpr float GameOverWaitSeconds = 4;
+    static constexpr float AdvertTapSeconds = 0.5f;
+    // How often the way to run is chosen again.
+    static constexpr float DecisionSeconds = 0.2f;
+    // How far around the leader pedestrians are looked for (they must be on screen too).
+    static constexpr float SightRadius = 40;
+    // How far ahead a building makes it turn.
+    static constexpr float LookAhead = 7;
+    static constexpr int TapFrames = 3; // a press held about a tenth of a second
+
+    // Before the joystick and everything that reads the axes.
+    int ExecutionOrder() const override { return -2000; }
+
+private:
+    void Update() override;
+
+    void OnSceneLoaded();
+    bool HoldingTap();
+    bool CloseAdvert();
+    void PressPlay();
+    void PressGameOverButton();
+    void Steer();
+    Vector2 ChooseHeading(const MinionManager& crowds) const;
+    void SetStick(const Vector2& axes) const;
+    void Tap(const Button& button, const Vector2& point);
+
+    int _seenLoads = -1;
+    float _waited = 0;
+    float _advertShown = 0;
+    float _sinceDecision = DecisionSeconds;
+    Vector2 _heading{0, 1};
+    std::optional<Vector2> _tapPoint;
+    int _tapFramesLeft = 0;
+};

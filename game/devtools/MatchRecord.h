@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// What one finished match leaves in the run statistics: its result as the game-over screen
+// shows it, the size of the world, and how long its frames took.
+struct MatchRecord {
+    struct Standing {
+        int team = 0;
+        std::string name;
+        int size = 0; // members, the leader not counted
+        bool dead = false;
+    };
+    // Milliseconds over the match's frames.
+    struct Timing {
+        double median = 0;
+        double p99 = 0;
+        double max = 0;
+    };
+
+    int match = 0; // 1 for the run's first
+    unsigned seed = 0;
+    int frames = 0; // frames played in the running state
+    bool dead = false;
+    int place = 0;
+    int xp = 0;
+    std::vector<Standing> standings; // the final order: living crowds by size, then the dead
+    int units = 0;                   // units in play when the match ended
+    size_t objects = 0;              // scene objects when the match started
+    int pool = 0;                    // units built and pooled copies when the match started
+    size_t heapBytes = 0;            // live heap when the match started
+    Timing frame;
+    Timing physics;
+    Timing steering;
+    Timing cutoffMain;
+    Timing rest; // the frame without the physics step
+    double reloadMs = 0;
+
+    // One line of JSON, durations to the microsecond.
+    std::string ToJsonLine() const;
+};

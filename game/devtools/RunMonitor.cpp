@@ -1,0 +1,167 @@
+#include "game/devtools/RunMonitor.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "game/crowd/MinionBase.h"
+#include "game/crowd/MinionLeader.h"
+#include "game/crowd/MinionManager.h"
+#include "game/devtools/FrameStats.h"
+#include "game/devtools/HeapUsage.h"
+#include "game/flow/GameManager.h"
+#include "game/progress/PlayerData.h"
+#include "game/spawn/ObjectPool.h"
+#include "platform/scene/Engine.h"
+
+namespace {
+// Units built, in play or waiting inactive in the spawner's reserve.
+int CountUnits(bool activeOnly) {
+    int count = 0;
+    for (const GameObject* root : Engine::Current().roots())
+        count += static_cast<int>(root->GetComponentsInChildren<MinionBase>(!activeOnly).size());
+    return count;
+}
+
+int PooledCopies() {
+    int copies = 0;
+    for (const GameObject* root : Engine::Current().roots())
+        for (const ObjectPool* pool : root->GetComponentsInChildren<ObjectPool>(true))
+            copies += pool->poolSize();
+    return copies;
+}
+
+int PlayerXp() {
+    return PlayerData::Instance ? PlayerData::Instance->XP() : 0;
+}
+
+// As the game-over table lists them: living crowds by size, then the dead.
+std::vector<MatchRecord::Standing> FinalStandings(const MinionManager& crowds) {
+    std::vector<Ref<MinionLeader>> order = crowds.GetOrderedLeaderList();
+    std::stable_partition(order.begin(), order.end(),
+                          [](const Ref<MinionLeader>& leader) { return leader && !leader->IsDead(); });
+    std::vector<MatchRecord::Standing> standings;
+    for (const Ref<MinionLeader>& leader : order)
+        if (leader) {
+            const int team = leader->GetTeamID();
+            standings.push_back(
+                {team, crowds.GetNameForTeam(team), crowds.GetTeamSize(team), leader->IsDead()});
+        }
+    return standings;
+}
+
+int PlayerPlace(const std::vector<MatchRecord::Standing>& standings, bool dead, const GameManager& game) {
+    if (dead)
+        return game.GetDeadRanking();
+    const auto found = std::find_if(standings.begin(), standings.end(),
+                                    [](const MatchRecord::Standing& row) { return row.team == 1; });
+    return found == standings.end() ? 0 : static_cast<int>(found - standings.begin()) + 1;
+}
+} // namespace
+
+void RunMonitor::Awake() {
+    FrameStats::SetEnabled(_plan.printStats);
+}
+
+void RunMonitor::OnDestroy() {
+    FrameStats::SetEnabled(false);
+}
+
+void RunMonitor::Update() {
+    MeasureLastFrame();
+    if (Engine::Current().sceneLoads() != _seenLoads) {
+        _seenLoads = Engine::Current().sceneLoads();
+        OnSceneLoaded();
+    }
+    const GameManager* game = GameManager::Instance;
+    _lastFrameInMatch = game && game->GameRunning();
+    if (_lastFrameInMatch && !_inMatch)
+        BeginMatch();
+    if (game && game->IsGameOver() && _inMatch) {
+        if (!_ended)
+            EndMatch();
+        _xpNow = PlayerXp();
+    }
+}
+
+// The frame that ended when this one began, from the first update to the next.
+void RunMonitor::MeasureLastFrame() {
+    const Clock::time_point now = Clock::now();
+    const FrameStats::Durations parts = FrameStats::TakeFrame();
+    if (!_frameStart) {
+        _frameStart = now;
+        return;
+    }
+    _lastFrameMs = std::chrono::duration<double, std::milli>(now - *_frameStart).count();
+    _frameStart = now;
+    if (_reloading) {
+        _record.reloadMs += _lastFrameMs;
+        _reloading = false;
+        FinishMatch();
+    }
+    if (!_lastFrameInMatch)
+        return;
+    ++_record.frames;
+    const double physics = parts[static_cast<size_t>(FrameStats::Part::Physics)];
+    _frame.Add(_lastFrameMs);
+    _physics.Add(physics);
+    _steering.Add(parts[static_cast<size_t>(FrameStats::Part::Steering)]);
+    _cutoffMain.Add(parts[static_cast<size_t>(FrameStats::Part::CutoffMain)]);
+    _rest.Add(_lastFrameMs - physics);
+}
+
+// The frame just measured loaded the scene; with the first frame of the new scene (its
+// start hooks populate the map) it makes the reload.
+void RunMonitor::OnSceneLoaded() {
+    if (_plan.matchSeconds && GameManager::Instance)
+        GameManager::Instance->GameTimerDuration = *_plan.matchSeconds;
+    if (!_ended)
+        return;
+    _record.reloadMs = _lastFrameMs;
+    _reloading = true;
+}
+
+void RunMonitor::BeginMatch() {
+    _inMatch = true;
+    _ended = false;
+    _record = MatchRecord{};
+    _record.match = _finished + 1;
+    _record.seed = _plan.seed;
+    _record.objects = Engine::Current().objectCount();
+    _record.pool = PooledCopies() + CountUnits(false);
+    _record.heapBytes = HeapUsage::LiveBytes();
+    _xpAtStart = _xpNow = PlayerXp();
+    for (SampleSeries* series : {&_frame, &_physics, &_steering, &_cutoffMain, &_rest})
+        series->Clear();
+}
+
+void RunMonitor::EndMatch() {
+    _ended = true;
+    const MinionManager* crowds = MinionManager::Instance;
+    if (!crowds)
+        return;
+    const MinionLeader* player = crowds->GetLeader(1);
+    _record.dead = player && player->IsDead();
+    _record.standings = FinalStandings(*crowds);
+    _record.place = PlayerPlace(_record.standings, _record.dead, *GameManager::Instance);
+    _record.units = CountUnits(true);
+}
+
+void RunMonitor::FinishMatch() {
+    _inMatch = false;
+    _ended = false;
+    ++_finished;
+    _record.xp = _xpNow - _xpAtStart;
+    _record.frame = Summary(_frame);
+    _record.physics = Summary(_physics);
+    _record.steering = Summary(_steering);
+    _record.cutoffMain = Summary(_cutoffMain);
+    _record.rest = Summary(_rest);
+    if (_plan.printStats) {
+        std::printf("%s\n", _record.ToJsonLine().c_str());
+        std::fflush(stdout);
+    }
+}
+
+MatchRecord::Timing RunMonitor::Summary(const SampleSeries& series) {
+    return {series.Median(), series.Percentile(0.99), series.Max()};
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <chrono>
+#include <optional>
+
+#include "game/devtools/MatchRecord.h"
+#include "game/devtools/SampleSeries.h"
+#include "platform/scene/Component.h"
+
+// Watches a run from outside the game across its scene loads: counts the finished matches,
+// times their frames and prints one line of statistics per match. A match is finished
+// once the scene after it is loaded and running. Lives on an object kept across loads; it
+// only reads the game, except the match length of a shortened run.
+class RunMonitor final : public Component {
+public:
+    struct Plan {
+        int matches = 0; // stop after that many; 0: no limit
+        std::optional<int> matchSeconds;
+        bool printStats = false;
+        unsigned seed = 0;
+    };
+
+    explicit RunMonitor(Plan plan) : _plan(plan) {}
+
+    // First of the frame, so that it sees each frame whole.
+    int ExecutionOrder() const override { return -3000; }
+
+    int finishedMatches() const { return _finished; }
+    bool done() const { return _plan.matches > 0 && _finished >= _plan.matches; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void MeasureLastFrame();
+    void OnSceneLoaded();
+    void BeginMatch();
+    void EndMatch();
+    void FinishMatch();
+    static MatchRecord::Timing Summary(const SampleSeries& series);
+
+    Plan _plan;
+    std::optional<Clock::time_point> _frameStart;
+    double _lastFrameMs = 0;
+    int _seenLoads = -1;
+    bool _lastFrameInMatch = false;
+    bool _inMatch = false;
+    bool _ended = false;
+    bool _reloading = false; // the first frame of the next scene is still to be timed
+    int _xpAtStart = 0;
+    int _xpNow = 0;
+    int _finished = 0;
+    MatchRecord _record;
+    SampleSeries _frame;
+    SampleSeries _physics;
+    SampleSeries _steering;
+    SampleSeries _cutoffMain;
+    SampleSeries _rest;
+};

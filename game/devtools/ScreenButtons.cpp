@@ -1,0 +1,59 @@
+#include "game/devtools/ScreenButtons.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasDrawList.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+// Where a finger would try on a button: its middle first, then a grid over it, for a
+// button partly covered by another.
+constexpr std::array<float, 5> kSpots{0.5f, 0.15f, 0.85f, 0.3f, 0.7f};
+
+Button* ButtonOf(const CanvasDrawItem& item) {
+    return item.graphic ? item.graphic->GetComponentInParent<Button>() : nullptr;
+}
+
+const CanvasDrawItem* Topmost(const std::vector<CanvasDrawItem>& items, const Vector2& point) {
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (it->takesPresses && it->Hits(point))
+            return &*it;
+    return nullptr;
+}
+
+std::optional<Vector2> PressPoint(const std::vector<CanvasDrawItem>& items, Button& button) {
+    const auto* rect = button.GetComponent<RectTransform>();
+    if (!rect)
+        return std::nullopt;
+    const Rect screen = rect->screenRect();
+    for (const float fy : kSpots)
+        for (const float fx : kSpots) {
+            const Vector2 point{screen.x + fx * screen.width, screen.y + fy * screen.height};
+            const CanvasDrawItem* hit = Topmost(items, point);
+            if (hit && ButtonOf(*hit) == &button)
+                return point;
+        }
+    return std::nullopt;
+}
+} // namespace
+
+std::vector<ScreenButtons::Target> ScreenButtons::Pressable() {
+    const std::vector<CanvasDrawItem> items = CanvasDrawList::Collect();
+    std::vector<Button*> buttons;
+    for (const CanvasDrawItem& item : items)
+        if (Button* button = item.takesPresses ? ButtonOf(item) : nullptr)
+            if (button->IsInteractable() &&
+                std::find(buttons.begin(), buttons.end(), button) == buttons.end())
+                buttons.push_back(button);
+    std::vector<Target> targets;
+    for (Button* button : buttons)
+        if (const std::optional<Vector2> point = PressPoint(items, *button)) {
+            const Rect screen = button->GetComponent<RectTransform>()->screenRect();
+            targets.push_back({button, *point, screen.width * screen.height});
+        }
+    return targets;
+}

@@ -1,0 +1,8 @@
+#include "game/flow/PublisherSdkPump.h"
+
+#include "platform/core/Time.h"
+#include "platform/sdk/PublisherSdk.h"
+
+void PublisherSdkPump::Update() {
+    PublisherSdk::Update(Time::unscaledDeltaTime);
+}

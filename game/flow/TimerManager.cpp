@@ -1,0 +1,61 @@
+#include "game/flow/TimerManager.h"
+
+#include <algorithm>
+
+#include "game/flow/GameManager.h"
+#include "game/ui/UIManager.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Time.h"
+
+TimerManager* TimerManager::Instance = nullptr;
+
+void TimerManager::SetBaseTime(int duration) {
+    _remainingTime = static_cast<float>(duration);
+}
+
+void TimerManager::SetTimer() {
+    const int secondsLeft = Mathf::CeilToInt(_remainingTime);
+    if (ShouldPopUp(secondsLeft)) {
+        if (UIManager* ui = UIManager::Instance)
+            ui->ShowTimer(secondsLeft);
+        _lastShownTime = secondsLeft;
+    }
+    if (secondsLeft != _remainingTimeInt) {
+        _remainingTimeInt = std::max(0, secondsLeft);
+        if (UIManager* ui = UIManager::Instance)
+            ui->SetTimer(_remainingTimeInt);
+    }
+}
+
+// The last seconds one by one, and a few landmarks before; never the full length itself.
+bool TimerManager::ShouldPopUp(int secondsLeft) const {
+    if (secondsLeft == _lastShownTime)
+        return false;
+    const bool landmark = secondsLeft == 10 || secondsLeft % 30 == 0;
+    return secondsLeft < 6 || (secondsLeft < GameManager::Instance->GameTimerDuration && landmark);
+}
+
+void TimerManager::Awake() {
+    Instance = this;
+}
+
+// Here rather than at creation: the switchboard may change the match length in between.
+void TimerManager::Start() {
+    _remainingTime = static_cast<float>(GameManager::Instance->GameTimerDuration);
+    SetTimer();
+}
+
+void TimerManager::Update() {
+    GameManager& game = *GameManager::Instance;
+    if (!game.GameRunning())
+        return;
+    _remainingTime -= Time::deltaTime;
+    SetTimer();
+    if (_remainingTime <= 0)
+        game.GameOver(false); // leaves the running state: this happens once
+}
+
+void TimerManager::OnDestroy() {
+    if (Instance == this)
+        Instance = nullptr;
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Vector2.h"
+#include "platform/ui/Text.h"
+
+// A screen as the layout files under content/ui describe it: a tree of interface objects
+// with their rectangles (reference canvas 1242×2208, y upward), pictures and labels.
+// Templates and repeated rows are already expanded: each node is one object to build.
+struct UiLayout {
+    struct Image {
+        Color color{1, 1, 1, 1};
+        // One of the pictures the game draws itself (UiSprites); empty: a plain colour.
+        std::string sprite;
+    };
+    struct Label {
+        // A translation key, shown in the current language; else the literal text.
+        std::string key;
+        std::string text;
+        int fontSize = 40;
+        Color color{1, 1, 1, 1};
+        ::Text::Alignment alignment = ::Text::Alignment::MiddleCenter;
+        // A copy behind the label, shifted and tinted, that keeps its text.
+        std::optional<Vector2> shadowOffset;
+        Color shadowColor{0, 0, 0, 0.6f};
+    };
+    struct Node {
+        std::string name;
+        Vector2 anchorMin{0.5f, 0.5f};
+        Vector2 anchorMax{0.5f, 0.5f};
+        Vector2 pivot{0.5f, 0.5f};
+        Vector2 position{0, 0};
+        Vector2 size{100, 100};
+        float rotation = 0; // degrees, about the pivot
+        bool active = true;
+        bool canvas = false; // a canvas of its own, to switch the subtree off and on
+        // A button calling that screen callback (UiLayoutPaths::IsCallback); empty: none.
+        std::string button;
+        std::optional<float> alpha; // a canvas group fading the subtree
+        std::optional<Image> image;
+        std::optional<Label> label;
+        std::vector<Node> children;
+
+        // The descendant at "A/B/C", or null.
+        const Node* Find(const std::string& path) const;
+    };
+
+    Node root;
+    // How the canvas follows screens of another shape: 0 the width, 1 the height.
+    float matchWidthOrHeight = 1;
+};

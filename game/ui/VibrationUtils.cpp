@@ -1,0 +1,7 @@
+#include "game/ui/VibrationUtils.h"
+
+#include "platform/input/Handheld.h"
+
+void VibrationUtils::Vibrate(VibrationType) {
+    Handheld::Vibrate();
+}

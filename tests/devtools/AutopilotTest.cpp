@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "../crowd/CrowdScene.h"
+#include "game/devtools/Autopilot.h"
+#include "game/scene/HomeScreenBuilder.h"
+#include "platform/input/Input.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+// The autopilot in a small scene: the home screen with its Play button, the player's
+// leader in the middle, a camera high above looking down on it.
+class AutopilotTest : public CrowdScene {
+protected:
+    void SetUp() override {
+        Screen::SetResolution(1242, 2208);
+        EventSystem::Reset();
+        Input::Reset();
+        PublisherSdk::Reset();
+        CrowdScene::SetUp();
+        Camera::main()->transform().SetPosition({0, 0, -40});
+        Game().references.HomeCanvas = &HomeScreenBuilder::Build();
+        player = &Leader(0, 0);
+        GameObject* tools = GameObject::Create("Devtools");
+        Object::DontDestroyOnLoad(tools);
+        tools->AddComponent<Autopilot>();
+    }
+    void TearDown() override {
+        Input::Reset();
+        EventSystem::Reset();
+        PublisherSdk::Reset();
+    }
+
+    void StartMatch() {
+        Seconds(Autopilot::HomeWaitSeconds + 0.5f);
+        ASSERT_TRUE(Game().GameRunning());
+    }
+
+    MinionLeader* player = nullptr;
+};
+
+TEST_F(AutopilotTest, WaitsOnTheHomeScreenThenTapsPlay) {
+    Seconds(Autopilot::HomeWaitSeconds * 0.5f);
+    EXPECT_TRUE(Game().IsOnHome());
+    Seconds(Autopilot::HomeWaitSeconds);
+    EXPECT_TRUE(Game().GameRunning());
+    EXPECT_FALSE(Game().references.HomeCanvas) << "the flow destroyed the home screen at the start";
+}
+
+TEST_F(AutopilotTest, RunsTowardPedestriansOnScreen) {
+    for (int i = 0; i < 4; ++i)
+        Neutral(5, static_cast<float>(i) * 2 - 3);
+    StartMatch();
+    Seconds(Autopilot::DecisionSeconds * 2);
+    EXPECT_GT(Input::GetAxis("Horizontal"), 0.9f);
+}
+
+TEST_F(AutopilotTest, RunsAwayFromALargerCrowd) {
+    MinionLeader& bot = Leader(10, 0);
+    Crowd(bot, 20);
+    Neutral(16, 0);
+    StartMatch();
+    Seconds(Autopilot::DecisionSeconds * 2);
+    // Away from the bot's leader, wherever it has run since.
+    const Vector3 toBot = bot.transform().position() - player->transform().position();
+    const Vector2 stick{Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")};
+    EXPECT_LT(Vector2::Dot(stick, Vector2{toBot.x, toBot.y}.normalized()), -0.9f);
+}
+
+TEST_F(AutopilotTest, TapsTheLargestButtonOnceTheGameOverScreenHasSettled) {
+    StartMatch();
+    Game().GameOver(false);
+    GameObject* panelObject = GameObject::Create("GameOverPanel");
+    panelObject->AddComponent<RectTransform>();
+    panelObject->AddComponent<Canvas>();
+    GameObject* buttonObject = GameObject::Create("Continue", &panelObject->transform());
+    buttonObject->AddComponent<RectTransform>()->SetSizeDelta({1000, 1500});
+    buttonObject->AddComponent<Image>();
+    int continues = 0;
+    buttonObject->AddComponent<Button>()->onClick.AddListener([&continues] { ++continues; });
+    GameObject* offerObject = GameObject::Create("Offer", &buttonObject->transform());
+    offerObject->AddComponent<RectTransform>()->SetSizeDelta({300, 200});
+    offerObject->AddComponent<Image>();
+    int offers = 0;
+    offerObject->AddComponent<Button>()->onClick.AddListener([&offers] { ++offers; });
+
+    Seconds(Autopilot::GameOverWaitSeconds - 0.5f);
+    EXPECT_EQ(continues, 0);
+    Seconds(1);
+    EXPECT_EQ(continues, 1);
+    EXPECT_EQ(offers, 0);
+}
+
+TEST_F(AutopilotTest, ClosesTheAdvertAfterAMoment) {
+    PublisherSdk::SetAdvertDurations(60, 60);
+    StartMatch();
+    bool closed = false;
+    PublisherSdk::ShowInterstitial([&closed] { closed = true; });
+    ASSERT_NE(PublisherSdk::CurrentAdvert(), nullptr);
+    Seconds(Autopilot::AdvertTapSeconds * 0.5f);
+    EXPECT_FALSE(closed);
+    Seconds(Autopilot::AdvertTapSeconds);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(PublisherSdk::CurrentAdvert(), nullptr);
+}
+} // namespace

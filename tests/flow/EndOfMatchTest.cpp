@@ -1,0 +1,294 @@
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/flow/PublisherSdkPump.h"
+#include "game/progress/AchievementKeys.h"
+#include "game/progress/PlayerData.h"
+#include "game/progress/PrefsKeys.h"
+#include "game/progress/RankManager.h"
+#include "game/skins/InventoryManager.h"
+#include "platform/input/Handheld.h"
+#include "tests/crowd/CrowdScene.h"
+#include "tests/flow/GameSceneRun.h"
+
+namespace {
+
+int Counter(AchievementKeys key) {
+    return Prefs::GetInt(std::string(AchievementKeyName(key)), 0);
+}
+
+std::array<int, PrefsKeys::HISTORY_SCORE_COUNT> History() {
+    std::array<int, PrefsKeys::HISTORY_SCORE_COUNT> history{};
+    for (int slot = 1; slot <= PrefsKeys::HISTORY_SCORE_COUNT; ++slot)
+        history[static_cast<size_t>(slot - 1)] = Prefs::GetInt(PrefsKeys::HistoryScore(slot), 0);
+    return history;
+}
+
+// ---- in the game scene: the place comes from the end screens ----
+
+class EndOfMatchTest : public GameSceneRun {
+protected:
+    // Every bot dies before the clock runs out, and the player has no follower left.
+    void EndFirstAndAlone() {
+        Game().GameStart();
+        driver.Frames(2);
+        MatchDriver::KillBots(Minions().GetNbTeam() - 1);
+        MatchDriver::ReleasePlayersCrowd();
+        ASSERT_EQ(Minions().GetTeamSize(1), 0);
+        Game().GameOver(false);
+    }
+};
+
+class FirstAndAloneTest : public EndOfMatchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstAndAloneTest, UnlocksBothAchievementsAndRecordsAWinOnlyWithProgressiveBots) {
+    const bool progressive = GetParam();
+    const std::array<int, 5> before{-1, 1, -1, 1, -1};
+    for (int slot = 1; slot <= 5; ++slot)
+        Prefs::SetInt(PrefsKeys::HistoryScore(slot), before[static_cast<size_t>(slot - 1)]);
+    Game().SetProgressiveIA(progressive);
+    EndFirstAndAlone();
+
+    EXPECT_EQ(Counter(AchievementKeys::FinishGameAlone), 1);
+    EXPECT_EQ(Counter(AchievementKeys::FinishFirstWithoutKill), 1);
+    EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_XP), RankManager::GetXpFromPosition(1));
+    EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_BEST_SCORE), 1) << "the leader alone counts one";
+    const std::array<int, 5> shifted{1, -1, 1, -1, 1};
+    EXPECT_EQ(History(), progressive ? shifted : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgressiveBots, FirstAndAloneTest, ::testing::Bool());
+
+TEST_F(EndOfMatchTest, AKilledPlayerGetsNeitherAchievementEvenFirstAndAlone) {
+    Game().SetProgressiveIA(true);
+    Game().GameStart();
+    driver.Frames(2);
+    MatchDriver::KillBots(Minions().GetNbTeam() - 1);
+    MatchDriver::ReleasePlayersCrowd();
+    MatchDriver::KillPlayer();
+    ASSERT_TRUE(Game().IsGameOver());
+    ASSERT_EQ(Game().GetDeadRanking(), 1);
+
+    EXPECT_EQ(Counter(AchievementKeys::FinishGameAlone), 0);
+    EXPECT_EQ(Counter(AchievementKeys::FinishFirstWithoutKill), 0);
+    EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_XP), RankManager::GetXpFromPosition(1));
+    EXPECT_EQ(Prefs::GetInt(PrefsKeys::HistoryScore(1)), 1) << "the last one standing still won";
+}
+
+class KilledPlaceTest : public EndOfMatchTest, public ::testing::WithParamInterface<int> {};
+
+// With ten teams, the player's place is the number of leaders still alive when it dies.
+TEST_P(KilledPlaceTest, ComesFromTheDeathsSoFar) {
+    const int botsDeadBefore = GetParam();
+    ASSERT_EQ(Game().TeamCount, 10);
+    Game().GameStart();
+    driver.Frames(2);
+    MatchDriver::KillBots(botsDeadBefore);
+    MatchDriver::KillPlayer();
+    EXPECT_EQ(Game().DeathCount(), botsDeadBefore + 1);
+    EXPECT_EQ(Game().GetDeadRanking(), 10 - botsDeadBefore);
+    EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_XP), RankManager::GetXpFromPosition(10 - botsDeadBefore));
+}
+
+INSTANTIATE_TEST_SUITE_P(BotsDeadBefore, KilledPlaceTest, ::testing::Values(0, 4, 8));
+
+class DoubleExperienceTest : public EndOfMatchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DoubleExperienceTest, AddsTheMatchOnceMoreAndReloadsEitherWay) {
+    const bool watched = GetParam();
+    EndFirstAndAlone();
+    const int matchXp = RankManager::GetXpFromPosition(1);
+    ASSERT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_XP), matchXp);
+
+    const int loads = engine.sceneLoads();
+    Game().RewardedDoubleXP();
+    if (watched)
+        driver.Seconds(PublisherSdk::DefaultRewardedVideoDuration + 0.2f);
+    else
+        PublisherSdk::CloseAdvert();
+    ASSERT_TRUE(driver.WaitForReloadAfter(loads));
+
+    EXPECT_EQ(PlayerData::Instance->XP(), watched ? 2 * matchXp : matchXp);
+    EXPECT_EQ(Rows("RV Shown - Reward").size(), watched ? 1u : 0u);
+    EXPECT_TRUE(Game().IsOnHome());
+}
+
+INSTANTIATE_TEST_SUITE_P(VideoWatched, DoubleExperienceTest, ::testing::Bool());
+
+TEST_F(EndOfMatchTest, TheMatchReportCarriesRankScorePlaceAndSkin) {
+    EndFirstAndAlone();
+    driver.Seconds(MatchDriver::kEndScreenSeconds);
+
+    const std::vector<EventRow> finished = Rows("Game Finished");
+    ASSERT_EQ(finished.size(), 1u);
+    // Read after the match's experience is in: 20 points may already be a rank up.
+    const int rank = RankManager::Instance->GetPlayerRank();
+    const nlohmann::json expected = {
+        {"Level", rank}, {"Score", 0},
+        {"Position", 1}, {"Skin", InventoryManager::instance->GetSkinForTeam(1).Id},
+        {"Rank", rank},  {"completed", true},
+        {"score", 0.0}};
+    EXPECT_EQ(finished[0].properties, expected);
+    EXPECT_EQ(Rows("Game Started").size(), 1u);
+    EXPECT_EQ(Prefs::GetInt(PrefsKeys::QUILLBOX_GAME_COUNT), 1);
+    EXPECT_EQ(Counter(AchievementKeys::GamePlayed), 1);
+}
+
+class ExtraFollowersTest : public EndOfMatchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ExtraFollowersTest, JoinThePlayerOnTheHomeScreenOnlyWhenTheVideoRanToItsEnd) {
+    const bool watched = GetParam();
+    const int before = Minions().GetTeamSize(1);
+    const int loads = engine.sceneLoads();
+    Game().RewardedAdditionalMinion();
+    if (watched)
+        driver.Seconds(PublisherSdk::DefaultRewardedVideoDuration + 0.2f);
+    else
+        PublisherSdk::CloseAdvert();
+    driver.Seconds(1);
+
+    EXPECT_EQ(Minions().GetTeamSize(1), before + (watched ? Game().RVAdditionalMinionCount : 0));
+    EXPECT_EQ(Rows("RV Shown - Additional").size(), watched ? 1u : 0u);
+    EXPECT_EQ(engine.sceneLoads(), loads);
+    EXPECT_TRUE(Game().IsOnHome());
+}
+
+INSTANTIATE_TEST_SUITE_P(VideoWatched, ExtraFollowersTest, ::testing::Bool());
+
+// ---- by hand: the rules that need no end screen ----
+
+class EndOfMatchRulesTest : public CrowdScene {
+protected:
+    static constexpr int kRanks = 15;
+
+    void SetUp() override {
+        PublisherSdk::Reset();
+        CrowdScene::SetUp();
+        GameObject::Create("PlayerData")->AddComponent<PlayerData>();
+        // Rank r lasts until 10 (r + 1) points.
+        auto* ranks = GameObject::Create("RankManager")->AddComponent<RankManager>();
+        for (int r = 0; r < kRanks; ++r)
+            ranks->RankInfos.push_back({{}, 10 * (r + 1), r, {}, {}});
+        GameObject::Create("PublisherSdkPump")->AddComponent<PublisherSdkPump>();
+        Handheld::SetVibrator([this] { ++pulses; });
+    }
+    void TearDown() override {
+        Handheld::SetVibrator(nullptr);
+        PublisherSdk::Reset();
+    }
+
+    int pulses = 0;
+};
+
+struct HapticCase {
+    float gap;
+    bool vibrations;
+    int pulses;
+};
+
+TEST_F(EndOfMatchRulesTest, HapticPulsesAreRateLimitedAndFollowTheSetting) {
+    const HapticCase cases[] = {{0.3f, true, 1}, {0.6f, true, 2}, {0.6f, false, 0}};
+    for (const HapticCase& c : cases) {
+        SCOPED_TRACE(c.gap);
+        if (Game().Vibrations() != c.vibrations)
+            Game().SetVibration();
+        Seconds(1); // past any earlier pulse
+        pulses = 0;
+        Game().Haptic();
+        Seconds(c.gap);
+        Game().Haptic();
+        EXPECT_EQ(pulses, c.pulses);
+    }
+}
+
+TEST_F(EndOfMatchRulesTest, TheVibrationSettingIsStoredAndReadByTheNextScene) {
+    EXPECT_TRUE(Game().Vibrations()) << "on when never set";
+    EXPECT_FALSE(Game().SetVibration());
+    EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_VIBRATION, -1), 0);
+    engine.LoadSceneNow(0);
+    EXPECT_FALSE(Game().Vibrations());
+    EXPECT_TRUE(Game().SetVibration());
+    EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_VIBRATION, -1), 1);
+}
+
+struct BotRankCase {
+    int playerRank;
+    int teamCount;
+    std::vector<int> pattern; // the first six bots
+    int lowest, highest;      // of the drawn ones
+};
+
+TEST_F(EndOfMatchRulesTest, BotRanksGatherAroundThePlayersWithinTheTable) {
+    const BotRankCase cases[] = {
+        {0, 10, {0, 0, 0, 0, 1, 1}, 0, 2},
+        {14, 10, {14, 14, 13, 13, 14, 14}, 12, 14},
+        {7, 12, {7, 7, 6, 6, 8, 8}, 5, 9},
+        {7, 5, {7, 7, 6, 6, 8, 8}, 0, 0},
+    };
+    for (const BotRankCase& c : cases) {
+        SCOPED_TRACE(c.playerRank);
+        PlayerData::Instance->SetPlayerXp(10 * c.playerRank);
+        ASSERT_EQ(RankManager::Instance->GetPlayerRank(), c.playerRank);
+        Game().TeamCount = c.teamCount;
+        std::set<int> drawn;
+        for (int draw = 0; draw < 40; ++draw) {
+            const std::vector<int> ranks = Game().GetRandomRankForIA();
+            ASSERT_EQ(ranks.size(), static_cast<size_t>(std::max(6, c.teamCount - 1)));
+            EXPECT_EQ(std::vector<int>(ranks.begin(), ranks.begin() + 6), c.pattern);
+            drawn.insert(ranks.begin() + 6, ranks.end());
+        }
+        if (c.teamCount <= 7)
+            continue;
+        std::set<int> every;
+        for (int r = c.lowest; r <= c.highest; ++r)
+            every.insert(r);
+        EXPECT_EQ(drawn, every) << "every rank within two of the player's, and none beyond";
+    }
+}
+
+TEST_F(EndOfMatchRulesTest, BackgroundColourIsTheMainCamerasOne) {
+    const Color colour{0.2f, 0.4f, 0.6f, 1};
+    Game().SetBackgroundColor(colour);
+    EXPECT_EQ(Camera::main()->backgroundColor, colour);
+    EXPECT_EQ(Game().GetBackgroundColor(), colour);
+}
+
+TEST_F(EndOfMatchRulesTest, TheEndInterstitialReloadsTheSceneOnlyOnceItIsOver) {
+    Game().GameStart();
+    Game().GameOver(false);
+    const int loads = engine.sceneLoads();
+    Game().InterstitialEndGame();
+    ASSERT_NE(PublisherSdk::CurrentAdvert(), nullptr);
+    Seconds(PublisherSdk::DefaultInterstitialDuration - 0.2f);
+    EXPECT_EQ(engine.sceneLoads(), loads);
+    Seconds(0.4f);
+    EXPECT_EQ(engine.sceneLoads(), loads + 1);
+    EXPECT_TRUE(Game().IsOnHome());
+}
+
+TEST_F(EndOfMatchRulesTest, TheInterstitialBeforeTheEndLeadsNowhere) {
+    Game().GameStart();
+    const int loads = engine.sceneLoads();
+    Game().InterstitialBeforeEndGame(false);
+    ASSERT_NE(PublisherSdk::CurrentAdvert(), nullptr);
+    Seconds(PublisherSdk::DefaultInterstitialDuration + 1);
+    EXPECT_EQ(PublisherSdk::CurrentAdvert(), nullptr);
+    EXPECT_EQ(engine.sceneLoads(), loads);
+    EXPECT_TRUE(Game().GameRunning());
+}
+
+TEST_F(EndOfMatchRulesTest, TheBannerComesUpWithTheHomeScreenUnlessSwitchedOff) {
+    for (const bool noBanner : {false, true}) {
+        SCOPED_TRACE(noBanner);
+        PublisherSdk::HideBanner();
+        engine.LoadSceneNow(0);
+        Game().SetNoBanner(noBanner);
+        Frames(30);
+        EXPECT_EQ(PublisherSdk::IsBannerShowing(), !noBanner);
+    }
+}
+
+} // namespace

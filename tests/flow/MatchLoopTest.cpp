@@ -1,0 +1,118 @@
+#include <algorithm>
+#include <csignal>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "game/progress/AchievementKeys.h"
+#include "game/progress/PrefsKeys.h"
+#include "game/progress/RankManager.h"
+#include "platform/jobs/JobSystem.h"
+#include "tests/flow/GameSceneRun.h"
+
+namespace {
+
+// What the store must hold after the matches whose reports are in the events table.
+struct Expected {
+    int xp = 0;
+    int bestScore = 0;
+    size_t matches = 0;
+};
+
+Expected FromReports(const std::vector<EventRow>& rows) {
+    Expected expected;
+    for (const EventRow& row : rows) {
+        if (row.name != "Game Finished")
+            continue;
+        ++expected.matches;
+        expected.xp += RankManager::GetXpFromPosition(row.properties.at("Position").get<int>());
+        expected.bestScore = std::max(expected.bestScore, row.properties.at("Score").get<int>() + 1);
+    }
+    return expected;
+}
+
+size_t Count(const std::vector<EventRow>& rows, const std::string& name) {
+    return static_cast<size_t>(
+        std::count_if(rows.begin(), rows.end(), [&name](const EventRow& row) { return row.name == name; }));
+}
+
+void ExpectStoreHolds(const Expected& expected) {
+    EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_XP), expected.xp);
+    EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_BEST_SCORE), expected.bestScore);
+    EXPECT_EQ(Prefs::GetInt(PrefsKeys::QUILLBOX_GAME_COUNT), static_cast<int>(expected.matches));
+    EXPECT_EQ(Prefs::GetInt(std::string(AchievementKeyName(AchievementKeys::GamePlayed))),
+              static_cast<int>(expected.matches));
+}
+
+class MatchLoopTest : public GameSceneRun {};
+
+TEST_F(MatchLoopTest, ThreeMatchesLeaveTheirResultsInTheStoreAndNothingElseSurvives) {
+    for (const bool killed : {false, true, false}) {
+        SCOPED_TRACE(killed);
+        ASSERT_TRUE(Game().IsOnHome());
+        const Ref<GameObject> controller = &Game().gameObject();
+        const Ref<GameObject> player = Minions().Player;
+        ASSERT_TRUE(driver.PlayMatch(killed));
+        EXPECT_FALSE(controller) << "the controller of the last match is gone";
+        EXPECT_FALSE(player) << "and so is its crowd";
+        ASSERT_TRUE(Game().IsOnHome());
+    }
+
+    const std::vector<EventRow> rows = ReadEventRows(store.path());
+    EXPECT_EQ(Count(rows, "Game Started"), 3u);
+    const Expected expected = FromReports(rows);
+    ASSERT_EQ(expected.matches, 3u);
+    store.Reopen(); // as the next launch finds it
+    ExpectStoreHolds(expected);
+}
+
+// The child plays two whole matches, starts a third and tells the parent, then plays on
+// until it is killed.
+[[noreturn]] void PlayUntilKilled(const std::string& storePath, int tellParent) {
+    JobSystem::SetInline(true); // the parent's workers did not come along
+    Prefs::Open(storePath);
+    PublisherSdk::Reset();
+    Engine engine;
+    const MatchDriver driver(engine);
+    if (!driver.PlayMatch(false) || !driver.PlayMatch(true))
+        _exit(1);
+    MatchDriver::Game().GameStart();
+    driver.Seconds(1);
+    const char midMatch = 'm';
+    if (write(tellParent, &midMatch, 1) != 1)
+        _exit(1);
+    for (;;)
+        driver.Frames(1);
+}
+
+TEST(MatchLoopKilledTest, AKillMidMatchLosesNothingAlreadyStored) {
+    const TempStore store;
+    Prefs::Close(); // the child opens its own connection
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        PlayUntilKilled(store.path(), pipeEnds[1]);
+    }
+    close(pipeEnds[1]);
+    char told = 0;
+    const bool midMatch = read(pipeEnds[0], &told, 1) == 1;
+    close(pipeEnds[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(midMatch) << "the child stopped before its third match";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    store.Reopen();
+    const std::vector<EventRow> rows = ReadEventRows(store.path());
+    EXPECT_EQ(Count(rows, "Game Started"), 3u);
+    const Expected expected = FromReports(rows);
+    EXPECT_EQ(expected.matches, 2u);
+    ExpectStoreHolds(expected);
+}
+
+} // namespace

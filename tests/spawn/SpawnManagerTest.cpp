@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "../crowd/CrowdScene.h"
+#include "game/actors/IA.h"
+#include "game/actors/Player.h"
+#include "game/flow/FollowTarget.h"
+#include "game/maps/MapInfo.h"
+#include "game/progress/RankManager.h"
+#include "game/scene/MapBuilder.h"
+#include "game/spawn/MapTemplate.h"
+#include "game/spawn/SpawnManager.h"
+#include "platform/pathfinding/Pathfinder.h"
+
+namespace {
+
+// A square of 100 with its spawn points on a circle of radius 40, one scatter zone in the
+// middle and a row of interest points.
+MapTemplate TestMap(int spawnPoints) {
+    MapTemplate map;
+    map.name = "TestTown";
+    map.size = 100;
+    map.walls = {2, 2, {}};
+    for (int i = 0; i < spawnPoints; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(spawnPoints);
+        map.spawners.push_back({40 * std::cos(angle), 40 * std::sin(angle), DIRECTION::TOP});
+    }
+    map.botSpawns.push_back({0, 0, 20});
+    for (int i = 0; i < 30; ++i)
+        map.interestPoints.push_back({static_cast<float>(i * 3 - 45), 10});
+    return map;
+}
+
+float ZAngle(const Transform& transform) {
+    return transform.eulerAngles().z;
+}
+
+} // namespace
+
+class SpawnManagerTest : public CrowdScene {
+protected:
+    SpawnManager* spawner = nullptr;
+    MapInfo* map = nullptr;
+    Pathfinder* pathfinder = nullptr;
+
+    // The spawner and its map as the scene assembly wires them; Init populates.
+    SpawnManager& Build(const MapTemplate& layout, int nbInit, int nbMax) {
+        const Engine::BuildScope scope(engine);
+        map = &MapBuilder::Build(layout);
+        pathfinder = GameObject::Create("Pathfinder")->AddComponent<Pathfinder>();
+        pathfinder->graphSettings.width = pathfinder->graphSettings.depth = 50;
+        spawner = GameObject::Create("SpawnManager")->AddComponent<SpawnManager>();
+        spawner->references = {map, UnitTemplates::Minion(bodies), UnitTemplates::Leader(bodies),
+                               UnitTemplates::Crown(), GameObject::Find("CameraRig")};
+        spawner->nbMinionInitSpawn = nbInit;
+        spawner->nbMinionMax = nbMax;
+        return *spawner;
+    }
+
+    SpawnManager& Populate(const MapTemplate& layout, int nbInit = 0, int nbMax = 0) {
+        Build(layout, nbInit, nbMax).Init();
+        return *spawner;
+    }
+
+    // The units under the map's container that are not leaders.
+    std::vector<MinionBase*> Units(bool active) const {
+        std::vector<MinionBase*> units;
+        for (Transform* child : map->MinionContent->transform().children())
+            if (auto* unit = child->gameObject().GetComponent<MinionBase>())
+                if (!unit->GetComponent<MinionLeader>() && child->gameObject().activeSelf() == active)
+                    units.push_back(unit);
+        return units;
+    }
+    int Pooled() const { return static_cast<int>(Units(false).size()); }
+};
+
+TEST(FormationOffset, RowsOfEightAlternateSidesOneUnitFurtherBackEachRow) {
+    const std::vector<Vector2> expected{{1, -2.5f},  {0, -2.5f}, {0, -2.5f},  {-1, -2.5f}, {1, -2.5f},
+                                        {-2, -2.5f}, {2, -2.5f}, {-3, -2.5f}, {-1, -3.5f}, {0, -3.5f}};
+    for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
+        const Vector2 offset = SpawnManager::FormationOffset(i);
+        EXPECT_FLOAT_EQ(offset.x, expected[static_cast<size_t>(i)].x) << "member " << i;
+        EXPECT_FLOAT_EQ(offset.y, expected[static_cast<size_t>(i)].y) << "member " << i;
+    }
+    EXPECT_FLOAT_EQ(SpawnManager::FormationOffset(15).x, -3);
+    EXPECT_FLOAT_EQ(SpawnManager::FormationOffset(16).x, -1);
+    EXPECT_FLOAT_EQ(SpawnManager::FormationOffset(16).y, -4.5f);
+}
+
+TEST_F(SpawnManagerTest, OneLeaderPerSpawnPointUpToTheTeamCountAndAtLeastThePlayer) {
+    struct Case {
+        int spawnPoints, teamCount, leaders;
+    };
+    for (const Case c : {Case{4, 10, 4}, Case{12, 10, 10}, Case{4, 0, 1}, Case{1, 10, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.spawnPoints << " spawn points, TeamCount " << c.teamCount);
+        engine.LoadSceneNow(0);
+        Frames(30);
+        Game().TeamCount = c.teamCount;
+        const MapTemplate layout = TestMap(c.spawnPoints);
+        Populate(layout);
+        ASSERT_EQ(Minions().GetNbTeam(), c.leaders);
+        std::set<std::pair<float, float>> spots;
+        for (int team = 1; team <= c.leaders; ++team) {
+            const MinionLeader& leader = *Minions().GetLeader(team);
+            const Vector3 at = leader.transform().position();
+            EXPECT_FLOAT_EQ(at.z, -0.5f);
+            EXPECT_EQ(leader.transform().parent(), &map->MinionContent->transform());
+            spots.insert({std::round(at.x), std::round(at.y)});
+            EXPECT_EQ(leader.IsPlayer(), team == 1);
+            EXPECT_EQ(leader.GetComponent<Player>()->enabled(), team == 1);
+            EXPECT_EQ(leader.GetComponent<IA>()->enabled(), team != 1);
+            const GameObject* crown = leader.Crown();
+            ASSERT_NE(crown, nullptr);
+            EXPECT_FALSE(crown->activeSelf());
+            EXPECT_EQ(crown->GetComponent<FollowTarget>()->Target(), &leader.gameObject());
+        }
+        EXPECT_EQ(static_cast<int>(spots.size()), c.leaders) << "two leaders on one spawn point";
+        EXPECT_EQ(Minions().Player.get(), &Minions().GetLeader(1)->gameObject());
+        EXPECT_TRUE(map->Map->activeSelf());
+    }
+}
+
+TEST_F(SpawnManagerTest, PlayerStartingEdgeTurnsTheLeaderAndTheRigHalfATurnApart) {
+    struct Case {
+        DIRECTION edge;
+        float heading, rig;
+    };
+    for (const Case c : {Case{DIRECTION::TOP, 180, 0}, Case{DIRECTION::LEFT, 270, 90},
+                         Case{DIRECTION::RIGHT, 90, 270}, Case{DIRECTION::BOTTOM, 0, 180}}) {
+        SCOPED_TRACE(static_cast<int>(c.edge));
+        engine.LoadSceneNow(0);
+        Frames(30);
+        MapTemplate layout = TestMap(1);
+        layout.spawners[0] = {-30, 20, c.edge};
+        Populate(layout);
+        const Transform& player = Minions().Player->transform();
+        EXPECT_NEAR(player.position().x, -30, 1e-4f);
+        EXPECT_NEAR(player.position().y, 20, 1e-4f);
+        EXPECT_NEAR(ZAngle(player), c.heading, 1e-3f);
+        EXPECT_NEAR(ZAngle(GameObject::Find("CameraRig")->transform()), c.rig, 1e-3f);
+        EXPECT_FLOAT_EQ(spawner->CamRotation(), c.rig);
+    }
+}
+
+TEST_F(SpawnManagerTest, ScatterKeepsFiveUnitsFromEverySpawnPointTwoFromUnitsAndOffBuildings) {
+    // Zones of no size put every candidate on one spot. Both spawn points are at (±40, 0);
+    // TeamCount 1 uses only one of them.
+    struct Case {
+        const char* what;
+        float spotX, spotY;
+        int placed;
+    };
+    for (const Case c : {Case{"4.9 from a spawn point", 40 - 4.9f, 0, 0},
+                         Case{"4.9 from the other spawn point", -40 + 4.9f, 0, 0},
+                         Case{"5 from a spawn point", 40 - 5.0f, 0, 1}, Case{"on a building", 0, 20, 0}}) {
+        SCOPED_TRACE(c.what);
+        engine.LoadSceneNow(0);
+        Frames(30);
+        Game().TeamCount = 1;
+        MapTemplate layout = TestMap(2);
+        layout.botSpawns = {{c.spotX, c.spotY, 0}};
+        layout.buildings.push_back({{0, 20, 6, 6}, 5, {}});
+        // The first minion placed blocks the spot for the next four.
+        Populate(layout, 5, 5);
+        EXPECT_EQ(static_cast<int>(Units(true).size()), c.placed);
+        EXPECT_EQ(Pooled(), 0) << "the pool never makes up for minions that found no room";
+    }
+}
+
+TEST_F(SpawnManagerTest, ScatteredMinionsAreNeutralAndApartAndTheRestWaitInThePool) {
+    Game().TeamCount = 3;
+    Populate(TestMap(3), 40, 100);
+    const std::vector<MinionBase*> scattered = Units(true);
+    EXPECT_GT(scattered.size(), 30u);
+    for (size_t a = 0; a < scattered.size(); ++a) {
+        const Vector3 at = scattered[a]->transform().position();
+        EXPECT_EQ(scattered[a]->GetTeamID(), 0);
+        EXPECT_FLOAT_EQ(at.z, 0);
+        EXPECT_LE(std::hypot(at.x, at.y), 20.0f + 1e-3f) << "outside its zone";
+        EXPECT_NEAR(ZAngle(scattered[a]->transform()), 180, 1e-3f);
+        for (size_t b = a + 1; b < scattered.size(); ++b)
+            EXPECT_GE(Vector3::Distance(at, scattered[b]->transform().position()), 2.0f);
+    }
+    EXPECT_EQ(Pooled(), 60);
+}
+
+TEST_F(SpawnManagerTest, FormationStandsBehindTheLeaderThenSettlesInTheMapContainer) {
+    Populate(TestMap(1), 0, 30);
+    MinionLeader& leader = *Minions().GetLeader(1);
+    leader.transform().SetPositionAndRotation({5, 5, -0.5f}, Quaternion::Euler(0, 0, 90));
+
+    spawner->SpawnAdditionalMinionsForTeam(10, 1, leader.transform(), false);
+    const std::vector<Transform*> members = leader.transform().children();
+    std::vector<MinionBase*> placed;
+    for (Transform* child : members)
+        if (auto* unit = child->gameObject().GetComponent<MinionBase>())
+            placed.push_back(unit);
+    ASSERT_EQ(placed.size(), 10u);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const Vector3 local = placed[i]->transform().localPosition();
+        const Vector2 nominal = SpawnManager::FormationOffset(static_cast<int>(i));
+        EXPECT_LE(std::abs(local.x - nominal.x), 0.5f) << "member " << i;
+        EXPECT_LE(std::abs(local.y - nominal.y), 0.5f) << "member " << i;
+        EXPECT_FLOAT_EQ(placed[i]->GetRigidbody()->drag(), 14);
+    }
+    EXPECT_EQ(Pooled(), 20);
+
+    Frames(3);
+    EXPECT_EQ(Minions().GetTeamSize(1), 10);
+    for (MinionBase* unit : placed) {
+        EXPECT_EQ(unit->transform().parent(), &map->MinionContent->transform());
+        // The leader runs along its +y, which Euler z = 90 turns toward -x: behind is +x.
+        EXPECT_GT(unit->transform().position().x, 5 + 1.0f);
+        EXPECT_FALSE(unit->IsRunning());
+    }
+}
+
+TEST_F(SpawnManagerTest, EachCrowdStartsWithTheRewardOfItsLeadersRank) {
+    auto* ranks = GameObject::Create("RankManager")->AddComponent<RankManager>();
+    ranks->RankInfos = {{{}, 10, 3, {}, {}}, {{}, 20, 5, {}, {}}, {{}, 30, 7, {}, {}}};
+    Game().TeamCount = 7;
+    Populate(TestMap(7), 0, 40);
+    Frames(3);
+    // A player of rank 0: the bots get 0, 0, 0, 0, 1, 1.
+    const std::vector<int> expectedRanks{0, 0, 0, 0, 0, 1, 1};
+    for (int team = 1; team <= 7; ++team) {
+        SCOPED_TRACE(team);
+        const int rank = Minions().GetLeader(team)->Rank();
+        EXPECT_EQ(rank, expectedRanks[static_cast<size_t>(team - 1)]);
+        EXPECT_EQ(Minions().GetTeamSize(team), ranks->RankInfos[static_cast<size_t>(rank)].reward);
+    }
+    EXPECT_EQ(Pooled(), 40 - 5 * 3 - 2 * 5);
+}
+
+TEST_F(SpawnManagerTest, FormationStopsWhenThePoolRunsOut) {
+    Populate(TestMap(1), 0, 3);
+    spawner->SpawnAdditionalMinionsForTeam(10, 1, Minions().GetLeader(1)->transform(), false);
+    Frames(3);
+    EXPECT_EQ(Minions().GetTeamSize(1), 3);
+    EXPECT_EQ(spawner->SpawnAtPosition({0, 0, 0}), nullptr);
+}
+
+TEST_F(SpawnManagerTest, AnimatedArrivalsComeOneAfterAnotherAndStopHalfASecondLater) {
+    Populate(TestMap(1), 0, 10);
+    spawner->SpawnPlayerAdditionalFromRV(10);
+    std::vector<MinionBase*> members;
+    for (Transform* child : Minions().GetLeader(1)->transform().children())
+        if (auto* unit = child->gameObject().GetComponent<MinionBase>())
+            members.push_back(unit);
+    ASSERT_EQ(members.size(), 10u);
+
+    const float start = Time::time;
+    std::vector<float> stoppedAt(members.size(), -1);
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        for (size_t i = 0; i < members.size(); ++i)
+            if (stoppedAt[i] < 0 && members[i]->GetRigidbody()->isKinematic())
+                stoppedAt[i] = Time::time - start;
+    }
+    for (size_t i = 0; i < members.size(); ++i) {
+        SCOPED_TRACE(i);
+        // Two end-of-frame waits, then 0.05 s per place in the row, then half a second.
+        const float expected = static_cast<float>(i) * 0.05f + 0.5f;
+        EXPECT_GE(stoppedAt[i], expected);
+        EXPECT_LE(stoppedAt[i], expected + 4 * kFrame);
+    }
+    EXPECT_NEAR(stoppedAt.back() - stoppedAt.front(), 0.45f, 2 * kFrame);
+}
+
+TEST_F(SpawnManagerTest, InterestCursorStepsTwentyFivePlacesAround) {
+    Populate(TestMap(1));
+    for (const int index : {25, 20, 15, 10}) {
+        const Vector3 at = spawner->GetRandomPosition();
+        EXPECT_FLOAT_EQ(at.x, static_cast<float>(index * 3 - 45));
+        EXPECT_FLOAT_EQ(at.y, 10);
+        EXPECT_FLOAT_EQ(at.z, 1);
+    }
+}
+
+TEST_F(SpawnManagerTest, RefillPlacesAtMostOneMinionPerFrameOnInterestPoints) {
+    // An interval far below a frame still places a single minion each frame.
+    Game().GameTimerDuration = 1;
+    Populate(TestMap(1), 0, 100);
+    Frames(2);
+    EXPECT_EQ(Pooled(), 100) << "no refill on the home screen";
+    Game().GameStart();
+    std::set<const MinionBase*> placed;
+    for (int frame = 1; frame <= 5; ++frame) {
+        Frames(1);
+        EXPECT_EQ(Pooled(), 100 - frame);
+        // The newcomer has not walked yet: it stands on an interest point.
+        for (const MinionBase* unit : Units(true))
+            if (placed.insert(unit).second) {
+                const Vector3 at = unit->transform().position();
+                EXPECT_FLOAT_EQ(at.y, 10);
+                EXPECT_FLOAT_EQ(at.z, -0.5f);
+                EXPECT_FLOAT_EQ(std::fmod(at.x + 45, 3), 0);
+            }
+    }
+}
+
+TEST_F(SpawnManagerTest, RefillAtTheDefaultRateTakesEverySecondFrame) {
+    // 1400 pooled minions over five sixths of 90 s: one every 0.0536 s, so at 30 frames a
+    // second the interval is crossed on every second frame.
+    Populate(TestMap(1), 0, 1400);
+    Game().GameStart();
+    Frames(30);
+    EXPECT_EQ(Pooled(), 1400 - 15);
+}
+
+TEST_F(SpawnManagerTest, PopulatingScansThePathGrid) {
+    Build(TestMap(1), 10, 10);
+    ASSERT_EQ(pathfinder->graph(), nullptr);
+    spawner->Init();
+    EXPECT_NE(pathfinder->graph(), nullptr);
+}

@@ -1,0 +1,98 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/actors/Player.h"
+#include "game/crowd/MinionLeader.h"
+#include "game/scene/InGameScreens.h"
+#include "game/scene/UiLayoutLoader.h"
+#include "game/ui/UIManager.h"
+#include "platform/input/Handheld.h"
+#include "platform/localisation/LocalizationManager.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/Screen.h"
+#include "tests/crowd/CrowdScene.h"
+
+// The crowd scene with the HUD manager and every screen it drives, built from the shipped
+// layouts, in English. Leaders are placed far apart and show as "Team<id>" in the ranking
+// (the registry's drawn names are those of the notices); team 1 is the
+// player's, steered by the player, and each wears a crown object for the crown checks.
+class UIManagerTestScene : public CrowdScene {
+protected:
+    void SetUp() override {
+        Prefs::DeleteAll();
+        Random::InitState(7);
+        PublisherSdk::Reset();
+        Screen::SetResolution(screenWidth, 2208);
+        LocalizationManager::Init(std::string(THRONGS_SOURCE_DIR) + "/content/text");
+        LocalizationManager::SetLanguage("English");
+        Handheld::SetVibrator([this] { ++pulses; });
+        engine.RegisterScene(0, [this] {
+            BuildControllers();
+            BuildScreens();
+        });
+        engine.LoadSceneNow(0);
+        Frames(30);
+    }
+
+    void TearDown() override {
+        Handheld::SetVibrator({});
+        PublisherSdk::Reset();
+        LocalizationManager::Reset();
+        Screen::SetResolution(1242, 2208);
+    }
+
+    void BuildScreens() {
+        auto* game = GameObject::Find("GameManager")->GetComponent<GameManager>();
+        game->SetEndGameFS(endGameFS);
+        auto* ui = GameObject::Create("UIManager")->AddComponent<UIManager>();
+        BuildInGameScreens(*game->references.GameCanvas, Layouts(), *ui);
+    }
+
+    static const UiLayouts& Layouts() {
+        static const UiLayouts layouts = LoadUiLayouts(std::string(THRONGS_SOURCE_DIR) + "/content");
+        return layouts;
+    }
+
+    static UIManager& Ui() { return *UIManager::Instance; }
+    static UIManager::EditorReferences& Refs() { return Ui().references; }
+    static Color TeamColor(int team) { return InventoryManager::instance->GetSkinForTeam(team).UITextColor; }
+
+    // Teams 1, 2, … with these crowd sizes, registered in that order.
+    std::vector<MinionLeader*> Teams(const std::vector<int>& sizes) {
+        Minions().GenerateNames();
+        std::vector<MinionLeader*> leaders;
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            const float x = static_cast<float>(leaders.size()) * 40;
+            MinionLeader& leader = Leader(x, 0);
+            const int team = leader.GetTeamID();
+            leader.SetPlayerName("Team" + std::to_string(team));
+            leader.SetCrown(GameObject::Create("Crown"));
+            leader.Crown()->SetActive(false);
+            if (team == 1) {
+                leader.SetIsPlayer(true);
+                leader.GetComponent<Player>()->SetEnabled(true);
+            }
+            leaders.push_back(&leader);
+        }
+        Frames(1);
+        for (size_t i = 0; i < sizes.size(); ++i)
+            if (sizes[i] > 0)
+                Crowd(*leaders[i], sizes[i]);
+        return leaders;
+    }
+
+    // The team whose crown shows, 0 when none does.
+    int Crowned() const {
+        for (int team = 1; team <= Minions().GetNbTeam(); ++team)
+            if (Minions().GetLeader(team)->Crown()->activeSelf())
+                return team;
+        return 0;
+    }
+
+    bool endGameFS = false;
+    int screenWidth = 1242;
+    int pulses = 0;
+};
