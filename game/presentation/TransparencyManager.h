@@ -1,11 +1,19 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/graphics/Material.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
-// Holds the see-through material of buildings that hide the player; the line-of-sight
-// pass comes with the occluders' own work.
+class Camera;
+class FollowTarget;
+class Obstacle;
+
+// Makes see-through the buildings that stand between the camera and the point the camera
+// rig follows (the player's leader), and gives them back their own look once they no
+// longer hide it. One ray along the line of sight per frame.
 class TransparencyManager final : public Component {
 public:
     struct EditorReferences {
@@ -19,6 +27,23 @@ public:
     const std::shared_ptr<Material>& TransparentMaterial() const { return references.transparentMaterial; }
 
 private:
-    void Awake() override { Instance = this; }
+    // After the rig's follow has moved it, so the frame drawn is the frame tested.
+    int ExecutionOrder() const override { return 100; }
+    void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
+
+    void ShowThrough(const std::vector<RaycastHit>& hits);
+    void RestoreAll();
+    bool IsTracked(const Obstacle* obstacle) const;
+    bool HitThisFrame(const Obstacle* obstacle) const;
+
+    int _obstacleLayer = 0;
+    int _transparentObjectLayer = 0;
+    int _transparentLayerMask = 0;
+    Ref<FollowTarget> _followTarget;
+    Ref<Camera> _mainCamera;
+    std::vector<Ref<Obstacle>> _currentTransparentObjects;
+    // This frame's obstacles on the ray; a member so that its storage is reused.
+    std::vector<Obstacle*> _hitThisFrame;
 };
