@@ -58,17 +58,7 @@ int PlayerRank() {
 }
 } // namespace
 
-GameManager::GameManager(const TuningParameters& stored)
-    : GameTimerDuration(stored.GameTimerDuration), BaseRotationSpeed(stored.BaseRotationSpeed),
-      BaseSpeed(stored.BaseSpeed), BasePlayerSpeed(stored.BasePlayerSpeed),
-      FollowRotationSpeed(stored.FollowRotationSpeed), ModuloMoveSpread(stored.ModuloMoveSpread),
-      DeffensiveCoeff(stored.DeffensiveCoeff), AggressiveCoeff(stored.AggressiveCoeff),
-      NeutralConversionDelay(stored.NeutralConversionDelay),
-      EnnemyConversionDelay(stored.EnnemyConversionDelay), SummoningSickness(stored.SummoningSickness),
-      TeamCount(stored.TeamCount), KillRewardMinions(stored.KillRewardMinions),
-      PlayerSpeedZoomCoeff(stored.PlayerSpeedZoomCoeff), DezoomCurve(stored.DezoomCurve),
-      FOVMin(stored.FOVMin), FOVMax(stored.FOVMax), TimeBetweenHaptics(stored.TimeBetweenHaptics),
-      RVAdditionalMinionCount(stored.RVAdditionalMinionCount), _smoothRotation(stored.SmoothRotation) {}
+GameManager::GameManager(const TuningParameters& stored) : TuningParameters(stored) {}
 
 void GameManager::Awake() {
     Time::targetFrameRate = 30;

@@ -20,7 +20,7 @@ class MinionBase;
 
 // Runs the life of one scene load: start-up on the map, the match, its end and the reload.
 // Also holds every tuning value and feature flag; other code reads them here when needed.
-class GameManager final : public Component {
+class GameManager final : public Component, public TuningParameters {
 public:
     struct EditorReferences {
         Ref<GameObject> HomeCanvas;
@@ -39,26 +39,7 @@ public:
     // The values stored with the scene replace the initial ones.
     explicit GameManager(const TuningParameters& stored);
 
-    int GameTimerDuration = 90;
-    float BaseRotationSpeed = 10;
-    float BaseSpeed = 10;
-    float BasePlayerSpeed = 10;
-    float FollowRotationSpeed = 8;
-    int ModuloMoveSpread = 2;
-    float DeffensiveCoeff = 0.65f;
-    float AggressiveCoeff = 0.2f;
-    float NeutralConversionDelay = 0.5f;
-    float EnnemyConversionDelay = 1;
-    float SummoningSickness = 1;
-    int TeamCount = 10;
-    int KillRewardMinions = 10;
-    float PlayerSpeedZoomCoeff = 0.8f;
-    AnimationCurve DezoomCurve;
-    float FOVMin = 35;
-    float FOVMax = 80;
-    float TimeBetweenHaptics = 0.5f;
-    int RVAdditionalMinionCount = 10;
-    bool _smoothRotation = false;
+    // The tuning fields are those of TuningParameters.
 
     EditorReferences references;
 

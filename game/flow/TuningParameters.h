@@ -2,7 +2,8 @@
 #include "platform/core/AnimationCurve.h"
 
 // The tuning values stored with the game scene, defaults being the controller's initial
-// values. Fields no part of the game reads are not stored.
+// values; the game controller holds them as its own fields. Fields no part of the game
+// reads are not stored.
 struct TuningParameters {
     int GameTimerDuration = 90;
     float BaseRotationSpeed = 10;
@@ -23,5 +24,5 @@ struct TuningParameters {
     float FOVMax = 80;
     float TimeBetweenHaptics = 0.5f;
     int RVAdditionalMinionCount = 10;
-    bool SmoothRotation = false;
+    bool _smoothRotation = false; // public, as the editor may set it
 };

@@ -73,7 +73,7 @@ TuningContent ReadTuning(const ContentValue& root) {
     }
     p.TimeBetweenHaptics = root["TimeBetweenHaptics"].Float(0, 60);
     p.RVAdditionalMinionCount = root["RVAdditionalMinionCount"].Int(0, 1500);
-    p.SmoothRotation = root["SmoothRotation"].Bool();
+    p._smoothRotation = root["SmoothRotation"].Bool();
     for (const auto& [name, node] : root["curves"].Members()) {
         content.curves.emplace(name, node.Curve());
     }

@@ -26,7 +26,7 @@ TEST(GameManagerTuning, StoredValuesOfTheSceneReplaceThem) {
         ReadTuning(ContentFile::Load(std::string(THRONGS_SOURCE_DIR) + "/content/tuning.json").Root())
             .parameters;
     stored.GameTimerDuration = 120;
-    stored.SmoothRotation = true;
+    stored._smoothRotation = true;
     const GameManager game(stored);
     EXPECT_EQ(game.GameTimerDuration, 120);
     EXPECT_TRUE(game.SmoothRotation());
