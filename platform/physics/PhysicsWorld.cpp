@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include <box2d/b2_body.h>
@@ -24,6 +25,9 @@ std::unique_ptr<PhysicsWorld> instance;
 constexpr float kBodyMass = 1;
 // Far enough from any map for a proxy moved there to leave its place in the broad-phase tree.
 const b2Vec2 kAway(1e5f, 1e5f);
+// How much looser than at its best (the sum of its nodes' perimeters over the root's) the
+// broad-phase tree may grow before the static proxies are reseated.
+constexpr float kLooseTree = 2;
 
 Collider& ColliderOf(b2Fixture& fixture) {
     return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
@@ -110,11 +114,40 @@ void PhysicsWorld::Simulate(float deltaTime) {
         return;
     }
     SyncTransforms();
+    KeepTreeSound();
     _world.SetContinuousPhysics(settings.continuousCollision);
     _world.Step(deltaTime, settings.velocityIterations, settings.positionIterations);
     _carriedOver.clear();
     WriteBack();
     Dispatch();
+}
+
+// Box2D's broad-phase tree lets moving proxies sink under the large static ones (a map's
+// buildings and walls) and group those with each other across the map, and never undoes
+// it: measured on the built-in map with its wanderers, a pair query came to visit about
+// 1 200 tree nodes instead of about 110, and a step took three times as long. Once the
+// tree has grown twice as loose as it was at its best, every static proxy is taken out and
+// put back, which lets the moving ones settle soundly again. Reseating every step would
+// cost a dense crowd among 200 buildings up to a third of its step.
+void PhysicsWorld::KeepTreeSound() {
+    const float quality = _world.GetTreeQuality();
+    _soundestTree = std::min(_soundestTree, quality);
+    if (quality <= kLooseTree * _soundestTree)
+        return;
+    ReseatStaticProxies();
+    _soundestTree = std::numeric_limits<float>::infinity();
+}
+
+// The statics leave and come back between two contact updates, so no contact changes.
+void PhysicsWorld::ReseatStaticProxies() {
+    _statics.clear();
+    for (b2Body* body = _world.GetBodyList(); body; body = body->GetNext())
+        if (body->GetType() == b2_staticBody) {
+            _statics.emplace_back(body, body->GetPosition());
+            body->SetTransform(kAway, body->GetAngle());
+        }
+    for (const auto& [body, position] : _statics)
+        body->SetTransform(position, body->GetAngle());
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -416,35 +449,15 @@ void PhysicsWorld::FlushPending() {
     for (Collider* collider : _pending) {
         const bool rebuild = collider->_rebuild || !collider->_fixture;
         collider->_pending = collider->_rebuild = false;
-        if (rebuild) {
+        if (rebuild)
             Build(*collider);
-            ++_builtSinceStaticsPlaced;
-        } else {
+        else
             Reshape(*collider);
-        }
     }
     _pending.clear();
     for (b2Body* body : _reshaped)
         body->SetTransform(body->GetPosition(), body->GetAngle());
     _reshaped.clear();
-    if (2 * _builtSinceStaticsPlaced > _world.GetProxyCount())
-        ReplaceStaticProxies();
-}
-
-// Box2D's tree degrades when many small proxies are inserted among large static ones
-// that came first (a map's buildings, then its crowds): measured on the built-in map, a
-// unit's pair query then visits about 1 200 nodes instead of about 100, and the moving
-// proxies' own re-insertions never repair it. Re-inserting the static proxies after such
-// a batch lets them. Moving out and back within one call changes no contact.
-void PhysicsWorld::ReplaceStaticProxies() {
-    _builtSinceStaticsPlaced = 0;
-    for (b2Body* body = _world.GetBodyList(); body; body = body->GetNext())
-        if (body->GetType() == b2_staticBody) {
-            const b2Vec2 position = body->GetPosition();
-            const float angle = body->GetAngle();
-            body->SetTransform(position + kAway, angle);
-            body->SetTransform(position, angle);
-        }
 }
 
 void PhysicsWorld::Build(Collider& collider) {

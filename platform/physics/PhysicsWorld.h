@@ -59,7 +59,8 @@ private:
 
     void TakeUpMovedObjects();
     void FlushPending();
-    void ReplaceStaticProxies();
+    void KeepTreeSound();
+    void ReseatStaticProxies();
     void Teleport(Rigidbody& body);
     static Rigidbody* OwnerOf(const Collider& collider);
     static std::pair<uint64_t, uint64_t> PairKey(const Collider& a, const Collider& b);
@@ -83,12 +84,13 @@ private:
     std::vector<Collider*> _colliders;
     std::vector<Rigidbody*> _bodies;
     std::vector<Collider*> _pending;
-    std::vector<Rigidbody*> _moved; // scratch of TakeUpMovedObjects
-    std::vector<b2Body*> _reshaped; // bodies whose fixtures changed in place
+    std::vector<Rigidbody*> _moved;                   // scratch of TakeUpMovedObjects
+    std::vector<b2Body*> _reshaped;                   // bodies whose fixtures changed in place
+    std::vector<std::pair<b2Body*, b2Vec2>> _statics; // scratch of ReseatStaticProxies
     std::vector<PendingContact> _contacts;
     std::vector<std::pair<uint64_t, uint64_t>> _carriedOver; // touching pairs of a body whose type changed
     std::array<uint32_t, LayerMask::LayerCount> _collisionMasks;
+    float _soundestTree = 0; // the broad-phase tree's best quality since the statics were reseated
     uint64_t _nextSerial = 1;
-    int _builtSinceStaticsPlaced = 0; // fixtures built since the static proxies were last re-inserted
     bool _dispatching = false;
 };
