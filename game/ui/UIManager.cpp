@@ -159,7 +159,10 @@ void UIManager::UpdatePoints() {
     for (; i < rows.size(); ++i)
         rows[i]->SetDisplay(false);
 
-    UIRealTimeRankingElement& pinned = *references.localPlayerRanking;
+    UIRealTimeRankingElement* const pinnedRow = references.localPlayerRanking.get();
+    if (!pinnedRow)
+        return; // a ranking laid out without the pinned row
+    UIRealTimeRankingElement& pinned = *pinnedRow;
     if (playerShown) {
         pinned.SetDisplay(false);
         return;
