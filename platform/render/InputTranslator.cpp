@@ -4,6 +4,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/render/Window.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/EventSystem.h"
 
 namespace {
@@ -115,6 +116,10 @@ void InputTranslator::SetPointer(int x, int y, bool down) {
     const float scale = _window.pixelScale();
     const float height = static_cast<float>(_window.drawableHeight());
     const Vector2 position{static_cast<float>(x) * scale, height - static_cast<float>(y) * scale};
+    if (down && !_pointerDown && PublisherSdk::CurrentAdvert()) {
+        PublisherSdk::CloseAdvert(); // a tap on an advert closes it and goes no further
+        return;
+    }
     if (down && !_pointerDown)
         Input::SetPointerOverInterface(EventSystem::PointerDown(position));
     else if (!down && _pointerDown)

@@ -14,6 +14,7 @@
 #include "platform/graphics/DrawList.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/AdvertPainter.h"
 #include "platform/render/CanvasPainter.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/FpsOverlay.h"
@@ -33,7 +34,8 @@ constexpr float kLongestFrame = 0.1f; // a stall (a drag of the window) is not a
 
 // Everything that lives as long as the window: built once GL exists.
 struct Renderer {
-    explicit Renderer(Window& window) : window(window), overlay(fonts), canvases(fonts), measurer(fonts) {}
+    explicit Renderer(Window& window)
+        : window(window), overlay(fonts), canvases(fonts), adverts(fonts), measurer(fonts) {}
 
     Window& window;
     FontAtlas fonts;
@@ -41,6 +43,7 @@ struct Renderer {
     DrawList list;
     OverlayPainter overlay;
     CanvasPainter canvases;
+    AdvertPainter adverts;
     ImGuiTextMeasurer measurer;
     FpsOverlay fps;
 
@@ -54,6 +57,7 @@ struct Renderer {
         overlay.PaintTexts(list, space);
         canvases.Paint(space);
         overlay.PaintSticks(list, space);
+        adverts.Paint(space);
         fps.Paint(scene.drawCalls(), static_cast<int>(list.InstanceCount()));
         window.EndImGuiFrame();
     }
