@@ -27,9 +27,6 @@ constexpr float kFrame = 1.0f / 30.0f;
 // spawner turns the camera rig by 90 degrees and the leader to face +x.
 class PlayerOnTheLeftEdgeTest : public ::testing::Test {
 protected:
-    struct WorldReset {
-        ~WorldReset() { Physics::Reset(); }
-    } worldReset;
     Engine engine;
     std::filesystem::path contentDir =
         std::filesystem::temp_directory_path() /

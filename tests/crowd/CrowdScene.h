@@ -27,10 +27,6 @@ class CrowdScene : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 30.0f;
 
-    // Declared first so that it runs last, once the engine has let every collider go.
-    struct WorldReset {
-        ~WorldReset() { Physics::Reset(); }
-    } worldReset;
     Engine engine;
     std::shared_ptr<Material> bodies = std::make_shared<Material>();
 

@@ -14,10 +14,6 @@
 // first home screen.
 class GameSceneRun : public ::testing::Test {
 protected:
-    // Declared first so that it runs last, once the engine has let every collider go.
-    struct WorldReset {
-        ~WorldReset() { Physics::Reset(); }
-    } worldReset;
     // The SDK's state is static: each test starts from a launch's.
     struct FreshLaunch {
         FreshLaunch() {

@@ -15,10 +15,6 @@ namespace {
 
 class SceneObstaclesTest : public ::testing::Test {
 protected:
-    // Declared first so that it runs last, once the engine has let every collider go.
-    struct WorldReset {
-        ~WorldReset() { Physics::Reset(); }
-    } worldReset;
     Engine engine;
 
     GameObject* Box(const std::string& tag, const Vector3& position, const Vector3& size) {

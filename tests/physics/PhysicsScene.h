@@ -17,10 +17,6 @@ class PhysicsScene : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 30.0f;
 
-    // Declared first so that it runs last, once the engine has let every collider go.
-    struct WorldReset {
-        ~WorldReset() { Physics::Reset(); }
-    } worldReset;
     Engine engine;
     std::vector<std::string> log;
 

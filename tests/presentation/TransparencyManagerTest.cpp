@@ -26,10 +26,6 @@ const Vector3 kInTheOpen{10, 0, -0.5f};
 // the origin, the line of sight from the camera (22 back, 30 up) goes through its roof.
 class TransparencyManagerTest : public ::testing::Test {
 protected:
-    // Declared first so that it runs last, once the engine has let every collider go.
-    struct WorldReset {
-        ~WorldReset() { Physics::Reset(); }
-    } worldReset;
     Engine engine;
     GameObject* leader = nullptr;
     FollowTarget* follow = nullptr;

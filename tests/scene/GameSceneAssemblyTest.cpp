@@ -21,9 +21,6 @@ constexpr float kFrame = 1.0f / 30.0f;
 // The game scene as the program builds it, from the content of the repository.
 class GameSceneTest : public ::testing::Test {
 protected:
-    struct WorldReset {
-        ~WorldReset() { Physics::Reset(); }
-    } worldReset;
     Engine engine;
 
     void SetUp() override {

@@ -36,10 +36,6 @@ class MapManagerTest : public ::testing::Test {
 protected:
     ~MapManagerTest() override { Console::SetSink({}); }
 
-    // Declared first so that it runs last, once the engine has let every collider go.
-    struct WorldReset {
-        ~WorldReset() { Physics::Reset(); }
-    } worldReset;
     Engine engine;
     GameObject* content = GameObject::Create("Obstacles");
 
