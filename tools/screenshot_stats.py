@@ -9,6 +9,9 @@ Reads 8-bit RGB or RGBA PNG files with the standard library only.
   screenshot_stats.py brightness FILE X Y W H
                                           prints the mean brightness (0..255) of a box whose
                                           corner X, Y is counted from the top left
+  screenshot_stats.py change A B X Y W H  prints, within such a box, the mean change per
+                                          channel (0..255) from A to B and the percentage of
+                                          pixels changed by more than 24 in some channel
 """
 import struct
 import sys
@@ -100,6 +103,22 @@ def differ(a, b, minimum):
     return change >= minimum
 
 
+def change(a, b, x, y, w, h):
+    wa, ha, pa = read_png(a)
+    wb, hb, pb = read_png(b)
+    if (wa, ha) != (wb, hb):
+        raise ValueError(f"{a} and {b} differ in size")
+    if w <= 0 or h <= 0 or x < 0 or y < 0 or x + w > wa or y + h > ha:
+        raise ValueError(f"box {x} {y} {w} {h} is not inside the {wa}x{ha} frame")
+    deltas = [[abs(pa[i][c] - pb[i][c]) for c in range(3)]
+              for i in (row * wa + col for row in range(y, y + h) for col in range(x, x + w))]
+    mean = sum(map(sum, deltas)) / (3 * len(deltas))
+    # Flat colours hide a shift from the mean; a count of changed pixels sees it all the same.
+    changed = sum(1 for d in deltas if max(d) > 24) / len(deltas)
+    print(f"{mean:.2f} {100 * changed:.1f}")
+    return True
+
+
 def brightness(path, x, y, w, h):
     width, _, pixels = read_png(path)
     box = [pixels[row * width + col] for row in range(y, y + h) for col in range(x, x + w)]
@@ -116,6 +135,8 @@ def main(argv):
             return 0 if differ(argv[2], argv[3], float(argv[4])) else 1
         if len(argv) == 7 and argv[1] == "brightness":
             return 0 if brightness(argv[2], *map(int, argv[3:7])) else 1
+        if len(argv) == 8 and argv[1] == "change":
+            return 0 if change(argv[2], argv[3], *map(int, argv[4:8])) else 1
     except (OSError, ValueError, zlib.error) as error:
         print(f"screenshot_stats: {error}")
         return 1

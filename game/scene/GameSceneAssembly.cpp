@@ -26,6 +26,7 @@
 #include "game/ui/UIManager.h"
 #include "platform/content/ContentError.h"
 #include "platform/graphics/Camera.h"
+#include "platform/input/Joystick.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/scene/Engine.h"
@@ -53,7 +54,8 @@ GameManager::EditorReferences BuildScreens() {
     GameManager::EditorReferences screens;
     screens.HomeCanvas = &HomeScreenBuilder::Build();
     screens.GameCanvas = GameObject::Create("GameCanvas");
-    GameObject::Create("Joystick", &screens.GameCanvas->transform());
+    // The floating stick the player drags; it lives on the match screen only.
+    GameObject::Create("Joystick", &screens.GameCanvas->transform())->AddComponent<Joystick>();
     screens.CanvasSkin = GameObject::Create("CanvasSkin");
     screens.CanvasDebug = GameObject::Create("CanvasDebug");
     screens.OffscreenIndicatorCanvas = GameObject::Create("OffscreenIndicatorCanvas");

@@ -77,10 +77,10 @@ xdotool mouseup 1
 grep -q "Game Started" "$work/log" || fail "the click on Play at (270, 768) did not start the match"
 
 # Below the standings and the clock, which change on their own.
-box="0 260 540 700"
+box=(0 260 540 700)
 check="python3 $repo/tools/screenshot_stats.py"
-quiet=$($check change "$work/quiet1.png" "$work/quiet2.png" $box) || fail "$quiet"
-drag=$($check change "$work/drag1.png" "$work/drag2.png" $box) || fail "$drag"
+quiet=$($check change "$work/quiet1.png" "$work/quiet2.png" "${box[@]}") || fail "$quiet"
+drag=$($check change "$work/drag1.png" "$work/drag2.png" "${box[@]}") || fail "$drag"
 quiet=${quiet#* } drag=${drag#* } # the share of pixels changed, after the mean change
 echo "pixels changed below the HUD: ${quiet}% without input, ${drag}% during the drag"
 # Measured: none without input; 18% for a second of running along the flat-coloured blocks;
