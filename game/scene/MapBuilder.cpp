@@ -29,6 +29,17 @@ void AddObstacle(GameObject& parent, const char* name, float x, float y, float s
     box->AddComponent<Obstacle>()->references.Renderer = renderer;
 }
 
+// Painted flat just above the ground (height grows toward -z), so the streets read at a glance.
+void AddFlatAreas(GameObject& parent, const char* name, const std::vector<MapTemplate::Area>& areas,
+                  const Color& color, float lift) {
+    const auto material = std::make_shared<Material>(color);
+    for (const MapTemplate::Area& area : areas) {
+        GameObject* flat = Child(name, parent, {area.x, area.y, -lift});
+        flat->transform().SetLocalScale({area.sizeX, area.sizeY, 1});
+        flat->AddComponent<MeshRenderer>(MeshKind::Quad, material);
+    }
+}
+
 void AddWalls(GameObject& parent, const MapTemplate& map) {
     const auto material = std::make_shared<Material>(map.walls.color);
     const float half = map.size / 2 + map.walls.thickness / 2;
@@ -50,6 +61,8 @@ MapInfo& MapBuilder::Build(const MapTemplate& map) {
     GameObject* ground = Child("Ground", *root, {});
     ground->transform().SetLocalScale({map.size, map.size, 1});
     ground->AddComponent<MeshRenderer>(MeshKind::Quad, std::make_shared<Material>(map.groundColor));
+    AddFlatAreas(*root, "Street", map.streets, map.streetColor, 0.02f);
+    AddFlatAreas(*root, "Park", map.parks, map.parkColor, 0.04f);
 
     GameObject* buildings = Child("Buildings", *root, {});
     for (const MapTemplate::Building& building : map.buildings)
