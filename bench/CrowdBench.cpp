@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/CrowdControllers.h"
+
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -37,10 +39,7 @@ public:
         auto bodies = std::make_shared<Material>();
         {
             Engine::BuildScope scope(_engine);
-            UnitTemplates::SetUpCollisionLayers();
-            GameObject::Create("GameManager")->AddComponent<GameManager>();
-            GameObject::Create("InventoryManager")->AddComponent<InventoryManager>();
-            GameObject::Create("MinionManager")->AddComponent<MinionManager>();
+            CrowdControllers::Create();
         }
         _engine.Frame(kFrame);
         GameManager::Instance->GameStart();
@@ -53,11 +52,7 @@ public:
             _leaders.push_back(leader->GetComponent<Rigidbody>());
             for (int i = 0; i < kMembersPerTeam; ++i) {
                 const Vector2 spread = Random::InsideUnitCircle() * 25;
-                GameObject* unit =
-                    Object::Instantiate(UnitTemplates::Minion(bodies), home + Vector3{spread.x, spread.y, 0},
-                                        Quaternion::identity());
-                unit->SetActive(true);
-                unit->GetComponent<MinionBase>()->EnrollInTeam(team, 0, -1, nullptr, "", true, 1);
+                CrowdControllers::EnrolledMember(bodies, home + Vector3{spread.x, spread.y, 0}, team);
             }
         }
         for (int frame = 0; frame < kWarmUpFrames; ++frame)

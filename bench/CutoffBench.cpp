@@ -13,6 +13,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 #include <benchmark/benchmark.h>
+
+#include "bench/CrowdControllers.h"
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -193,10 +195,7 @@ public:
         auto bodies = std::make_shared<Material>();
         {
             Engine::BuildScope scope(_engine);
-            UnitTemplates::SetUpCollisionLayers();
-            GameObject::Create("GameManager")->AddComponent<GameManager>();
-            GameObject::Create("InventoryManager")->AddComponent<InventoryManager>();
-            GameObject::Create("MinionManager")->AddComponent<MinionManager>();
+            CrowdControllers::Create();
         }
         _engine.Frame(frame);
         GameManager::Instance->GameStart();
@@ -208,9 +207,7 @@ public:
         for (int i = 0; i < teamSize; ++i) {
             const Vector3 at{3.0f * static_cast<float>(i % 40) - 58.5f,
                              3.0f * static_cast<float>(i / 40) - 56, -0.5f};
-            GameObject* unit = Object::Instantiate(UnitTemplates::Minion(bodies), at, Quaternion::identity());
-            unit->SetActive(true);
-            unit->GetComponent<MinionBase>()->EnrollInTeam(1, 0, -1, nullptr, "", true, 1);
+            CrowdControllers::EnrolledMember(bodies, at, 1);
         }
         _engine.Frame(frame);
         for (const auto& data : minions.GetMinionsDatas(1)) {

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/CrowdControllers.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -45,15 +47,12 @@ public:
         const MapTemplate map = ReadMapTemplate(file.Root());
         {
             Engine::BuildScope scope(_engine);
-            UnitTemplates::SetUpCollisionLayers();
             GameObject* rig = GameObject::Create("CameraRig");
             rig->AddComponent<FollowTarget>();
             GameObject* camera = GameObject::Create("Main Camera", &rig->transform());
             camera->SetTag("MainCamera");
             camera->AddComponent<Camera>();
-            GameObject::Create("GameManager")->AddComponent<GameManager>();
-            GameObject::Create("InventoryManager")->AddComponent<InventoryManager>();
-            GameObject::Create("MinionManager")->AddComponent<MinionManager>();
+            CrowdControllers::Create();
             auto* pathfinder = GameObject::Create("Pathfinder")->AddComponent<Pathfinder>();
             pathfinder->graphSettings.nodeSize = 2;
             pathfinder->graphSettings.width = pathfinder->graphSettings.depth =

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "game/crowd/MinionBase.h"
+#include "game/crowd/MinionManager.h"
+#include "game/flow/GameManager.h"
+#include "game/scene/UnitTemplates.h"
+#include "game/skins/InventoryManager.h"
+#include "platform/graphics/Material.h"
+#include "platform/scene/GameObject.h"
+
+// What the crowd benchmarks share: the controllers a crowd needs (inside the caller's
+// build scope) and a unit enrolled at once in a team.
+namespace CrowdControllers {
+inline void Create() {
+    UnitTemplates::SetUpCollisionLayers();
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameObject::Create("InventoryManager")->AddComponent<InventoryManager>();
+    GameObject::Create("MinionManager")->AddComponent<MinionManager>();
+}
+
+inline GameObject* EnrolledMember(const std::shared_ptr<Material>& bodies, const Vector3& at, int team) {
+    GameObject* unit = Object::Instantiate(UnitTemplates::Minion(bodies), at, Quaternion::identity());
+    unit->SetActive(true);
+    unit->GetComponent<MinionBase>()->EnrollInTeam(team, 0, -1, nullptr, "", true, 1);
+    return unit;
+}
+} // namespace CrowdControllers
