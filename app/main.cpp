@@ -4,9 +4,9 @@
 
 #include "app/DemoScene.h"
 #include "app/Options.h"
+#include "game/content/ContentCheck.h"
 #include "game/devtools/Autopilot.h"
 #include "game/devtools/RunMonitor.h"
-#include "game/scene/ContentCheck.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/Console.h"

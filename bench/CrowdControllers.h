@@ -3,8 +3,8 @@
 
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
+#include "game/crowd/UnitTemplates.h"
 #include "game/flow/GameManager.h"
-#include "game/scene/UnitTemplates.h"
 #include "game/skins/InventoryManager.h"
 #include "platform/graphics/Material.h"
 #include "platform/scene/GameObject.h"

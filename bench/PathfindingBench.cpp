@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scene/MapTemplateLoader.h"
+#include "game/content/MapTemplateLoader.h"
 #include "platform/content/ContentFile.h"
 #include "platform/jobs/JobSystem.h"
 #include "platform/pathfinding/GridGraph.h"

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "game/actors/MinionAgent.h"
+#include "game/content/MapTemplateLoader.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
+#include "game/crowd/UnitTemplates.h"
 #include "game/flow/FollowTarget.h"
 #include "game/flow/GameManager.h"
+#include "game/maps/MapBuilder.h"
 #include "game/maps/MapInfo.h"
-#include "game/scene/MapBuilder.h"
-#include "game/scene/MapTemplateLoader.h"
-#include "game/scene/UnitTemplates.h"
 #include "game/skins/InventoryManager.h"
 #include "game/spawn/SpawnManager.h"
 #include "platform/content/ContentFile.h"

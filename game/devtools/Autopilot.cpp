@@ -10,7 +10,7 @@
 #include "game/devtools/AutopilotSteering.h"
 #include "game/devtools/ScreenButtons.h"
 #include "game/flow/GameManager.h"
-#include "game/scene/HomeScreenBuilder.h"
+#include "game/progress/HomeScreenBuilder.h"
 #include "platform/core/Console.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"

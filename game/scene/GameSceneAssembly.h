@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "game/scene/GameContent.h"
-#include "game/scene/NameLists.h"
-#include "game/scene/UiLayouts.h"
+#include "game/content/GameContent.h"
+#include "game/content/NameLists.h"
+#include "game/content/UiLayouts.h"
 
 class Engine;
 

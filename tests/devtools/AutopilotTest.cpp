@@ -2,7 +2,7 @@
 
 #include "../crowd/CrowdScene.h"
 #include "game/devtools/Autopilot.h"
-#include "game/scene/HomeScreenBuilder.h"
+#include "game/progress/HomeScreenBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Button.h"

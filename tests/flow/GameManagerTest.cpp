@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/scene/TuningLoader.h"
+#include "game/content/TuningLoader.h"
 #include "platform/content/ContentFile.h"
 
 TEST(GameManagerTuning, InitialValuesAreTheDefaults) {

@@ -5,9 +5,9 @@
 
 #include "game/crowd/Obstacle.h"
 #include "game/flow/FollowTarget.h"
+#include "game/maps/MapBuilder.h"
 #include "game/maps/MapInfo.h"
 #include "game/presentation/TransparencyManager.h"
-#include "game/scene/MapBuilder.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"

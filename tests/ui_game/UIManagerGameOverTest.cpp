@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scene/UiTreeBuilder.h"
+#include "game/ui/UiTreeBuilder.h"
 #include "tests/ui_game/UIManagerTestScene.h"
 
 namespace {

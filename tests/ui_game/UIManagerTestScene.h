@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/actors/Player.h"
+#include "game/content/UiLayoutLoader.h"
 #include "game/crowd/MinionLeader.h"
-#include "game/scene/InGameScreens.h"
-#include "game/scene/UiLayoutLoader.h"
+#include "game/ui/InGameScreens.h"
 #include "game/ui/UIManager.h"
 #include "platform/input/Handheld.h"
 #include "platform/localisation/LocalizationManager.h"

@@ -1,0 +1,24 @@
+#pragma once
+#include "game/content/SdkSettings.h"
+#include "game/content/TuningContent.h"
+#include "game/flow/FeatureDefinition.h"
+#include "game/maps/MapParameter.h"
+#include "game/progress/AchievementDefinition.h"
+#include "game/progress/RankTables.h"
+#include "game/skins/SkinParameter.h"
+#include "game/spawn/MapTemplate.h"
+#include <map>
+#include <string>
+#include <vector>
+
+// Everything the scene assembly builds the game from, loaded and checked.
+struct GameContent {
+    TuningContent tuning;
+    std::vector<FeatureDefinition> features;
+    SkinParameter skins;
+    RankTables ranks;
+    std::vector<AchievementDefinition> achievements;
+    MapParameter maps;
+    std::map<std::string, MapTemplate> mapTemplates; // by map name, from maps/*.json
+    SdkSettings sdk;
+};

@@ -1,0 +1,267 @@
+#include "game/content/UiLayoutLoader.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "game/content/UiLayoutPaths.h"
+#include "game/ui/UiSprites.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentFile.h"
+
+namespace {
+using Node = UiLayout::Node;
+using Templates = std::map<std::string, ContentValue>;
+
+// Layouts are authored on the 1242×2208 reference canvas; far beyond it is a typo.
+constexpr float PositionLimit = 10000;
+constexpr int MaxRepeat = 20;
+
+Vector2 ReadPair(const ContentValue& node, float min, float max) {
+    const std::vector<ContentValue> items = node.Items();
+    if (items.size() != 2)
+        node.Fail("expected two numbers [x, y]");
+    return {items[0].Float(min, max), items[1].Float(min, max)};
+}
+
+Text::Alignment ReadAlignment(const ContentValue& node) {
+    using A = Text::Alignment;
+    return node.Choice<A>({{"UpperLeft", A::UpperLeft},
+                           {"UpperCenter", A::UpperCenter},
+                           {"UpperRight", A::UpperRight},
+                           {"MiddleLeft", A::MiddleLeft},
+                           {"MiddleCenter", A::MiddleCenter},
+                           {"MiddleRight", A::MiddleRight},
+                           {"LowerLeft", A::LowerLeft},
+                           {"LowerCenter", A::LowerCenter},
+                           {"LowerRight", A::LowerRight}});
+}
+
+UiLayout::Image ReadImage(const ContentValue& node) {
+    node.AllowOnly({"color", "sprite"});
+    UiLayout::Image image;
+    if (node.Has("color"))
+        image.color = node["color"].Colour();
+    if (node.Has("sprite")) {
+        image.sprite = node["sprite"].NonEmptyString();
+        if (!UiSprites::Has(image.sprite))
+            node["sprite"].Fail("\"" + image.sprite + "\" is not one of the game's pictures");
+    }
+    return image;
+}
+
+UiLayout::Label ReadLabel(const ContentValue& node) {
+    node.AllowOnly({"key", "text", "size", "color", "align", "shadow"});
+    UiLayout::Label label;
+    if (node.Has("key") && node.Has("text"))
+        node.Fail("a label takes a translation \"key\" or a literal \"text\", not both");
+    if (node.Has("key"))
+        label.key = node["key"].NonEmptyString();
+    if (node.Has("text"))
+        label.text = node["text"].String();
+    label.fontSize = node["size"].Int(8, 400);
+    if (node.Has("color"))
+        label.color = node["color"].Colour();
+    if (node.Has("align"))
+        label.alignment = ReadAlignment(node["align"]);
+    if (node.Has("shadow")) {
+        const ContentValue shadow = node["shadow"];
+        shadow.AllowOnly({"offset", "color"});
+        label.shadowOffset = ReadPair(shadow["offset"], -50, 50);
+        label.shadowColor = shadow["color"].Colour();
+    }
+    return label;
+}
+
+// The rectangle and what the object carries; a template's fields come first and the
+// node's own override them.
+void ReadFields(const ContentValue& node, Node& out) {
+    if (node.Has("anchor"))
+        out.anchorMin = out.anchorMax = ReadPair(node["anchor"], 0, 1);
+    if (node.Has("anchorMin"))
+        out.anchorMin = ReadPair(node["anchorMin"], 0, 1);
+    if (node.Has("anchorMax"))
+        out.anchorMax = ReadPair(node["anchorMax"], 0, 1);
+    if (node.Has("pivot"))
+        out.pivot = ReadPair(node["pivot"], -1, 2);
+    if (node.Has("pos"))
+        out.position = ReadPair(node["pos"], -PositionLimit, PositionLimit);
+    if (node.Has("size"))
+        out.size = ReadPair(node["size"], -PositionLimit, PositionLimit);
+    if (node.Has("rotation"))
+        out.rotation = node["rotation"].Float(-360, 360);
+    out.active = node.BoolOr("active", out.active);
+    out.canvas = node.BoolOr("canvas", out.canvas);
+    if (node.Has("button")) {
+        out.button = node["button"].NonEmptyString();
+        if (!UiLayoutPaths::IsCallback(out.button))
+            node["button"].Fail("\"" + out.button + "\" is not a callback the screens offer");
+    }
+    if (node.Has("alpha"))
+        out.alpha = node["alpha"].Float(0, 1);
+    if (node.Has("image"))
+        out.image = ReadImage(node["image"]);
+    if (node.Has("label"))
+        out.label = ReadLabel(node["label"]);
+}
+
+void ReadNodes(const ContentValue& list, const Templates& templates, int depth, std::vector<Node>& out);
+
+Node ReadNode(const ContentValue& node, const Templates& templates, int depth) {
+    node.AllowOnly({"name", "template", "repeat", "anchor", "anchorMin", "anchorMax", "pivot", "pos", "size",
+                    "rotation", "active", "canvas", "button", "alpha", "image", "label", "children"});
+    // Deep enough for any screen; deeper means a template that uses itself.
+    if (depth > 12)
+        node.Fail("nested too deep (a template that uses itself?)");
+    Node out;
+    out.name = node["name"].NonEmptyString();
+    if (out.name.find('/') != std::string::npos)
+        node["name"].Fail("a name cannot hold '/'");
+    if (node.Has("template")) {
+        const std::string name = node["template"].NonEmptyString();
+        const auto found = templates.find(name);
+        if (found == templates.end())
+            node["template"].Fail("no template \"" + name + "\"");
+        ReadFields(found->second, out);
+        if (found->second.Has("children"))
+            ReadNodes(found->second["children"], templates, depth + 1, out.children);
+    }
+    ReadFields(node, out);
+    if (node.Has("children"))
+        ReadNodes(node["children"], templates, depth + 1, out.children);
+    return out;
+}
+
+// A node with "repeat" becomes count copies, Name0, Name1 …, each `step` from the last.
+void ReadNodes(const ContentValue& list, const Templates& templates, int depth, std::vector<Node>& out) {
+    std::set<std::string> names;
+    for (const ContentValue& item : list.Items()) {
+        Node node = ReadNode(item, templates, depth);
+        int count = 1;
+        Vector2 step{0, 0};
+        if (item.Has("repeat")) {
+            const ContentValue repeat = item["repeat"];
+            repeat.AllowOnly({"count", "step"});
+            count = repeat["count"].Int(1, MaxRepeat);
+            step = ReadPair(repeat["step"], -PositionLimit, PositionLimit);
+        }
+        for (int i = 0; i < count; ++i) {
+            Node copy = node;
+            if (item.Has("repeat"))
+                copy.name += std::to_string(i);
+            copy.position = node.position + step * static_cast<float>(i);
+            if (!names.insert(copy.name).second)
+                item.Fail("two objects named \"" + copy.name + "\" under one parent");
+            out.push_back(std::move(copy));
+        }
+    }
+}
+
+Templates ReadTemplates(const ContentValue& root) {
+    Templates templates;
+    if (!root.Has("templates"))
+        return templates;
+    for (auto& [name, node] : root["templates"].Members()) {
+        node.AllowOnly({"anchor", "anchorMin", "anchorMax", "pivot", "pos", "size", "rotation", "active",
+                        "canvas", "button", "alpha", "image", "label", "children"});
+        templates.emplace(name, node);
+    }
+    return templates;
+}
+
+Node ReadRoot(const ContentValue& node, const Templates& templates) {
+    std::vector<Node> roots;
+    ReadNodes(node, templates, 0, roots);
+    Node root;
+    root.name = "Root";
+    root.children = std::move(roots);
+    return root;
+}
+
+// Every object the game wires by name must be in the layout, with what it is wired as.
+void Require(const ContentValue& where, const Node& root, const std::vector<UiLayoutPaths::Wired>& wired) {
+    using Need = UiLayoutPaths::Need;
+    for (const auto& [path, need] : wired) {
+        const Node* node = root.Find(path);
+        if (!node)
+            where.Fail("no object \"" + path + "\" (the game wires it by name)");
+        if (need == Need::Label && !node->label)
+            where.Fail("\"" + path + "\" needs a label");
+        if (need == Need::Image && !node->image)
+            where.Fail("\"" + path + "\" needs an image");
+        if (need == Need::Canvas && !node->canvas)
+            where.Fail("\"" + path + "\" needs a canvas of its own");
+    }
+}
+
+void RequireRows(const ContentValue& where, const Node& root, const std::string& table,
+                 const std::vector<UiLayoutPaths::Wired>& parts) {
+    const std::vector<std::string> rows = UiLayoutPaths::Rows(root, table);
+    if (rows.empty())
+        where.Fail("\"" + table + "\" holds no row (Row0, Row1 …)");
+    for (const std::string& row : rows)
+        Require(where, root, UiLayoutPaths::Under(row, parts));
+}
+
+template <class Read> auto LoadFile(const std::string& path, Read read) {
+    const ContentFile file = ContentFile::Load(path);
+    return read(file.Root());
+}
+
+std::string Path(const std::string& contentDir, const char* file) {
+    return (std::filesystem::path(contentDir) / "ui" / file).string();
+}
+} // namespace
+
+UiLayout ReadHudLayout(const ContentValue& root) {
+    root.AllowOnly({"matchWidthOrHeight", "templates", "objects"});
+    UiLayout layout;
+    layout.matchWidthOrHeight = root["matchWidthOrHeight"].Float(0, 1);
+    layout.root = ReadRoot(root["objects"], ReadTemplates(root));
+    Require(root["objects"], layout.root, UiLayoutPaths::Hud());
+    RequireRows(root["objects"], layout.root, UiLayoutPaths::Ranking, UiLayoutPaths::RankingRowParts());
+    Require(root["objects"], layout.root,
+            UiLayoutPaths::Under(UiLayoutPaths::PinnedRow, UiLayoutPaths::RankingRowParts()));
+    return layout;
+}
+
+UiLayout ReadGameOverLayout(const ContentValue& root, const std::string& set) {
+    root.AllowOnly({"templates", "normal", "getReward"});
+    UiLayout layout;
+    const ContentValue objects = root[set];
+    layout.root = ReadRoot(objects, ReadTemplates(root));
+    // The panel is shown and hidden as one object.
+    if (layout.root.children.size() != 1)
+        objects.Fail("expected the one panel object, with everything else inside it");
+    const Node& panel = layout.root.children.front();
+    // The normal panel is itself the button that leads on once the results are in.
+    if (set == "normal" && panel.button.empty())
+        objects.Fail("the normal panel \"" + panel.name + "\" must be a button");
+    Require(objects, panel, UiLayoutPaths::GameOverPanel());
+    RequireRows(objects, panel, UiLayoutPaths::Table, UiLayoutPaths::GameOverRowParts());
+    return layout;
+}
+
+UiLayouts LoadUiLayouts(const std::string& contentDir) {
+    const std::string gameOver = Path(contentDir, "gameover.json");
+    return {
+        LoadFile(Path(contentDir, "hud.json"), ReadHudLayout),
+        LoadFile(gameOver, [](const ContentValue& root) { return ReadGameOverLayout(root, "normal"); }),
+        LoadFile(gameOver, [](const ContentValue& root) { return ReadGameOverLayout(root, "getReward"); })};
+}
+
+std::vector<std::string> CheckUiLayouts(const std::string& contentDir) {
+    std::vector<std::string> problems;
+    const auto check = [&](const std::string& path, const auto& read) {
+        try {
+            LoadFile(path, read);
+        } catch (const ContentError& error) {
+            problems.push_back(error.what());
+        }
+    };
+    check(Path(contentDir, "hud.json"), ReadHudLayout);
+    for (const char* set : {"normal", "getReward"})
+        check(Path(contentDir, "gameover.json"),
+              [set](const ContentValue& root) { return ReadGameOverLayout(root, set); });
+    return problems;
+}

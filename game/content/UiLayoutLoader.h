@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/content/UiLayouts.h"
+#include "platform/content/ContentValue.h"
+
+// The screen layouts under content/ui: hud.json (the in-match HUD) and gameover.json (the
+// normal game-over panels and the set used when EndGameFS is on). Besides the schema, each
+// layout must hold every object the game wires by name.
+UiLayout ReadHudLayout(const ContentValue& root);
+// `set` is "normal" or "getReward".
+UiLayout ReadGameOverLayout(const ContentValue& root, const std::string& set);
+
+// Start-up's form: every layout, or a ContentError naming the file and the problem.
+UiLayouts LoadUiLayouts(const std::string& contentDir);
+// The content check's form: one line per problem.
+std::vector<std::string> CheckUiLayouts(const std::string& contentDir);

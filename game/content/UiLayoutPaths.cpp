@@ -1,0 +1,78 @@
+#include "game/content/UiLayoutPaths.h"
+
+#include <algorithm>
+#include <array>
+
+namespace UiLayoutPaths {
+namespace {
+constexpr std::array Callbacks{"QUIT", "FS_TIMER", "FS_DEAD", "FS_CONTINUE", "DOUBLE_XP"};
+} // namespace
+
+std::vector<Wired> Hud() {
+    return {{Game},
+            {Ranking},
+            {TimerText, Need::Label},
+            {KillText, Need::Label},
+            {Tuto},
+            {BannerBackground},
+            {SkinPopUpCanvas, Need::Canvas},
+            {SkinPopUp},
+            {SkinImage, Need::Image}};
+}
+
+std::vector<Wired> RankingRowParts() {
+    return {{RowBackground, Need::Image},
+            {RowPosition, Need::Label},
+            {RowIcon, Need::Image},
+            {RowScore, Need::Label}};
+}
+
+std::vector<Wired> GameOverPanel() {
+    return {{Dead},
+            {DeathPopUp},
+            {KillerText, Need::Label},
+            {KilledByText, Need::Label},
+            {RankText, Need::Label},
+            {DeathPositionText, Need::Label},
+            {Timer},
+            {TimerPopUp},
+            {Table},
+            {Transition},
+            {TransitionRect},
+            {TransitionText, Need::Label},
+            {RewardSlot},
+            {RVButton},
+            {TouchToContinue, Need::Label},
+            {Reward, Need::Label}};
+}
+
+std::vector<Wired> GameOverRowParts() {
+    return {{GoShadow, Need::Image}, {GoBackground, Need::Image}, {GoIcon, Need::Image},
+            {GoCount, Need::Label},  {GoName, Need::Label},       {GoFirst, Need::Label},
+            {GoSecond, Need::Label}, {GoThird, Need::Label},      {GoPlace, Need::Label},
+            {GoDeath, Need::Image},  {GoXp, Need::Label}};
+}
+
+std::vector<Wired> Under(const std::string& parent, const std::vector<Wired>& parts) {
+    std::vector<Wired> paths;
+    for (const Wired& part : parts)
+        paths.push_back({parent + "/" + part.path, part.need});
+    return paths;
+}
+
+std::vector<std::string> Rows(const UiLayout::Node& root, const std::string& table) {
+    std::vector<std::string> rows;
+    const UiLayout::Node* node = root.Find(table);
+    for (int i = 0; node; ++i) {
+        const std::string name = "Row" + std::to_string(i);
+        if (!node->Find(name))
+            break;
+        rows.push_back(table + "/" + name);
+    }
+    return rows;
+}
+
+bool IsCallback(const std::string& name) {
+    return std::find(Callbacks.begin(), Callbacks.end(), name) != Callbacks.end();
+}
+} // namespace UiLayoutPaths

@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/content/UiLayout.h"
+
+// The objects of the layouts that the game wires by name, shared by the loader (which
+// refuses a layout without them) and the screen builders.
+namespace UiLayoutPaths {
+enum class Need { Object, Label, Image, Canvas };
+struct Wired {
+    std::string path;
+    Need need = Need::Object;
+};
+
+// HUD.
+inline const std::string Game = "Game";
+inline const std::string Ranking = "Game/Ranking";
+inline const std::string PinnedRow = "Game/Ranking/Pinned";
+inline const std::string TimerText = "Game/Clock/Time";
+inline const std::string KillText = "Game/Kills/Count";
+inline const std::string Tuto = "Game/Tuto";
+inline const std::string BannerBackground = "BannerBackground";
+inline const std::string SkinPopUpCanvas = "SkinPopUp";
+inline const std::string SkinPopUp = "SkinPopUp/Banner";
+inline const std::string SkinImage = "SkinPopUp/Banner/Icon";
+// Parts of a ranking row, under the row.
+inline const std::string RowBackground = "Background";
+inline const std::string RowPosition = "Position";
+inline const std::string RowIcon = "Icon";
+inline const std::string RowScore = "Score";
+
+// Game-over panels, each set: paths under the panel, the layout's one top-level object.
+inline const std::string Dead = "Dead";
+inline const std::string DeathPopUp = "Dead/PopUp";
+inline const std::string KillerText = "Dead/PopUp/Killer";
+inline const std::string KilledByText = "Dead/PopUp/KilledBy";
+inline const std::string RankText = "Dead/PopUp/Xp/Value";
+inline const std::string DeathPositionText = "Dead/PopUp/Place/Value";
+inline const std::string Timer = "Timer";
+inline const std::string TimerPopUp = "Timer/PopUp";
+inline const std::string Table = "Timer/PopUp/Table";
+inline const std::string Transition = "Transition";
+inline const std::string TransitionRect = "Transition/Ribbon";
+inline const std::string TransitionText = "Transition/Ribbon/Text";
+inline const std::string RewardSlot = "RewardSlot";
+inline const std::string RVButton = "RewardSlot/RVButton";
+inline const std::string TouchToContinue = "TouchToContinue";
+inline const std::string Reward = "Reward/Value";
+// Parts of a final-table row, under the row.
+inline const std::string GoShadow = "Shadow";
+inline const std::string GoBackground = "Background";
+inline const std::string GoIcon = "Background/Icon";
+inline const std::string GoCount = "Background/Count";
+inline const std::string GoName = "Background/Name";
+inline const std::string GoFirst = "First";
+inline const std::string GoSecond = "Second";
+inline const std::string GoThird = "Third";
+inline const std::string GoPlace = "Place";
+inline const std::string GoDeath = "Death";
+inline const std::string GoXp = "Xp";
+
+std::vector<Wired> Hud();
+std::vector<Wired> RankingRowParts();
+std::vector<Wired> GameOverPanel();
+std::vector<Wired> GameOverRowParts();
+// The parts, each under `parent`.
+std::vector<Wired> Under(const std::string& parent, const std::vector<Wired>& parts);
+// The paths of the rows (children named Row0, Row1 …) of the object at `table`, in order.
+std::vector<std::string> Rows(const UiLayout::Node& root, const std::string& table);
+
+// The callbacks a layout's button may name.
+bool IsCallback(const std::string& name);
+} // namespace UiLayoutPaths

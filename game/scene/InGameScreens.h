@@ -1,9 +1,0 @@
-#pragma once
-#include "game/scene/UiLayouts.h"
-
-class GameObject;
-class UIManager;
-
-// Builds everything the HUD manager drives under the game canvas: the HUD, then both sets of
-// game-over panels (drawn over it), and wires the manager's references.
-void BuildInGameScreens(GameObject& gameCanvas, const UiLayouts& layouts, UIManager& ui);

@@ -1,6 +1,0 @@
-#pragma once
-#include "game/scene/SdkSettings.h"
-#include "platform/content/ContentValue.h"
-
-// Reads sdk.json: the names of the running A/B tests, distinct and never "Control".
-SdkSettings ReadSdkSettings(const ContentValue& root);

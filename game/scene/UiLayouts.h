@@ -1,9 +1,0 @@
-#pragma once
-#include "game/scene/UiLayout.h"
-
-// Every screen layout the game scene builds: the HUD and both sets of game-over panels.
-struct UiLayouts {
-    UiLayout hud;
-    UiLayout gameOver;
-    UiLayout gameOverGetReward;
-};

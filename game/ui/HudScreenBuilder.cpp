@@ -1,0 +1,55 @@
+#include "game/ui/HudScreenBuilder.h"
+
+#include "game/content/UiLayoutPaths.h"
+#include "game/ui/HudWidgetBuilder.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UiTreeBuilder.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+
+namespace {
+namespace P = UiLayoutPaths;
+using UiTreeBuilder::Find;
+using UiTreeBuilder::Get;
+
+UIRealTimeRankingElement& WireRow(const Transform& from, const std::string& path) {
+    GameObject& row = Find(from, path);
+    const Transform& t = row.transform();
+    auto* element = row.AddComponent<UIRealTimeRankingElement>();
+    element->contentTransform = row.GetComponent<RectTransform>();
+    element->backgroundImage = &Get<Image>(t, P::RowBackground);
+    element->positionText = &Get<Text>(t, P::RowPosition);
+    element->icon = &Get<Image>(t, P::RowIcon);
+    element->scoreText = &Get<Text>(t, P::RowScore);
+    return *element;
+}
+} // namespace
+
+namespace HudScreenBuilder {
+void Build(GameObject& gameCanvas, const UiLayout& layout, UIManager& ui) {
+    auto* canvas = gameCanvas.AddComponent<Canvas>();
+    auto* scaler = gameCanvas.AddComponent<CanvasScaler>();
+    scaler->matchWidthOrHeight = layout.matchWidthOrHeight;
+    UiTreeBuilder::Build(layout.root, gameCanvas.transform(), [](Button&, const std::string&) {});
+
+    const Transform& root = gameCanvas.transform();
+    UIManager::EditorReferences& r = ui.references;
+    r.Canvas = canvas;
+    r.Game = &Find(root, P::Game);
+    for (const std::string& row : P::Rows(layout.root, P::Ranking))
+        r.rankingElements.push_back(&WireRow(root, row));
+    r.localPlayerRanking = &WireRow(root, P::PinnedRow);
+    r.TimerText = &Get<Text>(root, P::TimerText);
+    r.KillText = &Get<Text>(root, P::KillText);
+    r.Tuto = &Find(root, P::Tuto);
+    r.BanniereBackground = &Find(root, P::BannerBackground);
+    r.SkinPopUpCanvas = &Get<Canvas>(root, P::SkinPopUpCanvas);
+    r.SkinPopUp = &Get<RectTransform>(root, P::SkinPopUp);
+    r.SkinImage = &Get<Image>(root, P::SkinImage);
+
+    // The pop-ups are drawn over the rest of the HUD.
+    Transform& game = r.Game->transform();
+    r.TimerFeedback = &HudWidgetBuilder::BuildTimerFeedback(game);
+    r.KillNotification = &HudWidgetBuilder::BuildKillNotification(game, r.TimerFeedback.get());
+}
+} // namespace HudScreenBuilder

@@ -1,0 +1,12 @@
+#pragma once
+#include "game/content/UiLayout.h"
+
+class GameObject;
+class UIManager;
+
+// Turns the game canvas object into the HUD canvas (scaled from the 1242×2208 reference)
+// and builds the in-match HUD under it from its layout, with the time-left and kill
+// pop-ups, wiring the HUD half of the manager's references.
+namespace HudScreenBuilder {
+void Build(GameObject& gameCanvas, const UiLayout& layout, UIManager& ui);
+} // namespace HudScreenBuilder

@@ -1,0 +1,85 @@
+#include "game/ui/UiTreeBuilder.h"
+
+#include <stdexcept>
+
+#include "game/ui/HudWidgetBuilder.h"
+#include "game/ui/UiSprites.h"
+#include "platform/core/Quaternion.h"
+#include "platform/localisation/LocalizedText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+void AddImage(GameObject& object, const UiLayout::Image& style, bool isButton) {
+    auto* image = object.AddComponent<Image>();
+    image->SetColor(style.color);
+    if (!style.sprite.empty())
+        image->SetSprite(UiSprites::Get(style.sprite));
+    // Only buttons catch presses; the rest lets them through to the joystick.
+    image->SetRaycastTarget(isButton);
+}
+
+void AddLabel(GameObject& object, const UiLayout::Label& style) {
+    auto* text = object.AddComponent<Text>();
+    text->SetFontSize(style.fontSize);
+    text->SetColor(style.color);
+    text->SetAlignment(style.alignment);
+    text->SetRaycastTarget(false);
+    if (!style.key.empty())
+        object.AddComponent<LocalizedText>()->SetKey(style.key);
+    else
+        text->SetText(style.text);
+    if (style.shadowOffset)
+        HudWidgetBuilder::AttachTextThickness(*text, *style.shadowOffset, style.shadowColor);
+}
+
+void BuildNode(const UiLayout::Node& node, Transform& parent, const UiTreeBuilder::WireButton& wire) {
+    GameObject* object = GameObject::Create(node.name, &parent);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->SetAnchorMin(node.anchorMin);
+    rect->SetAnchorMax(node.anchorMax);
+    rect->SetPivot(node.pivot);
+    rect->SetAnchoredPosition(node.position);
+    rect->SetSizeDelta(node.size);
+    if (node.rotation != 0)
+        object->transform().SetLocalRotation(Quaternion::Euler(0, 0, node.rotation));
+    if (node.canvas)
+        object->AddComponent<Canvas>();
+    if (node.alpha)
+        object->AddComponent<CanvasGroup>()->alpha = *node.alpha;
+    const bool isButton = !node.button.empty();
+    if (node.image)
+        AddImage(*object, *node.image, isButton);
+    if (node.label)
+        AddLabel(*object, *node.label);
+    if (isButton)
+        wire(*object->AddComponent<Button>(), node.button);
+    for (const UiLayout::Node& child : node.children)
+        BuildNode(child, object->transform(), wire);
+    // Last, so that the children were built while their parent was awake.
+    object->SetActive(node.active);
+}
+} // namespace
+
+namespace UiTreeBuilder {
+void Build(const UiLayout::Node& root, Transform& parent, const WireButton& wire) {
+    for (const UiLayout::Node& node : root.children)
+        BuildNode(node, parent, wire);
+}
+
+GameObject& Find(const Transform& from, const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    for (const Transform* child : from.children()) {
+        if (child->gameObject().name() != head)
+            continue;
+        return slash == std::string::npos ? child->gameObject() : Find(*child, path.substr(slash + 1));
+    }
+    throw std::logic_error("no interface object \"" + path + "\"");
+}
+} // namespace UiTreeBuilder

@@ -1,0 +1,252 @@
+#include "game/content/ContentCheck.h"
+#include "game/content/GameContentLoader.h"
+#include "platform/content/ContentError.h"
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+const fs::path sourceContent = fs::path(THRONGS_SOURCE_DIR) / "content";
+
+// A scratch copy of the shipped content that a case may break.
+class ContentCopy {
+public:
+    ContentCopy() {
+        std::string pattern = (fs::temp_directory_path() / "throngs-content-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+        _root = pattern;
+        fs::copy(sourceContent, Dir(), fs::copy_options::recursive);
+        // Files other loaders read; only their presence matters here.
+        for (const char* file : {"names/latin.txt", "names/cjk.txt", "text/English.json"}) {
+            if (!fs::exists(Dir() / file)) {
+                fs::create_directories((Dir() / file).parent_path());
+                std::ofstream(Dir() / file) << "x";
+            }
+        }
+    }
+    ~ContentCopy() {
+        std::error_code error;
+        fs::remove_all(_root, error);
+    }
+    ContentCopy(const ContentCopy&) = delete;
+    ContentCopy& operator=(const ContentCopy&) = delete;
+
+    fs::path Dir() const { return _root / "content"; }
+    std::string Label(const std::string& file) const { return (Dir() / file).string(); }
+
+    void Edit(const std::string& file, const std::function<void(json&)>& edit) const {
+        json data = json::parse(std::ifstream(Dir() / file));
+        edit(data);
+        Write(file, data.dump(2));
+    }
+    void Write(const std::string& file, const std::string& text) const {
+        std::ofstream(Dir() / file) << text;
+    }
+    void Remove(const std::string& file) const { fs::remove(Dir() / file); }
+
+private:
+    fs::path _root;
+};
+
+struct BrokenCase {
+    const char* name;
+    const char* file; // the file the problem line must name
+    std::function<void(const ContentCopy&)> breakIt;
+    const char* expected; // how the line goes on after "<file>: "
+};
+
+class BrokenContent : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenContent, GivesOneLineNamingTheFileAndStopsStartUp) {
+    const ContentCopy copy;
+    GetParam().breakIt(copy);
+    const std::string start = copy.Label(GetParam().file) + ": " + GetParam().expected;
+
+    const std::vector<std::string> problems = CheckContent(copy.Dir().string());
+    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+    EXPECT_EQ(problems.front().rfind(start, 0), 0u) << problems.front();
+
+    if (std::string(GetParam().file).rfind("names/", 0) == 0 ||
+        std::string(GetParam().file).rfind("text/", 0) == 0) {
+        return; // read by other loaders at start-up
+    }
+    try {
+        LoadGameContent(copy.Dir().string());
+        ADD_FAILURE() << "start-up went on with broken content";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.what(), problems.front());
+    }
+}
+
+void Set(const ContentCopy& copy, const std::string& file, const std::string& pointer, const json& value) {
+    copy.Edit(file, [&](json& data) { data[json::json_pointer(pointer)] = value; });
+}
+
+void Erase(const ContentCopy& copy, const std::string& file, const std::string& pointer,
+           const std::string& key) {
+    copy.Edit(file, [&](json& data) { data[json::json_pointer(pointer)].erase(key); });
+}
+
+void Append(const ContentCopy& copy, const std::string& file, const std::string& pointer,
+            const std::function<json(const json& list)>& entry) {
+    copy.Edit(file, [&](json& data) {
+        json& list = data[json::json_pointer(pointer)];
+        list.push_back(entry(list));
+    });
+}
+
+const BrokenCase brokenCases[] = {
+    {"MissingSkins", "skins.json", [](const ContentCopy& c) { c.Remove("skins.json"); }, "missing file"},
+    {"MissingSdk", "sdk.json", [](const ContentCopy& c) { c.Remove("sdk.json"); }, "missing file"},
+    {"MissingNames", "names/cjk.txt", [](const ContentCopy& c) { c.Remove("names/cjk.txt"); },
+     "missing file"},
+    {"MissingTexts", "text/English.json", [](const ContentCopy& c) { c.Remove("text/English.json"); },
+     "missing file"},
+    {"MalformedRanks", "ranks.json",
+     [](const ContentCopy& c) { c.Write("ranks.json", "{\"RankInfos\": [1, 2,"); },
+     "malformed JSON: parse error at line 1"},
+    {"WrongType", "tuning.json",
+     [](const ContentCopy& c) { Set(c, "tuning.json", "/GameTimerDuration", "ninety"); },
+     "GameTimerDuration: expected a whole number from 10 to 3600, got \"ninety\""},
+    {"OutOfRange", "tuning.json", [](const ContentCopy& c) { Set(c, "tuning.json", "/TeamCount", 11); },
+     "TeamCount: expected a whole number from 1 to 10, got 11"},
+    {"FovReversed", "tuning.json", [](const ContentCopy& c) { Set(c, "tuning.json", "/FOVMax", 30); },
+     "FOVMax: must not be below FOVMin"},
+    {"DezoomNotClosedAtZero", "tuning.json",
+     [](const ContentCopy& c) { Set(c, "tuning.json", "/DezoomCurve/keys/0/value", 0.2); },
+     "DezoomCurve: must be 0 at 0"},
+    {"MissingTuningField", "tuning.json",
+     [](const ContentCopy& c) { Erase(c, "tuning.json", "", "BaseSpeed"); }, "missing field \"BaseSpeed\""},
+    {"BadColour", "skins.json",
+     [](const ContentCopy& c) { Set(c, "skins.json", "/Skins/3/MeshColor", "blue"); },
+     "Skins[3].MeshColor: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"blue\""},
+    {"MisspeltSkinField", "skins.json",
+     [](const ContentCopy& c) { Set(c, "skins.json", "/Skins/0/IsAnimall", true); },
+     "Skins[0]: unknown field \"IsAnimall\""},
+    {"UnreadableText", "skins.json",
+     [](const ContentCopy& c) { Set(c, "skins.json", "/Skins/2/UIShadowColor", "#63D063"); },
+     "Skins[2].UIShadowColor: too close to UITextColor for text to read"},
+    {"OwnModelWithoutModel", "skins.json",
+     [](const ContentCopy& c) { Erase(c, "skins.json", "/Skins/10", "Model"); },
+     "Skins[10]: missing field \"Model\""},
+    {"TwoDefaultSkins", "skins.json",
+     [](const ContentCopy& c) { Set(c, "skins.json", "/Skins/1/DefaultSkin", true); },
+     "Skins: exactly one activated skin must be the DefaultSkin, found 2"},
+    {"DuplicateSkinId", "skins.json",
+     [](const ContentCopy& c) { Set(c, "skins.json", "/Skins/2/Id", "DEFAULT_2"); },
+     "Skins[2].Id: \"DEFAULT_2\" is used by an earlier skin"},
+    {"AchievementUnknownSkin", "achievements.json",
+     [](const ContentCopy& c) {
+         Append(c, "achievements.json", "/achievements", [](const json& list) {
+             json extra = list[0];
+             extra["name"] = "Extra";
+             extra["unlockableSkinId"] = "NOBODY";
+             return extra;
+         });
+     },
+     "achievements[14].unlockableSkinId: no activated skin \"NOBODY\" in skins.json"},
+    {"SkinNobodyUnlocks", "achievements.json",
+     [](const ContentCopy& c) { c.Edit("achievements.json", [](json& d) { d["achievements"].erase(13); }); },
+     "no achievement unlocks the skin \"WIZARD\""},
+    {"UnknownCounter", "achievements.json",
+     [](const ContentCopy& c) { Set(c, "achievements.json", "/achievements/1/keysToUse/0", "Minion"); },
+     "achievements[1].keysToUse[0]: \"Minion\" is not an achievement counter"},
+    {"CounterNeverWritten", "achievements.json",
+     [](const ContentCopy& c) { Set(c, "achievements.json", "/achievements/1/keysToUse/0", "AllTimeScore"); },
+     "achievements[1].keysToUse[0]: the game never writes the counter \"AllTimeScore\""},
+    {"RankObjectiveNotATier", "achievements.json",
+     [](const ContentCopy& c) { Set(c, "achievements.json", "/achievements/3/objective", 4); },
+     "achievements[3].objective: a GetRank objective is the first rank of a tier: 3, 6, 9 or 12"},
+    {"XpNotIncreasing", "ranks.json",
+     [](const ContentCopy& c) { Set(c, "ranks.json", "/RankInfos/5/requiredXp", 220); },
+     "RankInfos[5].requiredXp: must be greater than the previous rank's 220"},
+    {"RewardFalls", "ranks.json",
+     [](const ContentCopy& c) { Set(c, "ranks.json", "/RankInfosTest/4/reward", 1); },
+     "RankInfosTest[4].reward: must not be less than the previous rank's 3"},
+    {"WrongTier", "ranks.json",
+     [](const ContentCopy& c) { Set(c, "ranks.json", "/RankInfos/3/medal/tier", "Bronze"); },
+     "RankInfos[3].medal.tier: rank 3 belongs to the tier \"Silver\""},
+    {"TestTableShort", "ranks.json",
+     [](const ContentCopy& c) { c.Edit("ranks.json", [](json& d) { d["RankInfosTest"].erase(14); }); },
+     "RankInfosTest: must have as many ranks as RankInfos (15)"},
+    {"UnknownFeature", "features.json",
+     [](const ContentCopy& c) { Set(c, "features.json", "/features/0/feature", "FeatureTeleport"); },
+     "features[0].feature: unknown feature \"FeatureTeleport\""},
+    {"FeatureFieldOfAnother", "features.json",
+     [](const ContentCopy& c) { Set(c, "features.json", "/features/0/Agressivity", 1); },
+     "features[0]: unknown field \"Agressivity\" for FeatureGameTime"},
+    {"FeatureCohortNotRunning", "features.json",
+     [](const ContentCopy& c) { Set(c, "features.json", "/features/2/ABGroup", "Nobody"); },
+     "features[2].ABGroup: \"Nobody\" is not a running test of sdk.json"},
+    {"FeatureUnknownCurve", "features.json",
+     [](const ContentCopy& c) { Set(c, "features.json", "/features/11/Curve", "Missing"); },
+     "features[11].Curve: no curve \"Missing\" in the curves of tuning.json"},
+    {"FeatureCurveOutOfRange", "features.json",
+     [](const ContentCopy& c) { Set(c, "tuning.json", "/curves/ProgressiveIACurve/keys/2/value", 3); },
+     "features[11].Curve: must stay within 0..1 for inputs 0..1"},
+    {"DuplicateTest", "sdk.json", [](const ContentCopy& c) { Set(c, "sdk.json", "/abTests/1", "FastGame"); },
+     "abTests[1]: \"FastGame\" is listed twice"},
+    {"NoBuiltInMap", "maps.json",
+     [](const ContentCopy& c) { Set(c, "maps.json", "/MapAssets/0/isLocalMap", false); },
+     "MapAssets[0].url: a map that is downloaded needs its address"},
+    {"MissingMapField", "maps.json",
+     [](const ContentCopy& c) { Erase(c, "maps.json", "/MapAssets/0", "DisplayName"); },
+     "MapAssets[0]: missing field \"DisplayName\""},
+    {"MissingMapTemplate", "maps.json", [](const ContentCopy& c) { c.Remove("maps/Downtown.json"); },
+     "MapAssets[0].AssetName: no map template maps/Downtown.json"},
+    {"MissingMapIcon", "maps.json", [](const ContentCopy& c) { c.Remove("maps/Downtown.png"); },
+     "MapAssets[0].Icon: no picture file \"maps/Downtown.png\""},
+    {"IconOutsideContent", "maps.json",
+     [](const ContentCopy& c) { Set(c, "maps.json", "/MapAssets/0/Icon", "../../etc/passwd"); },
+     "MapAssets[0].Icon: \"../../etc/passwd\" must be a path inside the content folder"},
+    {"MapUnlockBeyondRanks", "maps.json",
+     [](const ContentCopy& c) { Set(c, "maps.json", "/MapAssets/0/levelUnlock", 15); },
+     "MapAssets[0].levelUnlock: rank 15 is beyond the ranks of ranks.json"},
+    {"MalformedMapTemplate", "maps/Downtown.json",
+     [](const ContentCopy& c) { c.Write("maps/Downtown.json", "{"); },
+     "malformed JSON: parse error at line 1"},
+    {"SpawnOnWrongEdge", "maps/Downtown.json",
+     [](const ContentCopy& c) { Set(c, "maps/Downtown.json", "/spawners/0/Direction", "BOTTOM"); },
+     "spawners[0].Direction: the point is not on that edge of the map"},
+    {"InterestPointInBuilding", "maps/Downtown.json",
+     [](const ContentCopy& c) {
+         c.Edit("maps/Downtown.json", [](json& d) {
+             d["interestPoints"][0]["x"] = d["buildings"][0]["x"];
+             d["interestPoints"][0]["y"] = d["buildings"][0]["y"];
+         });
+     },
+     "interestPoints[0]: lies inside buildings[0]"},
+    {"InterestPointOutside", "maps/Downtown.json",
+     [](const ContentCopy& c) { Set(c, "maps/Downtown.json", "/interestPoints/4/x", 171); },
+     "interestPoints[4].x: expected a number from -170 to 170, got 171"},
+    {"BuildingsOverlap", "maps/Downtown.json",
+     [](const ContentCopy& c) {
+         Append(c, "maps/Downtown.json", "/buildings", [](const json& list) { return list[0]; });
+     },
+     "buildings[97]: overlaps buildings[0]"},
+    {"NoSpawnPoints", "maps/Downtown.json",
+     [](const ContentCopy& c) { Set(c, "maps/Downtown.json", "/spawners", json::array()); },
+     "spawners: a map needs at least one spawn point"},
+    {"TemplateNameDiffers", "maps/Downtown.json",
+     [](const ContentCopy& c) { Set(c, "maps/Downtown.json", "/name", "Uptown"); },
+     "name: \"Uptown\" must match the file name \"Downtown\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenContent, testing::ValuesIn(brokenCases),
+                         [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+TEST(ShippedContent, ChecksClean) {
+    EXPECT_EQ(CheckContent(sourceContent.string()), std::vector<std::string>{});
+}
+
+} // namespace

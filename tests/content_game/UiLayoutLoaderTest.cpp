@@ -1,0 +1,132 @@
+#include "game/content/UiLayoutLoader.h"
+#include "game/content/UiLayoutPaths.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentFile.h"
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+const std::filesystem::path shippedUi = std::filesystem::path(THRONGS_SOURCE_DIR) / "content" / "ui";
+
+json Shipped(const char* file) {
+    return json::parse(std::ifstream(shippedUi / file));
+}
+
+UiLayout ReadHud(const json& data) {
+    const ContentFile file = ContentFile::Parse(data.dump(), "ui/hud.json");
+    return ReadHudLayout(file.Root());
+}
+
+UiLayout ReadGameOver(const json& data, const std::string& set) {
+    const ContentFile file = ContentFile::Parse(data.dump(), "ui/gameover.json");
+    return ReadGameOverLayout(file.Root(), set);
+}
+
+TEST(UiLayoutLoaderTest, ShippedLayoutsAreSound) {
+    EXPECT_TRUE(CheckUiLayouts(std::string(THRONGS_SOURCE_DIR) + "/content").empty());
+}
+
+TEST(UiLayoutLoaderTest, TemplatesAndRepeatsAreExpanded) {
+    const UiLayout hud = ReadHud(Shipped("hud.json"));
+    EXPECT_EQ(UiLayoutPaths::Rows(hud.root, UiLayoutPaths::Ranking).size(), 5u);
+    const UiLayout::Node* third = hud.root.Find("Game/Ranking/Row2");
+    const UiLayout::Node* second = hud.root.Find("Game/Ranking/Row1");
+    ASSERT_TRUE(third && second);
+    EXPECT_FLOAT_EQ(third->position.y - second->position.y, -88);
+    ASSERT_NE(third->Find("Score"), nullptr);
+    EXPECT_TRUE(third->Find("Score")->label.has_value());
+    // A node's own fields win over its template's.
+    EXPECT_FALSE(hud.root.Find(UiLayoutPaths::PinnedRow)->active);
+
+    const UiLayout normal = ReadGameOver(Shipped("gameover.json"), "normal");
+    const UiLayout variant = ReadGameOver(Shipped("gameover.json"), "getReward");
+    EXPECT_EQ(UiLayoutPaths::Rows(normal.root.children.front(), UiLayoutPaths::Table).size(), 10u);
+    EXPECT_EQ(UiLayoutPaths::Rows(variant.root.children.front(), UiLayoutPaths::Table).size(), 4u);
+}
+
+struct BadCase {
+    const char* what;
+    std::function<void(json&)> edit;
+    const char* message;
+};
+
+class UiLayoutLoaderHudTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(UiLayoutLoaderHudTest, RefusesWithAClearLine) {
+    json data = Shipped("hud.json");
+    GetParam().edit(data);
+    try {
+        ReadHud(data);
+        FAIL() << GetParam().what << ": accepted";
+    } catch (const ContentError& error) {
+        const std::string line = error.what();
+        EXPECT_EQ(line.rfind("ui/hud.json: ", 0), 0u) << line;
+        EXPECT_NE(line.find(GetParam().message), std::string::npos) << line;
+    }
+}
+
+json& Clock(json& data) {
+    for (json& node : data["objects"][0]["children"])
+        if (node["name"] == "Clock")
+            return node;
+    throw std::logic_error("no clock in the shipped HUD");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UiLayoutLoaderHudTest,
+    ::testing::Values(
+        BadCase{"WiredObjectMissing", [](json& d) { Clock(d)["name"] = "Watch"; },
+                "no object \"Game/Clock/Time\""},
+        BadCase{"WiredLabelWithoutALabel", [](json& d) { Clock(d)["children"][0].erase("label"); },
+                "\"Game/Clock/Time\" needs a label"},
+        BadCase{"UnknownSprite", [](json& d) { Clock(d)["image"]["sprite"] = "star"; },
+                "\"star\" is not one of the game's pictures"},
+        BadCase{"MisspeltField",
+                [](json& d) {
+                    Clock(d)["positon"] = json::array({0, 0});
+                },
+                "positon"},
+        BadCase{"UnknownTemplate", [](json& d) { Clock(d)["template"] = "Nope"; }, "no template \"Nope\""},
+        BadCase{"UnknownCallback", [](json& d) { Clock(d)["button"] = "EXPLODE"; },
+                "\"EXPLODE\" is not a callback"},
+        BadCase{"KeyAndText", [](json& d) { Clock(d)["children"][0]["label"]["key"] = "_KILL"; }, "not both"},
+        BadCase{"AnchorOutOfRange",
+                [](json& d) {
+                    Clock(d)["anchor"] = json::array({2, 1});
+                },
+                "anchor"},
+        BadCase{"TwoOfAName", [](json& d) { d["objects"].push_back(d["objects"][1]); },
+                "two objects named \"BannerBackground\""},
+        BadCase{
+            "SelfUsingTemplate",
+            [](json& d) {
+                d["templates"]["Loop"] = {{"children", json::array({{{"name", "x"}, {"template", "Loop"}}})}};
+                Clock(d)["template"] = "Loop";
+            },
+            "nested too deep"}));
+
+TEST(UiLayoutLoaderTest, GameOverPanelsMustBeOneObjectAndTheNormalOneAButton) {
+    json data = Shipped("gameover.json");
+    data["normal"][0].erase("button");
+    EXPECT_THROW(ReadGameOver(data, "normal"), ContentError);
+    EXPECT_NO_THROW(ReadGameOver(data, "getReward"));
+    data = Shipped("gameover.json");
+    data["getReward"].push_back(data["getReward"][0]);
+    data["getReward"][1]["name"] = "Other";
+    EXPECT_THROW(ReadGameOver(data, "getReward"), ContentError);
+}
+
+TEST(UiLayoutLoaderTest, MissingFileIsOneLineNamingIt) {
+    const auto problems = CheckUiLayouts("/nonexistent-content");
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_NE(problems[0].find("hud.json"), std::string::npos);
+    EXPECT_NE(problems[1].find("gameover.json"), std::string::npos);
+}
+
+} // namespace
