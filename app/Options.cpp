@@ -14,147 +14,179 @@ bool ParseSeconds(std::string_view text, float& seconds) {
     return ParseNumber(text, seconds) && std::isfinite(seconds) && seconds >= 0;
 }
 
+// An option's handler applies its value to the options. On a bad value it returns what
+// the option takes ("a whole number from 1"), which the error message quotes; null when
+// the value is good.
+using Handler = const char* (*)(std::string_view value, Options& options);
+
+struct OptionRow {
+    std::string_view flag;
+    const char* argument; // null for a switch, which takes no value
+    const char* help;     // lines after the first are indented under it in the usage
+    Handler handler;
+};
+
+template <bool Options::*Field> const char* Switch(std::string_view, Options& options) {
+    options.*Field = true;
+    return nullptr;
+}
+
+const char* Frames(std::string_view text, Options& options) {
+    return ParseNumber(text, options.frames) && options.frames >= 0 ? nullptr : "a whole number of frames";
+}
+
+const char* Seed(std::string_view text, Options& options) {
+    unsigned seed = 0;
+    if (!ParseNumber(text, seed))
+        return "a whole number";
+    options.seed = seed;
+    return nullptr;
+}
+
+const char* DataDir(std::string_view text, Options& options) {
+    options.dataDir = std::string(text);
+    return nullptr;
+}
+
+const char* ContentDir(std::string_view text, Options& options) {
+    options.contentDir = std::string(text);
+    return nullptr;
+}
+
+// A whole number from 1 (matches, seconds).
+template <class T> const char* Count(std::string_view text, T& out) {
+    int number = 0;
+    if (!ParseNumber(text, number) || number < 1)
+        return "a whole number from 1";
+    out = number;
+    return nullptr;
+}
+
+const char* Matches(std::string_view text, Options& options) {
+    return Count(text, options.matches);
+}
+
+const char* MatchSeconds(std::string_view text, Options& options) {
+    return Count(text, options.matchSeconds);
+}
+
+const char* Stats(std::string_view text, Options& options) {
+    options.statsJson = text == "json";
+    return options.statsJson ? nullptr : "json";
+}
+
 // "540x960": both sides whole numbers of points, within what a window can be.
-bool ParseWindowSize(std::string_view text, int& width, int& height) {
+const char* WindowSize(std::string_view text, Options& options) {
     const size_t x = text.find('x');
-    return x != std::string_view::npos && ParseNumber(text.substr(0, x), width) &&
-           ParseNumber(text.substr(x + 1), height) && width >= 64 && height >= 64 && width <= 16384 &&
-           height <= 16384;
+    int& width = options.windowWidth;
+    int& height = options.windowHeight;
+    const bool good = x != std::string_view::npos && ParseNumber(text.substr(0, x), width) &&
+                      ParseNumber(text.substr(x + 1), height) && width >= 64 && height >= 64 &&
+                      width <= 16384 && height <= 16384;
+    return good ? nullptr : "WIDTHxHEIGHT in points (64 to 16384 each)";
 }
 
 // "SECONDS:FILE.png".
-bool ParseScreenshot(std::string_view text, Options::Screenshot& screenshot) {
+const char* Screenshot(std::string_view text, Options& options) {
     const size_t colon = text.find(':');
+    Options::Screenshot screenshot;
     if (colon == std::string_view::npos || colon + 1 >= text.size() ||
         !ParseSeconds(text.substr(0, colon), screenshot.seconds))
-        return false;
+        return "SECONDS:FILE.png";
     screenshot.path = std::string(text.substr(colon + 1));
-    return true;
+    options.screenshots.push_back(std::move(screenshot));
+    return nullptr;
 }
 
-// Reads the value of an option that takes one; false (with error set) when it is bad.
-bool ParseWindowOption(std::string_view arg, std::string_view text, Options& options, std::string& error) {
-    if (arg == "--window") {
-        if (ParseWindowSize(text, options.windowWidth, options.windowHeight))
-            return true;
-        error = "--window takes WIDTHxHEIGHT in points (64 to 16384 each), not " + std::string(text);
-    } else if (arg == "--screenshot") {
-        Options::Screenshot screenshot;
-        if (ParseScreenshot(text, screenshot)) {
-            options.screenshots.push_back(std::move(screenshot));
-            return true;
-        }
-        error = "--screenshot takes SECONDS:FILE.png, not " + std::string(text);
-    } else {
-        float seconds = 0;
-        if (ParseSeconds(text, seconds)) {
-            options.quitAfter = seconds;
-            return true;
-        }
-        error = "--quit-after takes a number of seconds, not " + std::string(text);
-    }
-    return false;
+const char* QuitAfter(std::string_view text, Options& options) {
+    float seconds = 0;
+    if (!ParseSeconds(text, seconds))
+        return "a number of seconds";
+    options.quitAfter = seconds;
+    return nullptr;
 }
-// Reads the value of an option of unattended runs; false (with error set) when it is bad.
-bool ParseRunOption(std::string_view arg, std::string_view text, Options& options, std::string& error) {
-    if (arg == "--stats") {
-        options.statsJson = text == "json";
-        if (!options.statsJson)
-            error = "--stats takes json, not " + std::string(text);
-        return options.statsJson;
+
+// Every option, in the order the usage lists them (the README's order).
+const OptionRow kOptions[] = {
+    {"--headless", nullptr, "run without a window at a fixed 1/30 s frame", Switch<&Options::headless>},
+    {"--autoplay", nullptr, "the autopilot plays: taps Play, steers, taps through the end screens",
+     Switch<&Options::autoplay>},
+    {"--matches", "N",
+     "stop after N finished matches (headless: needs --autoplay;\n"
+     "headless --autoplay without --frames or --quit-after plays 1)",
+     Matches},
+    {"--stats", "json", "print one JSON line of results and timings per finished match", Stats},
+    {"--match-seconds", "N", "matches last N seconds instead of the tuned length (short soak runs)",
+     MatchSeconds},
+    {"--frames", "N", "stop after N frames", Frames},
+    {"--seed", "N", "seed the random generator (reproducible runs)", Seed},
+    {"--data-dir", "DIR", "keep the player's progress in DIR/throngs.db", DataDir},
+    {"--content", "DIR", "read the game's content from DIR", ContentDir},
+    {"--check-content", nullptr, "validate every content file, print \"content ok\" or the problems",
+     Switch<&Options::checkContent>},
+    {"--window", "WxH", "window size in points (default 540x960)", WindowSize},
+    {"--screenshot", "SECONDS:FILE.png", "write the window's frame at that game time (repeatable)",
+     Screenshot},
+    {"--quit-after", "SECONDS", "end the run at that game time", QuitAfter},
+    {"--print-fps", nullptr, "print the average frame rate when the window closes",
+     Switch<&Options::printFps>},
+    {"--demo", nullptr, "show the renderer's demonstration scene", Switch<&Options::demo>},
+    {"--verbose", nullptr, "print console information lines", Switch<&Options::verbose>},
+    {"--help", nullptr, "show this text", Switch<&Options::help>},
+};
+
+const OptionRow* FindOption(std::string_view flag) {
+    if (flag == "-h") // the short form people type first
+        flag = "--help";
+    for (const OptionRow& row : kOptions)
+        if (row.flag == flag)
+            return &row;
+    return nullptr;
+}
+
+std::string BuildUsage() {
+    constexpr size_t kHelpColumn = 21;
+    const std::string indent(kHelpColumn, ' ');
+    std::string usage = "usage: throngs [options]\n";
+    for (const OptionRow& row : kOptions) {
+        std::string name = "  " + std::string(row.flag);
+        if (row.argument)
+            name += std::string(" ") + row.argument;
+        // A long name puts its help on the next line.
+        usage += name.size() + 2 <= kHelpColumn ? name + std::string(kHelpColumn - name.size(), ' ')
+                                                : name + "\n" + indent;
+        for (const char* c = row.help; *c; ++c)
+            usage += *c == '\n' ? "\n" + indent : std::string(1, *c);
+        usage += '\n';
     }
-    int number = 0;
-    if (!ParseNumber(text, number) || number < 1) {
-        error = std::string(arg) + " takes a whole number from 1, not " + std::string(text);
-        return false;
-    }
-    if (arg == "--matches")
-        options.matches = number;
-    else
-        options.matchSeconds = number;
-    return true;
+    return usage;
 }
 } // namespace
 
-const char* Usage() {
-    return "usage: throngs [options]\n"
-           "  --headless        run without a window at a fixed 1/30 s frame\n"
-           "  --frames N        stop after N frames\n"
-           "  --seed N          seed the random generator (reproducible runs)\n"
-           "  --data-dir DIR    keep the player's progress in DIR/throngs.db\n"
-           "  --content DIR     read the game's content from DIR\n"
-           "  --check-content   validate every content file, print \"content ok\" or the problems\n"
-           "  --verbose         print console information lines\n"
-           "  --autoplay        the autopilot plays: taps Play, steers, taps through the end screens\n"
-           "  --matches N       stop after N finished matches (headless: needs --autoplay;\n"
-           "                    headless --autoplay without --frames or --quit-after plays 1)\n"
-           "  --stats json      print one JSON line of results and timings per finished match\n"
-           "  --match-seconds N matches last N seconds instead of the tuned length (short soak runs)\n"
-           "  --window WxH      window size in points (default 540x960)\n"
-           "  --screenshot SECONDS:FILE.png\n"
-           "                    write the window's frame at that game time (repeatable)\n"
-           "  --quit-after SECONDS  end the run at that game time\n"
-           "  --print-fps       print the average frame rate when the window closes\n"
-           "  --demo            show the renderer's demonstration scene\n"
-           "  --help            show this text\n";
+const std::string& Usage() {
+    static const std::string usage = BuildUsage();
+    return usage;
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= argc) {
-                error = std::string(arg) + " needs a value";
-                return std::nullopt;
-            }
-            return std::string_view(argv[++i]);
-        };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--verbose") {
-            options.verbose = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--print-fps") {
-            options.printFps = true;
-        } else if (arg == "--demo") {
-            options.demo = true;
-        } else if (arg == "--check-content") {
-            options.checkContent = true;
-        } else if (arg == "--autoplay") {
-            options.autoplay = true;
-        } else if (arg == "--matches" || arg == "--stats" || arg == "--match-seconds") {
-            const auto text = value();
-            if (!text || !ParseRunOption(arg, *text, options, error))
-                return std::nullopt;
-        } else if (arg == "--window" || arg == "--screenshot" || arg == "--quit-after") {
-            const auto text = value();
-            if (!text || !ParseWindowOption(arg, *text, options, error))
-                return std::nullopt;
-        } else if (arg == "--frames" || arg == "--seed" || arg == "--data-dir" || arg == "--content") {
-            const auto text = value();
-            if (!text)
-                return std::nullopt;
-            if (arg == "--data-dir") {
-                options.dataDir = std::string(*text);
-            } else if (arg == "--content") {
-                options.contentDir = std::string(*text);
-            } else if (arg == "--frames") {
-                if (!ParseNumber(*text, options.frames) || options.frames < 0) {
-                    error = "--frames takes a whole number of frames, not " + std::string(*text);
-                    return std::nullopt;
-                }
-            } else {
-                unsigned seed = 0;
-                if (!ParseNumber(*text, seed)) {
-                    error = "--seed takes a whole number, not " + std::string(*text);
-                    return std::nullopt;
-                }
-                options.seed = seed;
-            }
-        } else {
+        const OptionRow* row = FindOption(arg);
+        if (!row) {
             error = "unknown option " + std::string(arg);
+            return std::nullopt;
+        }
+        std::string_view value;
+        if (row->argument) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value (" + row->argument + ")";
+                return std::nullopt;
+            }
+            value = argv[++i];
+        }
+        if (const char* takes = row->handler(value, options)) {
+            error = std::string(row->flag) + " takes " + takes + ", not \"" + std::string(value) + "\"";
             return std::nullopt;
         }
     }

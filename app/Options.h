@@ -35,4 +35,5 @@ struct Options {
 
 // Parses argv; on a bad or unknown argument returns nothing and sets error.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
-const char* Usage();
+// The list of options, from the table the parser reads.
+const std::string& Usage();

@@ -130,11 +130,11 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = ParseOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "throngs: %s\n%s", error.c_str(), Usage());
+        std::fprintf(stderr, "throngs: %s\n%s", error.c_str(), Usage().c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(Usage(), stdout);
+        std::fputs(Usage().c_str(), stdout);
         return 0;
     }
     Console::SetVerbose(options->verbose);
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     const unsigned seed = options->seed.value_or(std::random_device{}());
     Random::InitState(seed);
     if (options->headless && !options->screenshots.empty()) {
-        std::fprintf(stderr, "throngs: --screenshot needs the window; drop --headless\n%s", Usage());
+        std::fprintf(stderr, "throngs: --screenshot needs the window; drop --headless\n%s", Usage().c_str());
         return 2;
     }
     Prefs::Open(Prefs::DefaultPath(options->dataDir));

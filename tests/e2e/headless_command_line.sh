@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The command line of unattended runs: a short autoplayed match prints one statistics line
-# with every field; bad values and impossible asks are refused with a message; running out
-# of frames before the matches are played is an error.
+# The command line: --help lists the README's options; a short autoplayed match prints one
+# statistics line with every field; unknown options, bad values and impossible asks are
+# refused with a message and status 2; running out of frames before the matches are played
+# is an error.
 set -euo pipefail
 throngs=$1
+repo=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -27,18 +29,34 @@ for key in ("median", "p99", "max"):
 PY
 ! grep -q "error:" "$work/err"
 
-refused() { # expected message, arguments...
-    local message=$1
-    shift
-    if "$throngs" "$@" --data-dir "$work/b" >"$work/out" 2>"$work/err"; then
-        echo "accepted: $*" >&2
-        exit 1
-    fi
+"$throngs" --help >"$work/help"
+python3 - "$repo/README.md" "$work/help" <<'PY'
+import re, sys
+table = open(sys.argv[1]).read().split("## Command line", 1)[1].split("\n## ", 1)[0]
+documented = re.findall(r"^\| `(--[a-z-]+)", table, re.M)
+listed = re.findall(r"^  (--[a-z-]+)", open(sys.argv[2]).read(), re.M)
+assert documented and listed == documented, (listed, documented)
+PY
+
+refused() { # exit status, expected message, arguments...
+    local status=$1 message=$2
+    shift 2
+    local got=0
+    timeout 60 "$throngs" --data-dir "$work/b" "$@" >"$work/out" 2>"$work/err" || got=$?
+    [ "$got" -eq "$status" ] || { echo "status $got, not $status: $*" >&2; cat "$work/err" >&2; exit 1; }
     grep -q -- "$message" "$work/err" || { cat "$work/err" >&2; exit 1; }
+    [ ! -s "$work/out" ] || { echo "printed on standard output: $*" >&2; exit 1; }
 }
-refused "--stats takes json" --headless --autoplay --stats xml
-refused "--matches takes a whole number" --headless --autoplay --matches 0
-refused "--match-seconds takes a whole number" --headless --autoplay --match-seconds 2.5
-refused "--matches needs --autoplay" --headless --matches 1
-refused "stopped after 50 frames with 0 of 1 matches finished" --headless --autoplay --matches 1 --frames 50
-[ ! -s "$work/out" ]
+refused 2 "unknown option --bogus" --headless --bogus
+grep -q "^usage: throngs" "$work/err"
+refused 2 "--seed needs a value" --headless --seed
+refused 2 '--stats takes json, not "xml"' --headless --autoplay --stats xml
+refused 2 "--matches takes a whole number from 1" --headless --autoplay --matches 0
+refused 2 "--match-seconds takes a whole number from 1" --headless --autoplay --match-seconds 2.5
+refused 2 "--frames takes a whole number of frames" --headless --frames -1
+refused 2 "--seed takes a whole number" --headless --seed 7x
+refused 2 "--window takes WIDTHxHEIGHT" --window 63x960
+refused 2 "--screenshot takes SECONDS:FILE.png" --screenshot 1
+refused 2 "--quit-after takes a number of seconds" --quit-after inf
+refused 2 "--matches needs --autoplay" --headless --matches 1
+refused 1 "stopped after 50 frames with 0 of 1 matches finished" --headless --autoplay --matches 1 --frames 50
