@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace {
 template <class T> bool ParseNumber(std::string_view text, T& out) {
@@ -19,11 +20,27 @@ bool ParseSeconds(std::string_view text, float& seconds) {
 // the value is good.
 using Handler = const char* (*)(std::string_view value, Options& options);
 
+// Where an option can work. The game takes every option but the content check's; the
+// demonstration scene and the content check take only those marked for them; each loop
+// (window, headless) takes only those marked for it. kPlayed: a headless run takes it only
+// with --autoplay, as nobody else would press Play.
+enum Scope : unsigned {
+    kDemo = 1 << 0,
+    kCheck = 1 << 1,
+    kWindow = 1 << 2,
+    kHeadless = 1 << 3,
+    kPlayed = 1 << 4,
+};
+constexpr unsigned kLoops = kWindow | kHeadless;
+constexpr unsigned kAnyRun = kDemo | kLoops; // the game or the demonstration, either loop
+constexpr unsigned kAnywhere = kAnyRun | kCheck;
+
 struct OptionRow {
     std::string_view flag;
     const char* argument; // null for a switch, which takes no value
     const char* help;     // lines after the first are indented under it in the usage
     Handler handler;
+    unsigned scope; // Scope bits
 };
 
 template <bool Options::*Field> const char* Switch(std::string_view, Options& options) {
@@ -43,14 +60,20 @@ const char* Seed(std::string_view text, Options& options) {
     return nullptr;
 }
 
-const char* DataDir(std::string_view text, Options& options) {
-    options.dataDir = std::string(text);
+// An empty name would quietly stand for the current or the default folder.
+const char* Folder(std::string_view text, std::string& folder) {
+    if (text.empty())
+        return "a folder name";
+    folder = std::string(text);
     return nullptr;
 }
 
+const char* DataDir(std::string_view text, Options& options) {
+    return Folder(text, options.dataDir);
+}
+
 const char* ContentDir(std::string_view text, Options& options) {
-    options.contentDir = std::string(text);
-    return nullptr;
+    return Folder(text, options.contentDir);
 }
 
 // A whole number from 1 (matches, seconds).
@@ -108,32 +131,50 @@ const char* QuitAfter(std::string_view text, Options& options) {
 
 // Every option, in the order the usage lists them (the README's order).
 const OptionRow kOptions[] = {
-    {"--headless", nullptr, "run without a window at a fixed 1/30 s frame", Switch<&Options::headless>},
+    {"--headless", nullptr, "run without a window at a fixed 1/30 s frame", Switch<&Options::headless>,
+     kAnyRun},
     {"--autoplay", nullptr, "the autopilot plays: taps Play, steers, taps through the end screens",
-     Switch<&Options::autoplay>},
+     Switch<&Options::autoplay>, kLoops},
     {"--matches", "N",
      "stop after N finished matches (headless: needs --autoplay;\n"
      "headless --autoplay without --frames or --quit-after plays 1)",
-     Matches},
-    {"--stats", "json", "print one JSON line of results and timings per finished match", Stats},
+     Matches, kLoops | kPlayed},
+    {"--stats", "json", "print one JSON line of results and timings per finished match", Stats,
+     kLoops | kPlayed},
     {"--match-seconds", "N", "matches last N seconds instead of the tuned length (short soak runs)",
-     MatchSeconds},
-    {"--frames", "N", "stop after N frames", Frames},
-    {"--seed", "N", "seed the random generator (reproducible runs)", Seed},
-    {"--data-dir", "DIR", "keep the player's progress in DIR/throngs.db", DataDir},
-    {"--content", "DIR", "read the game's content from DIR", ContentDir},
+     MatchSeconds, kLoops | kPlayed},
+    {"--frames", "N", "stop after N frames (headless only)", Frames, kDemo | kHeadless},
+    {"--seed", "N", "seed the random generator (reproducible runs)", Seed, kAnyRun},
+    {"--data-dir", "DIR", "keep the player's progress in DIR/throngs.db", DataDir, kAnyRun},
+    {"--content", "DIR", "read the game's content from DIR", ContentDir, kAnywhere},
     {"--check-content", nullptr, "validate every content file, print \"content ok\" or the problems",
-     Switch<&Options::checkContent>},
-    {"--window", "WxH", "window size in points (default 540x960)", WindowSize},
+     Switch<&Options::checkContent>, kCheck},
+    {"--window", "WxH", "window size in points (default 540x960)", WindowSize, kDemo | kWindow},
     {"--screenshot", "SECONDS:FILE.png", "write the window's frame at that game time (repeatable)",
-     Screenshot},
-    {"--quit-after", "SECONDS", "end the run at that game time", QuitAfter},
+     Screenshot, kDemo | kWindow},
+    {"--quit-after", "SECONDS", "end the run at that game time", QuitAfter, kAnyRun},
     {"--print-fps", nullptr, "print the average frame rate when the window closes",
-     Switch<&Options::printFps>},
-    {"--demo", nullptr, "show the renderer's demonstration scene", Switch<&Options::demo>},
-    {"--verbose", nullptr, "print console information lines", Switch<&Options::verbose>},
-    {"--help", nullptr, "show this text", Switch<&Options::help>},
+     Switch<&Options::printFps>, kDemo | kWindow},
+    {"--demo", nullptr, "show the renderer's demonstration scene", Switch<&Options::demo>, kAnyRun},
+    {"--verbose", nullptr, "print console information lines", Switch<&Options::verbose>, kAnywhere},
+    {"--help", nullptr, "show this text", Switch<&Options::help>, kAnywhere},
 };
+
+// Why an option given cannot work in the run the others ask for; empty when it can.
+std::string Conflict(const OptionRow& row, const Options& options) {
+    const std::string flag(row.flag);
+    if (options.checkContent)
+        return row.scope & kCheck ? "" : flag + " cannot go with --check-content, which runs no game";
+    if (options.demo && !(row.scope & kDemo))
+        return flag + " cannot go with --demo: the demonstration scene plays no match";
+    if (!options.headless)
+        return row.scope & kWindow ? "" : flag + " needs --headless; the window stops at --quit-after";
+    if (!(row.scope & kHeadless))
+        return flag + " cannot go with --headless, which has no window";
+    if (row.scope & kPlayed && !options.autoplay)
+        return flag + " needs --autoplay in a headless run: nobody would press Play";
+    return "";
+}
 
 const OptionRow* FindOption(std::string_view flag) {
     if (flag == "-h") // the short form people type first
@@ -170,6 +211,7 @@ const std::string& Usage() {
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options options;
+    std::vector<const OptionRow*> given;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const OptionRow* row = FindOption(arg);
@@ -189,12 +231,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             error = std::string(row->flag) + " takes " + takes + ", not \"" + std::string(value) + "\"";
             return std::nullopt;
         }
+        given.push_back(row);
     }
-    // Nobody would press Play: the matches would never come.
-    if (options.headless && options.matches > 0 && !options.autoplay) {
-        error = "--matches needs --autoplay in a headless run";
-        return std::nullopt;
-    }
+    // --help answers whatever else is asked.
+    for (const OptionRow* row : given)
+        if (error = options.help ? "" : Conflict(*row, options); !error.empty())
+            return std::nullopt;
     if (options.headless && options.autoplay && options.matches == 0 && options.frames < 0 &&
         !options.quitAfter)
         options.matches = 1;

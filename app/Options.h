@@ -20,7 +20,7 @@ struct Options {
     bool statsJson = false;          // one JSON line per finished match on standard output
     std::optional<int> matchSeconds; // a shorter (or longer) match than the tuning's
 
-    // The window (ignored headless).
+    // The window (refused headless).
     struct Screenshot {
         float seconds = 0;
         std::string path;

@@ -143,10 +143,6 @@ int main(int argc, char** argv) {
     // A run without a seed draws one, so that its statistics tell how to replay it.
     const unsigned seed = options->seed.value_or(std::random_device{}());
     Random::InitState(seed);
-    if (options->headless && !options->screenshots.empty()) {
-        std::fprintf(stderr, "throngs: --screenshot needs the window; drop --headless\n%s", Usage().c_str());
-        return 2;
-    }
     Prefs::Open(Prefs::DefaultPath(options->dataDir));
     const int status = Run(*options, seed);
     Prefs::Close();

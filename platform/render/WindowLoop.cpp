@@ -102,10 +102,12 @@ int WindowLoop::Run(Engine& engine) {
     std::stable_sort(captures.begin(), captures.end(),
                      [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
     size_t nextCapture = 0;
+    bool capturesWritten = true;
     engine.onDraw = [&] {
         renderer->Draw(engine);
         for (; nextCapture < captures.size() && Time::time >= captures[nextCapture].seconds; ++nextCapture)
-            Screenshot::Write(captures[nextCapture].path, window->drawableWidth(), window->drawableHeight());
+            capturesWritten &= Screenshot::Write(captures[nextCapture].path, window->drawableWidth(),
+                                                 window->drawableHeight());
     };
 
     FrameCounter counter;
@@ -158,5 +160,5 @@ int WindowLoop::Run(Engine& engine) {
     for (; nextCapture < captures.size(); ++nextCapture)
         Console::Warning("no screenshot " + captures[nextCapture].path + ": the run ended before " +
                          std::to_string(captures[nextCapture].seconds) + " s");
-    return 0;
+    return capturesWritten ? 0 : 1;
 }

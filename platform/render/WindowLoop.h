@@ -10,7 +10,8 @@ class WindowLoop {
 public:
     explicit WindowLoop(WindowSettings settings) : _settings(std::move(settings)) {}
 
-    // The process exit status: 0 after a clean end, 1 when no window could be opened.
+    // The process exit status: 0 after a clean end, 1 when no window could be opened or a
+    // screenshot could not be written.
     int Run(Engine& engine);
 
 private:

@@ -8,6 +8,8 @@ throngs=$1
 repo=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Nothing here may reach the real user data folder, even when a refusal regresses.
+export XDG_DATA_HOME="$work/xdg-data"
 
 "$throngs" --headless --autoplay --match-seconds 10 --seed 3 --data-dir "$work/a" --stats json \
     >"$work/out" 2>"$work/err"
@@ -42,7 +44,7 @@ refused() { # exit status, expected message, arguments...
     local status=$1 message=$2
     shift 2
     local got=0
-    timeout 60 "$throngs" --data-dir "$work/b" "$@" >"$work/out" 2>"$work/err" || got=$?
+    timeout 60 "$throngs" "$@" >"$work/out" 2>"$work/err" || got=$?
     [ "$got" -eq "$status" ] || { echo "status $got, not $status: $*" >&2; cat "$work/err" >&2; exit 1; }
     grep -q -- "$message" "$work/err" || { cat "$work/err" >&2; exit 1; }
     [ ! -s "$work/out" ] || { echo "printed on standard output: $*" >&2; exit 1; }
@@ -58,5 +60,26 @@ refused 2 "--seed takes a whole number" --headless --seed 7x
 refused 2 "--window takes WIDTHxHEIGHT" --window 63x960
 refused 2 "--screenshot takes SECONDS:FILE.png" --screenshot 1
 refused 2 "--quit-after takes a number of seconds" --quit-after inf
-refused 2 "--matches needs --autoplay" --headless --matches 1
+refused 2 'takes a folder name, not ""' --headless --frames 1 --data-dir ""
+refused 2 'takes a folder name, not ""' --headless --frames 1 --content ""
+
+# Options that cannot work together: the demonstration scene plays no match, a headless run
+# has no window and no one to press Play, the window counts game time rather than frames,
+# and checking the content runs nothing.
+refused 2 "--autoplay cannot go with --demo" --headless --demo --autoplay --matches 1
+refused 2 "--matches cannot go with --demo" --headless --demo --matches 1
+refused 2 "--stats cannot go with --demo" --headless --demo --stats json --frames 5
+refused 2 "--match-seconds cannot go with --demo" --headless --demo --match-seconds 5 --frames 5
+refused 2 "--window cannot go with --headless" --headless --window 540x960 --frames 5
+refused 2 "--screenshot cannot go with --headless" --headless --screenshot "1:$work/x.png" --frames 5
+refused 2 "--print-fps cannot go with --headless" --headless --print-fps --frames 5
+refused 2 "--matches needs --autoplay in a headless run" --headless --matches 1
+refused 2 "--stats needs --autoplay in a headless run" --headless --stats json --frames 5
+refused 2 "--match-seconds needs --autoplay in a headless run" --headless --match-seconds 5 --frames 5
+refused 2 "--frames needs --headless" --frames 5
+refused 2 "--headless cannot go with --check-content" --check-content --headless
+refused 2 "--seed cannot go with --check-content" --seed 1 --check-content
+# What does go together runs.
+"$throngs" --headless --demo --seed 1 --frames 5 --quit-after 1 --data-dir "$work/c" --verbose >/dev/null 2>&1
+"$throngs" --check-content --content "$repo/content" --verbose | grep -q "^content ok"
 refused 1 "stopped after 50 frames with 0 of 1 matches finished" --headless --autoplay --matches 1 --frames 50
