@@ -7,9 +7,13 @@ bool verbose = false;
 Console::Sink sink;
 } // namespace
 
-void Console::SetVerbose(bool value) { verbose = value; }
+void Console::SetVerbose(bool value) {
+    verbose = value;
+}
 
-void Console::SetSink(Sink value) { sink = std::move(value); }
+void Console::SetSink(Sink value) {
+    sink = std::move(value);
+}
 
 void Console::Write(Level level, std::string_view line) {
     if (sink) {

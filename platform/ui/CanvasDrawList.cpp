@@ -58,7 +58,8 @@ private:
         const auto corners = Corners(state.rect);
         for (const RectMask2D* mask : object.GetComponents<RectMask2D>())
             if (mask->enabled())
-                state.clip = state.clip ? Intersect(*state.clip, Rect::Enclosing(corners)) : Rect::Enclosing(corners);
+                state.clip =
+                    state.clip ? Intersect(*state.clip, Rect::Enclosing(corners)) : Rect::Enclosing(corners);
         for (Graphic* graphic : object.GetComponents<Graphic>())
             if (graphic->enabled())
                 Add(*graphic, corners, state);

@@ -91,7 +91,9 @@ std::array<Vector2, 4> RectTransform::GetScreenCorners() const {
             resolved.toScreen.Apply({r.xMax(), r.yMax()}), resolved.toScreen.Apply({r.xMax(), r.yMin()})};
 }
 
-Rect RectTransform::screenRect() const { return Rect::Enclosing(GetScreenCorners()); }
+Rect RectTransform::screenRect() const {
+    return Rect::Enclosing(GetScreenCorners());
+}
 
 bool RectTransform::ScreenPointToLocalPoint(const Vector2& screenPoint, Vector2& localPoint) const {
     const auto inverse = Resolve().toScreen.Inverse();
