@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,12 +10,13 @@
 #include "game/progress/PlayerData.h"
 #include "game/progress/PrefsKeys.h"
 #include "game/progress/RankManager.h"
-#include "game/skins/InventoryManager.h"
 #include "platform/input/Handheld.h"
 #include "tests/crowd/CrowdScene.h"
 #include "tests/flow/GameSceneRun.h"
 
 namespace {
+
+constexpr int kFirstPlaceXp = 20; // what a won match earns
 
 int Counter(AchievementKeys key) {
     return Prefs::GetInt(std::string(AchievementKeyName(key)), 0);
@@ -54,7 +56,7 @@ TEST_P(FirstAndAloneTest, UnlocksBothAchievementsAndRecordsAWinOnlyWithProgressi
 
     EXPECT_EQ(Counter(AchievementKeys::FinishGameAlone), 1);
     EXPECT_EQ(Counter(AchievementKeys::FinishFirstWithoutKill), 1);
-    EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_XP), RankManager::GetXpFromPosition(1));
+    EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_XP), kFirstPlaceXp);
     EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_BEST_SCORE), 1) << "the leader alone counts one";
     const std::array<int, 5> shifted{1, -1, 1, -1, 1};
     EXPECT_EQ(History(), progressive ? shifted : before);
@@ -74,34 +76,45 @@ TEST_F(EndOfMatchTest, AKilledPlayerGetsNeitherAchievementEvenFirstAndAlone) {
 
     EXPECT_EQ(Counter(AchievementKeys::FinishGameAlone), 0);
     EXPECT_EQ(Counter(AchievementKeys::FinishFirstWithoutKill), 0);
-    EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_XP), RankManager::GetXpFromPosition(1));
+    EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_XP), kFirstPlaceXp);
     EXPECT_EQ(Prefs::GetInt(PrefsKeys::HistoryScore(1)), 1) << "the last one standing still won";
 }
 
-class KilledPlaceTest : public EndOfMatchTest, public ::testing::WithParamInterface<int> {};
+struct KilledPlaceCase {
+    int botsDeadBefore;
+    int place;
+    int xp;
+};
+
+void PrintTo(const KilledPlaceCase& c, std::ostream* os) {
+    *os << c.botsDeadBefore << " bots dead before";
+}
+
+class KilledPlaceTest : public EndOfMatchTest, public ::testing::WithParamInterface<KilledPlaceCase> {};
 
 // With ten teams, the player's place is the number of leaders still alive when it dies.
 TEST_P(KilledPlaceTest, ComesFromTheDeathsSoFar) {
-    const int botsDeadBefore = GetParam();
+    const KilledPlaceCase c = GetParam();
     ASSERT_EQ(Game().TeamCount, 10);
     Game().GameStart();
     driver.Frames(2);
-    MatchDriver::KillBots(botsDeadBefore);
+    MatchDriver::KillBots(c.botsDeadBefore);
     MatchDriver::KillPlayer();
-    EXPECT_EQ(Game().DeathCount(), botsDeadBefore + 1);
-    EXPECT_EQ(Game().GetDeadRanking(), 10 - botsDeadBefore);
-    EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_XP), RankManager::GetXpFromPosition(10 - botsDeadBefore));
+    EXPECT_EQ(Game().DeathCount(), c.botsDeadBefore + 1);
+    EXPECT_EQ(Game().GetDeadRanking(), c.place);
+    EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_XP), c.xp);
 }
 
-INSTANTIATE_TEST_SUITE_P(BotsDeadBefore, KilledPlaceTest, ::testing::Values(0, 4, 8));
+INSTANTIATE_TEST_SUITE_P(BotsDeadBefore, KilledPlaceTest,
+                         ::testing::Values(KilledPlaceCase{0, 10, 1}, KilledPlaceCase{4, 6, 2},
+                                           KilledPlaceCase{8, 2, 10}));
 
 class DoubleExperienceTest : public EndOfMatchTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(DoubleExperienceTest, AddsTheMatchOnceMoreAndReloadsEitherWay) {
     const bool watched = GetParam();
     EndFirstAndAlone();
-    const int matchXp = RankManager::GetXpFromPosition(1);
-    ASSERT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_XP), matchXp);
+    ASSERT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_XP), kFirstPlaceXp);
 
     const int loads = engine.sceneLoads();
     Game().RewardedDoubleXP();
@@ -111,7 +124,7 @@ TEST_P(DoubleExperienceTest, AddsTheMatchOnceMoreAndReloadsEitherWay) {
         PublisherSdk::CloseAdvert();
     ASSERT_TRUE(driver.WaitForReloadAfter(loads));
 
-    EXPECT_EQ(PlayerData::Instance->XP(), watched ? 2 * matchXp : matchXp);
+    EXPECT_EQ(PlayerData::Instance->XP(), watched ? 2 * kFirstPlaceXp : kFirstPlaceXp);
     EXPECT_EQ(Rows("RV Shown - Reward").size(), watched ? 1u : 0u);
     EXPECT_TRUE(Game().IsOnHome());
 }
@@ -124,13 +137,10 @@ TEST_F(EndOfMatchTest, TheMatchReportCarriesRankScorePlaceAndSkin) {
 
     const std::vector<EventRow> finished = Rows("Game Finished");
     ASSERT_EQ(finished.size(), 1u);
-    // Read after the match's experience is in: 20 points may already be a rank up.
-    const int rank = RankManager::Instance->GetPlayerRank();
-    const nlohmann::json expected = {
-        {"Level", rank}, {"Score", 0},
-        {"Position", 1}, {"Skin", InventoryManager::instance->GetSkinForTeam(1).Id},
-        {"Rank", rank},  {"completed", true},
-        {"score", 0.0}};
+    // Read after the match's experience is in: its 20 points pass the first rank's 15.
+    const nlohmann::json expected = {{"Level", 1},          {"Score", 0}, {"Position", 1},
+                                     {"Skin", "DEFAULT_1"}, {"Rank", 1},  {"completed", true},
+                                     {"score", 0.0}};
     EXPECT_EQ(finished[0].properties, expected);
     EXPECT_EQ(Rows("Game Started").size(), 1u);
     EXPECT_EQ(Prefs::GetInt(PrefsKeys::QUILLBOX_GAME_COUNT), 1);
@@ -150,7 +160,8 @@ TEST_P(ExtraFollowersTest, JoinThePlayerOnTheHomeScreenOnlyWhenTheVideoRanToItsE
         PublisherSdk::CloseAdvert();
     driver.Seconds(1);
 
-    EXPECT_EQ(Minions().GetTeamSize(1), before + (watched ? Game().RVAdditionalMinionCount : 0));
+    EXPECT_EQ(Minions().GetTeamSize(1), before + (watched ? 10 : 0))
+        << "the tuning's RVAdditionalMinionCount";
     EXPECT_EQ(Rows("RV Shown - Additional").size(), watched ? 1u : 0u);
     EXPECT_EQ(engine.sceneLoads(), loads);
     EXPECT_TRUE(Game().IsOnHome());

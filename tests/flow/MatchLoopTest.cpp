@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <string>
 #include <sys/wait.h>
@@ -7,11 +8,13 @@
 
 #include "game/progress/AchievementKeys.h"
 #include "game/progress/PrefsKeys.h"
-#include "game/progress/RankManager.h"
 #include "platform/jobs/JobSystem.h"
 #include "tests/flow/GameSceneRun.h"
 
 namespace {
+
+// The experience a match earns by the place in its report (0: the place could not be told).
+constexpr std::array<int, 11> kXpByPlace{2, 20, 10, 5, 2, 2, 2, 1, 1, 1, 1};
 
 // What the store must hold after the matches whose reports are in the events table.
 struct Expected {
@@ -26,7 +29,7 @@ Expected FromReports(const std::vector<EventRow>& rows) {
         if (row.name != "Game Finished")
             continue;
         ++expected.matches;
-        expected.xp += RankManager::GetXpFromPosition(row.properties.at("Position").get<int>());
+        expected.xp += kXpByPlace.at(row.properties.at("Position").get<size_t>());
         expected.bestScore = std::max(expected.bestScore, row.properties.at("Score").get<int>() + 1);
     }
     return expected;
