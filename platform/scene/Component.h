@@ -59,6 +59,11 @@ private:
     friend class Engine;
     friend class GameObject;
 
+    // How the engine runs Awake and OnDestroy; SceneSingleton wraps them to take and give
+    // back its instance slot.
+    virtual void RunAwake() { Awake(); }
+    virtual void RunOnDestroy() { OnDestroy(); }
+
     GameObject* _gameObject = nullptr;
     uint64_t _sequence = 0;
     bool _enabled = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assertion.h"
 #include "platform/core/Console.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Time.h"
@@ -36,6 +37,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
+    THRONGS_REQUIRE(current, "no engine is running");
     return *current;
 }
 
@@ -76,7 +78,7 @@ void Engine::Wake(Component& component) {
         return;
     }
     component._awake = true;
-    component.Awake();
+    component.RunAwake();
     RefreshLive(component);
 }
 
@@ -169,7 +171,7 @@ void Engine::DestroyComponent(Component& component) {
     }
     _routines.StopAll(component);
     if (component._awake)
-        component.OnDestroy();
+        component.RunOnDestroy();
     component.MarkDestroyed();
     _needsCompaction = true;
 }

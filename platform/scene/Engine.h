@@ -22,6 +22,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The running engine; asking with none running is a broken invariant.
     static Engine& Current();
     static bool Exists();
 

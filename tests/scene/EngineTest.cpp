@@ -208,4 +208,10 @@ TEST_F(EngineTest, SiblingOrderCanBeChanged) {
     EXPECT_EQ(root->transform().GetChild(0), &b->transform());
     EXPECT_EQ(b->transform().GetSiblingIndex(), 0);
 }
+
+TEST(EngineDeathTest, AskingForTheEngineWithNoneRunningStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_FALSE(Engine::Exists());
+    EXPECT_DEATH(Engine::Current(), "no engine is running");
+}
 } // namespace
