@@ -42,13 +42,13 @@ public:
             CrowdControllers::Create();
         }
         _engine.Frame(kFrame);
-        GameManager::Instance->GameStart();
+        GameManager::Get().GameStart();
         for (int team = 1; team <= kTeams; ++team) {
             const float angle = 2 * 3.14159265f * static_cast<float>(team) / kTeams;
             const Vector3 home{std::cos(angle) * 100, std::sin(angle) * 100, -0.5f};
             GameObject* leader =
                 Object::Instantiate(UnitTemplates::Leader(bodies), home, Quaternion::identity());
-            MinionManager::Instance->AddLeader(*leader->GetComponent<MinionLeader>(), team);
+            MinionManager::Get().AddLeader(*leader->GetComponent<MinionLeader>(), team);
             _leaders.push_back(leader->GetComponent<Rigidbody>());
             for (int i = 0; i < kMembersPerTeam; ++i) {
                 const Vector2 spread = Random::InsideUnitCircle() * 25;
@@ -91,7 +91,7 @@ double Milliseconds(Clock::duration elapsed) {
 // (walking the wanderers and steering every crowd), timed alone.
 void BM_CrowdPassOutsidePhysics(benchmark::State& state) {
     CrowdMatch match;
-    MinionManager& minions = *MinionManager::Instance;
+    MinionManager& minions = MinionManager::Get();
     double physics = 0;
     for (auto _ : state) {
         match.DriveLeaders();

@@ -198,8 +198,8 @@ public:
             CrowdControllers::Create();
         }
         _engine.Frame(frame);
-        GameManager::Instance->GameStart();
-        MinionManager& minions = *MinionManager::Instance;
+        GameManager::Get().GameStart();
+        MinionManager& minions = MinionManager::Get();
         minions.StopAllRoutines(); // the match's own checks would land on timed frames
         GameObject* leader =
             Object::Instantiate(UnitTemplates::Leader(bodies), {0, 0, -0.5f}, Quaternion::identity());
@@ -232,7 +232,7 @@ public:
 void BM_CutoffCycleThroughRegistry(benchmark::State& state) {
     JobSystem::Start();
     StandingTeam team;
-    MinionManager& minions = *MinionManager::Instance;
+    MinionManager& minions = MinionManager::Get();
     double schedule = 0;
     double apply = 0;
     for (auto _ : state) {

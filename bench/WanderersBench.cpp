@@ -67,7 +67,7 @@ public:
             _content = &mapInfo;
         }
         _engine.Frame(kFrame); // the start-up routine populates the map
-        SpawnManager& spawner = *SpawnManager::Instance;
+        SpawnManager& spawner = SpawnManager::Get();
         while (spawner.SpawnAtPosition(spawner.GetRandomPosition()))
             ;
         for (int frame = 0; frame < kWarmUpFrames; ++frame)

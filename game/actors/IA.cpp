@@ -49,18 +49,15 @@ void IA::Awake() {
 }
 
 void IA::Start() {
-    if (!GameManager::Instance)
-        return;
     checkAheadFrameId = Random::Range(0, kCheckAheadPeriod);
     SetCurrentDirection(false);
-    if (GameManager::Instance->ProgressiveIA())
+    if (GameManager::Get().ProgressiveIA())
         _boxSize = ReadProgressiveBoxSize();
 }
 
 void IA::Update() {
-    const GameManager* game = GameManager::Instance;
     // On the home screen the bot stands: nothing moves and no timer runs.
-    if (!game || game->IsOnHome())
+    if (GameManager::Get().IsOnHome())
         return;
     Steer();
     _directionTime += Time::deltaTime;
@@ -72,7 +69,7 @@ void IA::Update() {
 }
 
 void IA::Steer() {
-    const GameManager& game = *GameManager::Instance;
+    const GameManager& game = GameManager::Get();
     Transform& self = transform();
     const Quaternion target =
         Quaternion::Euler(0, 0, Maths::Vector2ToAngle(_currentDirection.x, _currentDirection.y));
@@ -88,7 +85,7 @@ void IA::SetDirection(const Vector3& direction, float timeSwitch) {
 }
 
 void IA::SetCurrentDirection(bool onObstacleCollision) {
-    const GameManager& game = *GameManager::Instance;
+    const GameManager& game = GameManager::Get();
     const Vector3 position = transform().position();
     const int ownSize = _owner ? _owner->GetTeamSize() : 0;
     if (LookAround(position, ownSize)) {
@@ -159,7 +156,7 @@ Vector3 IA::PickPosition(const std::vector<Vector3>& positions) {
 }
 
 void IA::CheckAhead() {
-    const bool sightBox = GameManager::Instance->ProgressiveIA();
+    const bool sightBox = GameManager::Get().ProgressiveIA();
     const Transform& self = transform();
     const Vector3 position = self.position();
     const Vector3 heading = self.up();
@@ -199,7 +196,7 @@ void IA::OnCollisionEnter(const Collision& collision) {
 }
 
 float IA::ReadProgressiveBoxSize() {
-    const GameManager& game = *GameManager::Instance;
+    const GameManager& game = GameManager::Get();
     // Recent results weigh most: slot 1 counts 5 times, slot 5 once.
     constexpr int kSlots = PrefsKeys::HISTORY_SCORE_COUNT;
     constexpr int kMaxScore = kSlots * (kSlots + 1) / 2;

@@ -59,7 +59,7 @@ void MinionAgent::SetDestination() {
 }
 
 Vector3 MinionAgent::GetDestination() const {
-    if (SpawnManager* spawner = SpawnManager::Instance)
+    if (SpawnManager* spawner = SpawnManager::Find())
         return spawner->GetRandomPosition();
     return transform().position(); // no map to walk: stay
 }

@@ -22,7 +22,7 @@ void Player::Update() {
     MinionBase* owner = _owner.get();
     if (!rigid || !owner)
         return;
-    const GameManager& game = *GameManager::Instance;
+    const GameManager& game = GameManager::Get();
     // Any deflection is a full-speed command: only the direction counts.
     Vector3 move = Vector3{Input::GetAxis("Horizontal"), Input::GetAxis("Vertical"), 0}.normalized();
     bool turn = true;
@@ -35,8 +35,8 @@ void Player::Update() {
         move = _lastMove;
         turn = !game.SmoothRotation();
     } else if (!_started) {
-        if (UIManager::Instance)
-            UIManager::Instance->HideTuto();
+        if (UIManager* ui = UIManager::Find())
+            ui->HideTuto();
         _started = true;
         ReleaseCrowd();
     }
@@ -49,7 +49,7 @@ void Player::Update() {
 
 // The start-up held the player's crowd still for the home screen.
 void Player::ReleaseCrowd() {
-    for (const auto& data : MinionManager::Instance->GetMinionsDatas(1)) {
+    for (const auto& data : MinionManager::Get().GetMinionsDatas(1)) {
         if (Rigidbody* rigid = data->rigid.get()) {
             rigid->SetIsKinematic(false);
             rigid->SetDrag(0);
@@ -61,8 +61,9 @@ void Player::ReleaseCrowd() {
 
 void Player::Turn(const Vector3& move) {
     // Corrected for the rig's angle, so that up on the stick is up on the screen.
-    const float rigAngle = SpawnManager::Instance ? SpawnManager::Instance->CamRotation() : 0;
+    const SpawnManager* spawner = SpawnManager::Find();
+    const float rigAngle = spawner ? spawner->CamRotation() : 0;
     const Quaternion wanted = Quaternion::Euler(0, 0, Maths::Vector2ToAngle(move.x, move.y) + rigAngle);
-    const float fraction = Time::deltaTime * GameManager::Instance->BaseRotationSpeed;
+    const float fraction = Time::deltaTime * GameManager::Get().BaseRotationSpeed;
     _rigid->MoveRotation(Quaternion::Lerp(transform().rotation(), wanted, fraction));
 }

@@ -32,7 +32,7 @@ void MinionBase::Awake() {
 }
 
 int MinionBase::GetTeamSize() const {
-    return MinionManager::Instance->GetTeamSize(_teamID);
+    return MinionManager::Get().GetTeamSize(_teamID);
 }
 
 float MinionBase::GetVelocityMagnitude() const {
@@ -64,7 +64,7 @@ void MinionBase::SetTeamID(int teamID, const Skin& skin) {
     }
     if (SphereCollider* collider = references.Collider.get())
         collider->SetIsTrigger(false);
-    if (teamID == 1 && GameManager::Instance->IsOnHome())
+    if (teamID == 1 && GameManager::Get().IsOnHome())
         PlayIdleAnim();
     else
         PlayRunAnim();
@@ -72,7 +72,7 @@ void MinionBase::SetTeamID(int teamID, const Skin& skin) {
 
 void MinionBase::SetSkin(const SkinModel&) {
     HandBackSkinModel(_oldTeamId);
-    GameObject* model = InventoryManager::instance->LoadSkinModel(_teamID);
+    GameObject* model = InventoryManager::Get().LoadSkinModel(_teamID);
     if (!model) {
         WearDefaultSkin();
         return;
@@ -101,7 +101,7 @@ void MinionBase::SetSkin(const Skin& skin) {
 
 void MinionBase::HandBackSkinModel(int teamID) {
     if (GameObject* model = _skinContainer.get())
-        InventoryManager::instance->UnloadSkinModel(teamID, *model);
+        InventoryManager::Get().UnloadSkinModel(teamID, *model);
     _skinContainer = nullptr;
 }
 
@@ -134,17 +134,17 @@ void MinionBase::PlayIdleAnim() {
 }
 
 void MinionBase::PlayEnrollFX(int teamID) {
-    const PoolManager* pools = PoolManager::Instance;
+    const PoolManager* pools = PoolManager::Find();
     if (!pools)
         return;
     ObjectPool* pool =
         (teamID == 1 ? pools->references.EnrollFXPoolPlayer : pools->references.EnrollFXPool).get();
     if (pool)
-        SpawnEnrollFX(pool->GetNext(), InventoryManager::instance->GetSkinForTeam(_teamID).UITextColor);
+        SpawnEnrollFX(pool->GetNext(), InventoryManager::Get().GetSkinForTeam(_teamID).UITextColor);
 }
 
 void MinionBase::PlayEnrollFX(const Color& color) {
-    const PoolManager* pools = PoolManager::Instance;
+    const PoolManager* pools = PoolManager::Find();
     if (!pools)
         return;
     if (ObjectPool* pool = pools->references.EnrollFXPoolPlayer.get())
@@ -189,17 +189,17 @@ void MinionBase::MinionLost() {
     const int lostTeam = _teamID;
     HandBackSkinModel(_teamID);
     WearDefaultSkin();
-    MinionManager::Instance->RemoveMinion(*this, _teamID);
+    MinionManager::Get().RemoveMinion(*this, _teamID);
     BecomeNeutral();
     if (MinionAgent* agent = GetComponent<MinionAgent>()) {
         agent->SetEnabled(true);
         agent->SetDestination();
-        MinionManager::Instance->AddMinionAgent(*agent);
+        MinionManager::Get().AddMinionAgent(*agent);
     }
     if (GameObject* body = references.Avatar.get())
         body->transform().SetRotation(Quaternion::Euler(kBodyEuler));
     if (lostTeam == 1)
-        GameManager::Instance->SetCameraZoom(MinionManager::Instance->GetTeamSize(1));
+        GameManager::Get().SetCameraZoom(MinionManager::Get().GetTeamSize(1));
 }
 
 void MinionBase::BecomeNeutral() {
@@ -216,7 +216,7 @@ void MinionBase::BecomeNeutral() {
 void MinionBase::StopWandering() {
     if (MinionAgent* agent = GetComponent<MinionAgent>()) {
         agent->SetEnabled(false);
-        MinionManager::Instance->RemoveMinionAgent(*agent);
+        MinionManager::Get().RemoveMinionAgent(*agent);
     }
 }
 
@@ -237,7 +237,7 @@ void MinionBase::EnrollInTeam(int teamID, float delay, int oldTeamID,
                               std::shared_ptr<::MinionDatas> oldMinionDatas, std::string feedbackText,
                               bool force, float feedbackSizeCoef) {
     // While one claim is pending every other claim is ignored.
-    if ((GameManager::Instance->IsOnHome() && !force) || IsEnrolling())
+    if ((GameManager::Get().IsOnHome() && !force) || IsEnrolling())
         return;
     _enrollRoutine = StartRoutine(EnrollInTeamWithDelay(teamID, delay, oldTeamID, std::move(oldMinionDatas),
                                                         std::move(feedbackText), force, feedbackSizeCoef));
@@ -246,7 +246,7 @@ void MinionBase::EnrollInTeam(int teamID, float delay, int oldTeamID,
 Routine MinionBase::EnrollInTeamWithDelay(int teamID, float delay, int oldTeamID,
                                           std::shared_ptr<::MinionDatas> oldMinionDatas,
                                           std::string feedbackText, bool force, float feedbackSizeCoef) {
-    MinionManager& minions = *MinionManager::Instance;
+    MinionManager& minions = MinionManager::Get();
     if (oldTeamID <= 0) {
         const MinionLeader* leader = minions.GetLeader(teamID);
         if (leader && leader->IsDead()) {
@@ -256,7 +256,7 @@ Routine MinionBase::EnrollInTeamWithDelay(int teamID, float delay, int oldTeamID
     }
     // Nothing is checked again after the wait: sizes may have changed, the unit joins.
     co_await WaitForSeconds{delay};
-    const GameManager& game = *GameManager::Instance;
+    const GameManager& game = GameManager::Get();
     if (Rigidbody* rigid = _rigid.get()) {
         rigid->SetIsKinematic(false);
         rigid->SetUseGravity(false);
@@ -264,9 +264,10 @@ Routine MinionBase::EnrollInTeamWithDelay(int teamID, float delay, int oldTeamID
     _summoningSickness = Time::time + game.SummoningSickness;
     minions.AddMinion(*this, teamID, oldTeamID, std::move(oldMinionDatas));
     StopWandering();
-    if (teamID == 1 && !feedbackText.empty() && UIManager::Instance)
-        UIManager::Instance->FeedbackMinionEnrolled(*this, feedbackText,
-                                                    feedbackSizeCoef * kFeedbackSize * game.GetZoomCoef());
+    UIManager* ui = UIManager::Find();
+    if (teamID == 1 && !feedbackText.empty() && ui)
+        ui->FeedbackMinionEnrolled(*this, feedbackText,
+                                   feedbackSizeCoef * kFeedbackSize * game.GetZoomCoef());
     if (!force) {
         PlayEnrollFX(teamID);
         if (teamID == 1 && game.GameRunning())
@@ -276,15 +277,15 @@ Routine MinionBase::EnrollInTeamWithDelay(int teamID, float delay, int oldTeamID
 }
 
 void MinionBase::UpdateEnrollAchievements(int oldTeamID) {
-    AchievementManager* store = AchievementManager::instance;
+    AchievementManager* store = AchievementManager::Find();
     if (store) {
-        store->SetPersistentData(AchievementKeys::Minions, MinionManager::Instance->GetTeamSize(1), true);
+        store->SetPersistentData(AchievementKeys::Minions, MinionManager::Get().GetTeamSize(1), true);
         store->IncrementPersistentData(AchievementKeys::StolenMinionsPersistant, 1);
     }
     if (oldTeamID < 1)
         return;
-    MinionManager::Instance->AddStolenMinionForAchievement(1);
-    if (store && InventoryManager::instance->GetSkinForTeam(oldTeamID).IsAnimal)
+    MinionManager::Get().AddStolenMinionForAchievement(1);
+    if (store && InventoryManager::Get().GetSkinForTeam(oldTeamID).IsAnimal)
         store->IncrementPersistentData(AchievementKeys::KillAnimals, 1);
 }
 
@@ -295,7 +296,7 @@ void MinionBase::OnTriggerEnter(Collider& other) {
         return;
     MinionBase* unit = other.gameObject().GetComponent<MinionBase>();
     if (unit && unit->_teamID == 0)
-        unit->EnrollInTeam(_teamID, GameManager::Instance->NeutralConversionDelay, -1, nullptr, "+1", false,
+        unit->EnrollInTeam(_teamID, GameManager::Get().NeutralConversionDelay, -1, nullptr, "+1", false,
                            1.0f);
 }
 
@@ -311,7 +312,7 @@ MinionBase* MinionBase::ContactUnit(const Collider& other, bool instaKill) {
 void MinionBase::OnCollisionEnter(const Collision& collision) {
     if (_isVictim)
         return;
-    const GameManager& game = *GameManager::Instance;
+    const GameManager& game = GameManager::Get();
     MinionBase* other = ContactUnit(collision.collider(), game.InstaKill());
     if (!other || other->_teamID == _teamID)
         return;

@@ -21,7 +21,7 @@ void MinionLeader::Awake() {
 }
 
 int MinionLeader::GetTeamSize() const {
-    return MinionManager::Instance->GetTeamSize(_teamLeadID);
+    return MinionManager::Get().GetTeamSize(_teamLeadID);
 }
 
 GameObject* MinionLeader::GetAvatar() const {
@@ -45,8 +45,8 @@ void MinionLeader::Dead(int killerId) {
         crown->SetActive(false);
     _killerId = killerId;
     if (killerId == 1) {
-        if (UIManager::Instance)
-            UIManager::Instance->ShowKill(_teamLeadID);
+        if (UIManager* ui = UIManager::Find())
+            ui->ShowKill(_teamLeadID);
         BookKillByPlayer();
     }
     _isDead = true;
@@ -56,24 +56,23 @@ void MinionLeader::Dead(int killerId) {
     if (Player* steering = GetComponent<Player>())
         steering->SetEnabled(false);
     if (const MinionBase* owner = _owner.get())
-        GameManager::Instance->OnDead(*owner);
+        GameManager::Get().OnDead(*owner);
     SpawnKillReward(killerId);
-    MinionManager::Instance->RegisterKill(killerId);
+    MinionManager::Get().RegisterKill(killerId);
     SetRepulseShown(false);
     ReleaseMinions();
 }
 
 void MinionLeader::BookKillByPlayer() const {
-    const InventoryManager* inventory = InventoryManager::instance;
-    AchievementManager* store = AchievementManager::instance;
-    if (inventory && store && inventory->GetSkinForTeam(_teamLeadID).IsThief)
+    AchievementManager* store = AchievementManager::Find();
+    if (store && InventoryManager::Get().GetSkinForTeam(_teamLeadID).IsThief)
         store->SetPersistentData(AchievementKeys::CatchTheThielf, 1, true);
 }
 
 void MinionLeader::ReleaseMinions() {
     // Losing a member changes the list: walk a copy.
     const std::vector<std::shared_ptr<MinionDatas>> members =
-        MinionManager::Instance->GetMinionsDatas(_teamLeadID);
+        MinionManager::Get().GetMinionsDatas(_teamLeadID);
     for (const auto& data : members)
         if (MinionBase* unit = data->minion.get(); unit && unit->GetTeamID() > 0)
             unit->MinionLost();
@@ -82,10 +81,10 @@ void MinionLeader::ReleaseMinions() {
 // The reward comes from the spawner's pool; an empty pool cuts it short. The first unit
 // carries the whole reward's text, so the player sees one "+10" rather than ten "+1".
 void MinionLeader::SpawnKillReward(int killerId) {
-    SpawnManager* spawner = SpawnManager::Instance;
+    SpawnManager* spawner = SpawnManager::Find();
     if (!spawner)
         return;
-    const int reward = GameManager::Instance->KillRewardMinions;
+    const int reward = GameManager::Get().KillRewardMinions;
     const Vector3 at = transform().position();
     // Built by insertion: g++ 12 gives a false -Wrestrict on "+" + std::string at -O2.
     std::string rewardText = std::to_string(reward);

@@ -12,6 +12,7 @@
 #include "game/progress/PlayerData.h"
 #include "game/skins/InventoryManager.h"
 #include "game/ui/UIManager.h"
+#include "platform/core/Assertion.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Random.h"
@@ -21,8 +22,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-
-MinionManager* MinionManager::Instance = nullptr;
 
 namespace {
 // Members closer than this in front of their leader stop and let it run into them.
@@ -47,22 +46,16 @@ Vector2 PlanePosition(const Transform& transform) {
 }
 
 void RefreshDisplay() {
-    if (UIManager::Instance)
-        UIManager::Instance->UpdatePoints();
+    if (UIManager* ui = UIManager::Find())
+        ui->UpdatePoints();
 }
 } // namespace
-
-void MinionManager::Awake() {
-    Instance = this;
-}
 
 // A job still in flight is finished before its arrays go with it.
 void MinionManager::OnDestroy() {
     for (const auto& [teamIndex, held] : _jobsList)
         held.handle.Complete();
     _jobsList.clear();
-    if (Instance == this)
-        Instance = nullptr;
 }
 
 // ---- membership ----
@@ -72,20 +65,22 @@ void MinionManager::AddLeader(MinionLeader& leader, int teamID) {
     _minionsTeamDatas.emplace_back();
     if (MinionBase* body = leader.Owner()) {
         body->SetIsLeader(true);
-        body->SetTeamID(teamID, InventoryManager::instance->GetSkinForTeam(teamID));
+        body->SetTeamID(teamID, InventoryManager::Get().GetSkinForTeam(teamID));
     }
     leader.SetTeamLeadID(teamID);
 }
 
 void MinionManager::AddMinion(MinionBase& minion, int teamID, int oldTeamID, std::shared_ptr<MinionDatas>) {
+    if (!THRONGS_ASSERT(HasTeam(teamID), "AddMinion: no team " + std::to_string(teamID)))
+        return;
     Transform& unit = minion.transform();
     auto data = std::make_shared<MinionDatas>(&unit, PlanePosition(unit), minion.GetRigidbody(),
                                               minion.references.Avatar.get(), &minion, false, false);
-    _minionsTeamDatas.at(static_cast<size_t>(teamID - 1)).push_back(data);
+    _minionsTeamDatas[static_cast<size_t>(teamID - 1)].push_back(data);
     if (MinionLeader* leader = GetLeader(teamID))
         leader->OnAddMinion(minion);
     minion.SetMinionDatas(std::move(data));
-    minion.SetTeamID(teamID, InventoryManager::instance->GetSkinForTeam(teamID));
+    minion.SetTeamID(teamID, InventoryManager::Get().GetSkinForTeam(teamID));
     if (SphereCollider* collider = minion.references.Collider.get())
         collider->SetRadius(Random::Range(0.5f, 1.0f));
     minion.SetIsLeader(false);
@@ -93,13 +88,13 @@ void MinionManager::AddMinion(MinionBase& minion, int teamID, int oldTeamID, std
     if (oldTeamID != -1)
         RemoveMinion(minion, oldTeamID);
     else if (teamID == 1)
-        GameManager::Instance->SetCameraZoom(GetTeamSize(1));
-    if (GameManager::Instance->GameRunning())
+        GameManager::Get().SetCameraZoom(GetTeamSize(1));
+    if (GameManager::Get().GameRunning())
         RefreshDisplay();
 }
 
 void MinionManager::RemoveMinion(MinionBase& minion, int teamID) {
-    if (teamID > 0 && teamID <= GetNbTeam()) {
+    if (HasTeam(teamID)) {
         TeamList& members = _minionsTeamDatas[static_cast<size_t>(teamID - 1)];
         const auto found = std::find_if(members.begin(), members.end(),
                                         [&minion](const auto& data) { return data->minion == &minion; });
@@ -109,7 +104,7 @@ void MinionManager::RemoveMinion(MinionBase& minion, int teamID) {
                 leader->OnRemoveMinion(minion);
         }
         if (teamID == 1)
-            GameManager::Instance->SetCameraZoom(GetTeamSize(1));
+            GameManager::Get().SetCameraZoom(GetTeamSize(1));
     }
     RefreshDisplay();
 }
@@ -127,8 +122,12 @@ void MinionManager::RemoveMinionAgent(MinionAgent& agent) {
 
 // ---- queries ----
 
+bool MinionManager::HasTeam(int teamID) const {
+    return teamID >= 1 && teamID <= GetNbTeam();
+}
+
 int MinionManager::GetTeamSize(int teamID) const {
-    if (teamID <= 0 || teamID > GetNbTeam())
+    if (!HasTeam(teamID))
         return 0;
     const auto index = static_cast<size_t>(teamID - 1);
     if (_finalScoreList)
@@ -137,13 +136,16 @@ int MinionManager::GetTeamSize(int teamID) const {
 }
 
 MinionLeader* MinionManager::GetLeader(int teamID) const {
-    if (teamID < 1 || teamID > GetNbTeam())
+    if (!HasTeam(teamID))
         return nullptr;
     return _minionsTeamLeader[static_cast<size_t>(teamID - 1)].get();
 }
 
 const MinionManager::TeamList& MinionManager::GetMinionsDatas(int teamID) const {
-    return _minionsTeamDatas.at(static_cast<size_t>(teamID - 1));
+    static const TeamList none;
+    if (!THRONGS_ASSERT(HasTeam(teamID), "GetMinionsDatas: no team " + std::to_string(teamID)))
+        return none;
+    return _minionsTeamDatas[static_cast<size_t>(teamID - 1)];
 }
 
 std::vector<Vector2> MinionManager::GetMinionsPosition(int teamIndex) const {
@@ -182,25 +184,27 @@ void MinionManager::UpdateMinionData() {
 
 void MinionManager::GenerateNames() {
     _teamNameShuffle.clear();
-    _teamNameShuffle.push_back(PlayerData::Instance ? PlayerData::Instance->PlayerName() : "Player");
+    const PlayerData* profile = PlayerData::Find();
+    _teamNameShuffle.push_back(profile ? profile->PlayerName() : "Player");
     const bool chinese = LocalizationManager::CurrentLanguage() == "Chinese";
     const std::vector<std::string> names =
         SplitNames(chinese ? references.ChineseNames : references.LatinNames);
     // One name per owned skin but the first; a player owning few skins still gets a name
     // for every bot.
-    const int drawn = std::max(InventoryManager::instance->MaxIndex(), GameManager::Instance->TeamCount - 1);
+    const int drawn = std::max(InventoryManager::Get().MaxIndex(), GameManager::Get().TeamCount - 1);
     for (int i = 0; i < drawn; ++i)
         _teamNameShuffle.push_back(
             names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size())))]);
 }
 
 void MinionManager::GenerateColors() {
+    const PlayerData* profile = PlayerData::Find();
     for (size_t i = 0; i < _minionsTeamLeader.size(); ++i) {
         MinionLeader* leader = _minionsTeamLeader[i].get();
         if (!leader)
             continue;
-        if (i == 0 && PlayerData::Instance)
-            leader->SetPlayerName(PlayerData::Instance->PlayerName());
+        if (i == 0 && profile)
+            leader->SetPlayerName(profile->PlayerName());
         leader->SetArrowColor();
     }
 }
@@ -228,7 +232,7 @@ void MinionManager::InitAdditionalMinionsForIA() {
 
 void MinionManager::AddStolenMinionForAchievement(int teamId) {
     ++_stolenMinions[teamId];
-    if (AchievementManager* store = AchievementManager::instance) {
+    if (AchievementManager* store = AchievementManager::Find()) {
         int most = 0;
         for (const auto& [team, stolen] : _stolenMinions)
             most = std::max(most, stolen);
@@ -238,8 +242,9 @@ void MinionManager::AddStolenMinionForAchievement(int teamId) {
 
 void MinionManager::RegisterKill(int teamId) {
     const int kills = ++_kills[teamId];
-    if (teamId == 1 && AchievementManager::instance)
-        AchievementManager::instance->SetPersistentData(AchievementKeys::Kill, kills, true);
+    AchievementManager* store = AchievementManager::Find();
+    if (teamId == 1 && store)
+        store->SetPersistentData(AchievementKeys::Kill, kills, true);
 }
 
 int MinionManager::GetNbKill(int teamId) const {
@@ -325,7 +330,7 @@ std::shared_ptr<const MinionsJob> MinionManager::CompleteVictimJob(int teamIndex
 // changed team meanwhile is judged by its former team's graph.
 void MinionManager::CheckVictimMinionsFromJob(const TeamList& minionDatas, const MinionsJob& job,
                                               int teamID) {
-    if (!GameManager::Instance->GameRunning())
+    if (!GameManager::Get().GameRunning())
         return;
     const Vector2 leader = GetLeaderPosition(teamID + 1);
     const int anchor = CrowdChain::FindAnchor(
@@ -354,7 +359,7 @@ void MinionManager::Update() {
     for (size_t i = 0; i < _minionAgentList.size(); ++i)
         if (MinionAgent* agent = _minionAgentList[i].get())
             agent->UpdateVelocity();
-    if (GameManager::Instance->IsOnHome())
+    if (GameManager::Get().IsOnHome())
         return;
     if (_timeAloneStart <= 0)
         _timeAloneStart = Time::time;
@@ -366,7 +371,7 @@ void MinionManager::Update() {
 }
 
 void MinionManager::SetMinionsVelocityAndCheckVictim() {
-    const GameManager& game = *GameManager::Instance;
+    const GameManager& game = GameManager::Get();
     const float rotationFactor = Time::deltaTime * game.FollowRotationSpeed;
     const int stride = std::max(1, game.ModuloMoveSpread);
     for (size_t i = 0; i < _minionsTeamLeader.size(); ++i) {
@@ -384,7 +389,7 @@ void MinionManager::UpdateTimeAlone() {
         _timeAloneStart = Time::time;
         return;
     }
-    if (AchievementManager* store = AchievementManager::instance)
+    if (AchievementManager* store = AchievementManager::Find())
         store->SetPersistentData(AchievementKeys::TimeAlone, Mathf::RoundToInt(Time::time - _timeAloneStart),
                                  true);
 }

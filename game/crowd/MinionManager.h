@@ -9,9 +9,9 @@
 #include "platform/core/Vector2.h"
 #include "platform/jobs/JobHandle.h"
 #include "platform/routines/Routine.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneSingleton.h"
 
 class MinionAgent;
 class MinionBase;
@@ -21,7 +21,7 @@ struct MinionsJob;
 // Knows every crowd of the match: each team's leader and members, and the neutral
 // wanderers. Every change of membership goes through AddMinion and RemoveMinion. Each
 // frame it steps the physics, walks the wanderers and steers the crowds.
-class MinionManager final : public Component {
+class MinionManager final : public SceneSingleton<MinionManager> {
 public:
     using TeamList = std::vector<std::shared_ptr<MinionDatas>>;
 
@@ -30,8 +30,6 @@ public:
         std::string LatinNames;
         std::string ChineseNames;
     };
-
-    static MinionManager* Instance;
 
     EditorReferences references;
     Ref<GameObject> Player;
@@ -88,7 +86,8 @@ public:
     void SetMinionsVelocityAndCheckVictim();
 
 private:
-    void Awake() override;
+    // Team t has slot t - 1 of the lists; team 0 (neutral) has none.
+    bool HasTeam(int teamID) const;
     void OnDestroy() override;
     void Update() override;
     void UpdateTimeAlone();

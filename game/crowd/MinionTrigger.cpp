@@ -30,6 +30,6 @@ void MinionTrigger::OnTriggerEnter(Collider& other) {
         return;
     MinionBase* unit = UnitOnParent(other.gameObject());
     if (unit && unit->GetTeamID() == 0)
-        unit->EnrollInTeam(owner->GetTeamID(), GameManager::Instance->NeutralConversionDelay, -1, nullptr,
-                           "+1", false, 1.0f);
+        unit->EnrollInTeam(owner->GetTeamID(), GameManager::Get().NeutralConversionDelay, -1, nullptr, "+1",
+                           false, 1.0f);
 }

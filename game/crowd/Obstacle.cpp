@@ -19,8 +19,8 @@ void Obstacle::SetTransparent(bool value) {
         return;
     if (!value)
         renderer->SetSharedMaterial(_baseMaterial);
-    else if (TransparencyManager::Instance)
-        renderer->SetSharedMaterial(TransparencyManager::Instance->TransparentMaterial());
+    else
+        renderer->SetSharedMaterial(TransparencyManager::Get().TransparentMaterial());
 }
 
 void Obstacle::CreateBoxCollider3D(const Vector2& size) {

@@ -92,7 +92,8 @@ void Autopilot::Update() {
     }
     if (HoldingTap() || CloseAdvert())
         return;
-    const GameManager* game = GameManager::Instance;
+    // The autopilot rides over whatever scene runs; it plays only where there is a game.
+    const GameManager* game = GameManager::Find();
     if (!game)
         return;
     if (game->IsOnHome())
@@ -165,15 +166,15 @@ void Autopilot::PressGameOverButton() {
 }
 
 void Autopilot::Steer() {
-    const MinionManager* crowds = MinionManager::Instance;
-    const MinionLeader* self = crowds ? crowds->GetLeader(1) : nullptr;
+    const MinionManager& crowds = MinionManager::Get();
+    const MinionLeader* self = crowds.GetLeader(1);
     if (!self || self->IsDead())
         return;
     _sinceDecision += Time::deltaTime;
     if (_sinceDecision < DecisionSeconds)
         return;
     _sinceDecision = 0;
-    if (const Vector2 heading = ChooseHeading(*crowds); heading != Vector2::zero())
+    if (const Vector2 heading = ChooseHeading(crowds); heading != Vector2::zero())
         _heading = heading;
     // Pushing the stick toward a point on the screen runs the leader toward it, whatever
     // the camera's turn.
@@ -182,7 +183,7 @@ void Autopilot::Steer() {
         SetStick(_heading);
         return;
     }
-    const Vector2 self2 = crowds->GetLeaderPosition(1);
+    const Vector2 self2 = crowds.GetLeaderPosition(1);
     const Vector3 from = camera->WorldToScreenPoint(OnGround(self2));
     const Vector3 to = camera->WorldToScreenPoint(OnGround(self2 + _heading));
     SetStick(Vector2{to.x - from.x, to.y - from.y}.normalized());
@@ -195,8 +196,7 @@ Vector2 Autopilot::ChooseHeading(const MinionManager& crowds) const {
 }
 
 void Autopilot::SetStick(const Vector2& axes) const {
-    const GameManager* game = GameManager::Instance;
-    const GameObject* canvas = game ? game->references.GameCanvas.get() : nullptr;
+    const GameObject* canvas = GameManager::Get().references.GameCanvas.get();
     if (Joystick* stick = canvas ? canvas->GetComponentInChildren<Joystick>() : nullptr) {
         stick->SetAxes(axes);
         return;

@@ -31,7 +31,8 @@ int PooledCopies() {
 }
 
 int PlayerXp() {
-    return PlayerData::Instance ? PlayerData::Instance->XP() : 0;
+    const PlayerData* profile = PlayerData::Find();
+    return profile ? profile->XP() : 0;
 }
 
 // As the game-over table lists them: living crowds by size, then the dead.
@@ -72,13 +73,13 @@ void RunMonitor::Update() {
         _seenLoads = Engine::Current().sceneLoads();
         OnSceneLoaded();
     }
-    const GameManager* game = GameManager::Instance;
+    const GameManager* game = GameManager::Find();
     _lastFrameInMatch = game && game->GameRunning();
     if (_lastFrameInMatch && !_inMatch)
         BeginMatch();
     if (game && game->IsGameOver() && _inMatch) {
         if (!_ended)
-            EndMatch();
+            EndMatch(*game);
         _xpNow = PlayerXp();
     }
 }
@@ -112,8 +113,8 @@ void RunMonitor::MeasureLastFrame() {
 // The frame just measured loaded the scene; with the first frame of the new scene (its
 // start hooks populate the map) it makes the reload.
 void RunMonitor::OnSceneLoaded() {
-    if (_plan.matchSeconds && GameManager::Instance)
-        GameManager::Instance->GameTimerDuration = *_plan.matchSeconds;
+    if (GameManager* game = GameManager::Find(); game && _plan.matchSeconds)
+        game->GameTimerDuration = *_plan.matchSeconds;
     if (!_ended)
         return;
     _record.reloadMs = _lastFrameMs;
@@ -134,15 +135,13 @@ void RunMonitor::BeginMatch() {
         series->Clear();
 }
 
-void RunMonitor::EndMatch() {
+void RunMonitor::EndMatch(const GameManager& game) {
     _ended = true;
-    const MinionManager* crowds = MinionManager::Instance;
-    if (!crowds)
-        return;
-    const MinionLeader* player = crowds->GetLeader(1);
+    const MinionManager& crowds = MinionManager::Get();
+    const MinionLeader* player = crowds.GetLeader(1);
     _record.dead = player && player->IsDead();
-    _record.standings = FinalStandings(*crowds);
-    _record.place = PlayerPlace(_record.standings, _record.dead, *GameManager::Instance);
+    _record.standings = FinalStandings(crowds);
+    _record.place = PlayerPlace(_record.standings, _record.dead, game);
     _record.units = CountUnits(true);
 }
 

@@ -6,6 +6,8 @@
 #include "game/devtools/SampleSeries.h"
 #include "platform/scene/Component.h"
 
+class GameManager;
+
 // Watches a run from outside the game across its scene loads: counts the finished matches,
 // times their frames and prints one line of statistics per match. A match is finished
 // once the scene after it is loaded and running. Lives on an object kept across loads; it
@@ -37,7 +39,7 @@ private:
     void MeasureLastFrame();
     void OnSceneLoaded();
     void BeginMatch();
-    void EndMatch();
+    void EndMatch(const GameManager& game);
     void FinishMatch();
     static MatchRecord::Timing Summary(const SampleSeries& series);
 

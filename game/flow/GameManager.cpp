@@ -32,8 +32,6 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tween.h"
 
-GameManager* GameManager::Instance = nullptr;
-
 namespace {
 constexpr float kFullZoomCrowd = 1500;
 constexpr float kZoomSeconds = 0.25f;
@@ -54,7 +52,8 @@ std::function<void(Args...)> WhileAlive(GameManager& game, void (GameManager::*h
 }
 
 int PlayerRank() {
-    return RankManager::Instance ? RankManager::Instance->GetPlayerRank() : 0;
+    const RankManager* ranks = RankManager::Find();
+    return ranks ? ranks->GetPlayerRank() : 0;
 }
 } // namespace
 
@@ -63,7 +62,6 @@ GameManager::GameManager(const TuningParameters& stored) : TuningParameters(stor
 void GameManager::Awake() {
     Time::targetFrameRate = 30;
     Input::multiTouchEnabled = false;
-    Instance = this;
     _cam = Camera::main();
     if (Camera* cam = _cam.get()) {
         Transform& camTransform = cam->transform();
@@ -89,27 +87,26 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
     _tweenCam.Kill();
-    if (Instance == this)
-        Instance = nullptr;
 }
 
 Routine GameManager::MapLoadedCallback() {
     Console::Log("Map loaded callback");
-    if (SpawnManager::Instance)
-        SpawnManager::Instance->Init();
+    if (SpawnManager* spawner = SpawnManager::Find())
+        spawner->Init();
     co_await WaitForEndOfFrame{};
     co_await WaitForEndOfFrame{};
     co_await WaitForSeconds{0.5f};
-    if (HomeManager::Instance)
-        HomeManager::Instance->Refresh();
-    if (RankManager::Instance)
-        RankManager::Instance->Init();
-    if (HomeManager::Instance)
-        HomeManager::Instance->CheckSkinUnlock();
+    HomeManager* home = HomeManager::Find();
+    if (home)
+        home->Refresh();
+    if (RankManager* ranks = RankManager::Find())
+        ranks->Init();
+    if (home)
+        home->CheckSkinUnlock();
     co_await WaitForEndOfFrame{};
     SetShown(references.LoadingScreen, false);
     SetShown(references.HomeCanvas, true);
-    MinionManager& minions = *MinionManager::Instance;
+    MinionManager& minions = MinionManager::Get();
     SetCameraZoomInit(minions.GetTeamSize(1));
     if (!_noBanner)
         PublisherSdk::ShowBanner(WhileAlive(*this, &GameManager::OnBannerDisplayed));
@@ -137,10 +134,10 @@ void GameManager::GameStart() {
             for (Transform* child : gameCanvas->transform().children())
                 if (child->gameObject().name() != "Joystick")
                     child->gameObject().SetActive(false);
-    MinionManager& minions = *MinionManager::Instance;
+    MinionManager& minions = MinionManager::Get();
     minions.GenerateColors();
-    if (UIManager::Instance)
-        UIManager::Instance->UpdatePoints();
+    if (UIManager* ui = UIManager::Find())
+        ui->UpdatePoints();
     _state = STATES::GAME;
     PublisherSdk::GameStarted();
     minions.InitAdditionalMinionsForIA();
@@ -160,12 +157,12 @@ void GameManager::GameOver(bool dead) {
     // A leader may still die behind the end screens; the first end is the one that counts.
     if (_state == STATES::GAMEOVER)
         return;
-    MinionManager& minions = *MinionManager::Instance;
+    MinionManager& minions = MinionManager::Get();
     minions.SetFinalScoreList();
     minions.EnableOffscreenIndicator(false);
     _state = STATES::GAMEOVER;
-    if (UIManager::Instance)
-        _endGamePosition = UIManager::Instance->GameOver(dead);
+    if (UIManager* ui = UIManager::Find())
+        _endGamePosition = ui->GameOver(dead);
     if (!_endGameFS)
         EndGameDataProcess(dead);
     SetShown(references.OffscreenIndicatorCanvas, false);
@@ -186,8 +183,8 @@ Routine GameManager::ResetProcess() {
     SetShown(references.OffscreenIndicatorCanvas, false);
     SetShown(references.OnscreenIndicatorCanvas, false);
     SetShown(references.LoadingScreen, true);
-    if (SpawnManager::Instance)
-        if (MapInfo* map = SpawnManager::Instance->references.MapInfo.get())
+    if (const SpawnManager* spawner = SpawnManager::Find())
+        if (MapInfo* map = spawner->references.MapInfo.get())
             SetShown(map->Map, false);
     co_await WaitForEndOfFrame{};
     co_await WaitForEndOfFrame{};
@@ -261,15 +258,16 @@ float GameManager::GetZoomCoef() const {
 void GameManager::EndGameDataProcess(bool dead) {
     const int position = _endGamePosition;
     _xpEarned = RankManager::GetXpFromPosition(position);
-    const int followers = MinionManager::Instance->GetTeamSize(1);
-    if (PlayerData* profile = PlayerData::Instance) {
+    const int followers = MinionManager::Get().GetTeamSize(1);
+    if (PlayerData* profile = PlayerData::Find()) {
         profile->IncrementPlayerXp(_xpEarned);
         profile->SetBestScore(followers + 1); // the leader counts
     }
-    if (AchievementManager* achievements = AchievementManager::instance) {
+    if (AchievementManager* achievements = AchievementManager::Find()) {
         if (followers == 0 && !dead)
             achievements->SetPersistentData(AchievementKeys::FinishGameAlone, 1, true);
-        const int kills = UIManager::Instance ? UIManager::Instance->Kill() : 0;
+        const UIManager* ui = UIManager::Find();
+        const int kills = ui ? ui->Kill() : 0;
         if (!dead && position == 1 && kills == 0)
             achievements->SetPersistentData(AchievementKeys::FinishFirstWithoutKill, 1, true);
     }
@@ -285,14 +283,13 @@ void GameManager::RecordHistory(bool won) {
 }
 
 void GameManager::QuillboxGameEnd(int position) {
-    const int score = MinionManager::Instance->GetTeamSize(1);
+    const int score = MinionManager::Get().GetTeamSize(1);
     const int rank = PlayerRank();
-    const std::string skin =
-        InventoryManager::instance ? InventoryManager::instance->GetSkinForTeam(1).Id : "";
+    const std::string skin = InventoryManager::Get().GetSkinForTeam(1).Id;
     PublisherSdk::GameFinished(
         true, score,
         {{"Level", rank}, {"Score", score}, {"Position", position}, {"Skin", skin}, {"Rank", rank}});
-    if (AchievementManager* achievements = AchievementManager::instance)
+    if (AchievementManager* achievements = AchievementManager::Find())
         achievements->IncrementPersistentData(AchievementKeys::GamePlayed, 1);
 }
 
@@ -310,7 +307,7 @@ void GameManager::RewardedDoubleXP() {
 
 void GameManager::OnRewardedDoubleShown(bool shown) {
     if (shown) {
-        if (PlayerData* profile = PlayerData::Instance)
+        if (PlayerData* profile = PlayerData::Find())
             profile->IncrementPlayerXp(_xpEarned);
         PublisherSdk::TrackCustomEvent("RV Shown - Reward");
     }
@@ -324,8 +321,8 @@ void GameManager::RewardedAdditionalMinion() {
 void GameManager::OnRewardedAdditionalMinionShown(bool shown) {
     if (!shown)
         return;
-    if (SpawnManager::Instance)
-        SpawnManager::Instance->SpawnPlayerAdditionalFromRV(RVAdditionalMinionCount);
+    if (SpawnManager* spawner = SpawnManager::Find())
+        spawner->SpawnPlayerAdditionalFromRV(RVAdditionalMinionCount);
     PublisherSdk::TrackCustomEvent("RV Shown - Additional");
 }
 

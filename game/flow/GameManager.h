@@ -9,9 +9,9 @@
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector3.h"
 #include "platform/routines/Routine.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneSingleton.h"
 #include "platform/tween/Sequence.h"
 
 class Camera;
@@ -20,7 +20,7 @@ class MinionBase;
 
 // Runs the life of one scene load: start-up on the map, the match, its end and the reload.
 // Also holds every tuning value and feature flag; other code reads them here when needed.
-class GameManager final : public Component, public TuningParameters {
+class GameManager final : public SceneSingleton<GameManager>, public TuningParameters {
 public:
     struct EditorReferences {
         Ref<GameObject> HomeCanvas;
@@ -32,7 +32,6 @@ public:
         Ref<GameObject> LoadingScreen;
     };
 
-    static GameManager* Instance;
     static inline const std::string PLAYER_PREFS_VIBRATION = "PLAYER_PREFS_VIBRATION";
 
     GameManager() = default;

@@ -7,8 +7,6 @@
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 
-TimerManager* TimerManager::Instance = nullptr;
-
 void TimerManager::SetBaseTime(int duration) {
     _remainingTime = static_cast<float>(duration);
 }
@@ -16,13 +14,13 @@ void TimerManager::SetBaseTime(int duration) {
 void TimerManager::SetTimer() {
     const int secondsLeft = Mathf::CeilToInt(_remainingTime);
     if (ShouldPopUp(secondsLeft)) {
-        if (UIManager* ui = UIManager::Instance)
+        if (UIManager* ui = UIManager::Find())
             ui->ShowTimer(secondsLeft);
         _lastShownTime = secondsLeft;
     }
     if (secondsLeft != _remainingTimeInt) {
         _remainingTimeInt = std::max(0, secondsLeft);
-        if (UIManager* ui = UIManager::Instance)
+        if (UIManager* ui = UIManager::Find())
             ui->SetTimer(_remainingTimeInt);
     }
 }
@@ -32,30 +30,21 @@ bool TimerManager::ShouldPopUp(int secondsLeft) const {
     if (secondsLeft == _lastShownTime)
         return false;
     const bool landmark = secondsLeft == 10 || secondsLeft % 30 == 0;
-    return secondsLeft < 6 || (secondsLeft < GameManager::Instance->GameTimerDuration && landmark);
-}
-
-void TimerManager::Awake() {
-    Instance = this;
+    return secondsLeft < 6 || (secondsLeft < GameManager::Get().GameTimerDuration && landmark);
 }
 
 // Here rather than at creation: the switchboard may change the match length in between.
 void TimerManager::Start() {
-    _remainingTime = static_cast<float>(GameManager::Instance->GameTimerDuration);
+    _remainingTime = static_cast<float>(GameManager::Get().GameTimerDuration);
     SetTimer();
 }
 
 void TimerManager::Update() {
-    GameManager& game = *GameManager::Instance;
+    GameManager& game = GameManager::Get();
     if (!game.GameRunning())
         return;
     _remainingTime -= Time::deltaTime;
     SetTimer();
     if (_remainingTime <= 0)
         game.GameOver(false); // leaves the running state: this happens once
-}
-
-void TimerManager::OnDestroy() {
-    if (Instance == this)
-        Instance = nullptr;
 }

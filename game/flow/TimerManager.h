@@ -1,19 +1,15 @@
 #pragma once
-#include "platform/scene/Component.h"
+#include "platform/scene/SceneSingleton.h"
 
 // Counts the match down, keeps the clock on the HUD and ends the match on time.
-class TimerManager final : public Component {
+class TimerManager final : public SceneSingleton<TimerManager> {
 public:
-    static TimerManager* Instance;
-
     void SetBaseTime(int duration);
     void SetTimer();
 
 private:
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     bool ShouldPopUp(int secondsLeft) const;
 

@@ -21,7 +21,7 @@ void EnrollFX::SpawnFX(const Color& color, const Vector3& position) {
 }
 
 void EnrollFX::Disable() {
-    if (const PoolManager* pools = PoolManager::Instance)
+    if (const PoolManager* pools = PoolManager::Find())
         if (ObjectPool* container = pools->references.EnrollFXPool.get())
             transform().SetParent(&container->transform());
     gameObject().SetActive(false);

@@ -10,10 +10,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 
-TransparencyManager* TransparencyManager::Instance = nullptr;
-
 void TransparencyManager::Awake() {
-    Instance = this;
     _mainCamera = Camera::main();
     if (const Camera* camera = _mainCamera.get())
         if (const Transform* rig = camera->transform().parent())
@@ -21,11 +18,6 @@ void TransparencyManager::Awake() {
     _obstacleLayer = LayerMask::GetMask("Obstacle");
     _transparentObjectLayer = LayerMask::GetMask("TransparentObject");
     _transparentLayerMask = _obstacleLayer | _transparentObjectLayer;
-}
-
-void TransparencyManager::OnDestroy() {
-    if (Instance == this)
-        Instance = nullptr;
 }
 
 void TransparencyManager::LateUpdate() {

@@ -4,8 +4,8 @@
 
 #include "platform/graphics/Material.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneSingleton.h"
 
 class Camera;
 class FollowTarget;
@@ -14,13 +14,11 @@ class Obstacle;
 // Makes see-through the buildings that stand between the camera and the point the camera
 // rig follows (the player's leader), and gives them back their own look once they no
 // longer hide it. One ray along the line of sight per frame.
-class TransparencyManager final : public Component {
+class TransparencyManager final : public SceneSingleton<TransparencyManager> {
 public:
     struct EditorReferences {
         std::shared_ptr<Material> transparentMaterial;
     };
-
-    static TransparencyManager* Instance;
 
     EditorReferences references;
 
@@ -31,7 +29,6 @@ private:
     int ExecutionOrder() const override { return 100; }
     void Awake() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
     void ShowThrough(const std::vector<RaycastHit>& hits);
     void RestoreAll();

@@ -4,18 +4,11 @@
 
 #include "platform/prefs/Prefs.h"
 
-AchievementManager* AchievementManager::instance = nullptr;
-
 namespace {
 std::string KeyName(AchievementKeys key) {
     return std::string(AchievementKeyName(key));
 }
 } // namespace
-
-void AchievementManager::OnDestroy() {
-    if (instance == this)
-        instance = nullptr;
-}
 
 int AchievementManager::GetData(AchievementKeys key) const {
     return Prefs::GetInt(KeyName(key), 0);

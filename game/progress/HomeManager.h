@@ -1,15 +1,9 @@
 #pragma once
-#include "platform/scene/Component.h"
+#include "platform/scene/SceneSingleton.h"
 
 // The home screen; its panels come with the home screen's own work.
-class HomeManager final : public Component {
+class HomeManager final : public SceneSingleton<HomeManager> {
 public:
-    static HomeManager* Instance;
-
     void Refresh() {}
     void CheckSkinUnlock() {}
-
-private:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 };

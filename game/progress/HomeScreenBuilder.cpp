@@ -73,7 +73,7 @@ GameObject& HomeScreenBuilder::Build() {
     GameObject* play = GameObject::Create(PlayButtonName, &root->transform());
     Place(*play, kButtonAnchor, {0, 0}, kButtonSize);
     AddPill(*play, kButtonColor);
-    play->AddComponent<Button>()->onClick.AddListener([] { GameManager::Instance->GameStart(); });
+    play->AddComponent<Button>()->onClick.AddListener([] { GameManager::Get().GameStart(); });
     // The shadow first, so that the label draws over it.
     AddLabel(play->transform(), "PlayButtonTextShadow", kTextShadowOffset, kLabelShadowColor);
     AddLabel(play->transform(), "PlayButtonText", {0, 0}, kLabelColor);

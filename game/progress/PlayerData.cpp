@@ -6,24 +6,12 @@
 #include <climits>
 #include <cstdint>
 
-PlayerData* PlayerData::Instance = nullptr;
-
 void PlayerData::Awake() {
-    if (Instance) {
-        Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
     _playerName = Prefs::GetString(PLAYER_PREFS_PLAYER_NAME, PrefsKeys::PLAYER_NAME_DEFAULT);
     _playerColorId = Prefs::GetString(PLAYER_PREFS_SKIN_ID, PrefsKeys::SKIN_ID_DEFAULT);
     _playerColorIndex = Prefs::GetInt(PLAYER_PREFS_SKIN_INDEX, 0);
     _bestScore = Prefs::GetInt(PLAYER_PREFS_BEST_SCORE, 0);
     _xp = Prefs::GetInt(PLAYER_PREFS_XP, 0);
-}
-
-void PlayerData::OnDestroy() {
-    if (Instance == this)
-        Instance = nullptr;
 }
 
 void PlayerData::SetPlayerName(const std::string& name) {

@@ -1,15 +1,13 @@
 #pragma once
 #include "game/progress/PrefsKeys.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/SceneSingleton.h"
 #include <string>
 
 // The player's own profile in memory, loaded from the preferences store when the scene is
 // built and written back the moment a value changes: the store is the only copy that
 // outlives a match, as the scene is rebuilt after each one.
-class PlayerData final : public Component {
+class PlayerData final : public SceneSingleton<PlayerData, SecondInstance::DestroysItself> {
 public:
-    static PlayerData* Instance;
-
     static constexpr const char* PLAYER_PREFS_PLAYER_NAME = PrefsKeys::PLAYER_PREFS_PLAYER_NAME;
     static constexpr const char* PLAYER_PREFS_SKIN_INDEX = PrefsKeys::PLAYER_PREFS_SKIN_INDEX;
     static constexpr const char* PLAYER_PREFS_SKIN_ID = PrefsKeys::PLAYER_PREFS_SKIN_ID;
@@ -33,7 +31,6 @@ public:
 
 private:
     void Awake() override;
-    void OnDestroy() override;
 
     std::string _playerName = PrefsKeys::PLAYER_NAME_DEFAULT;
     int _playerColorIndex = 0;

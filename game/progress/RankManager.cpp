@@ -2,13 +2,6 @@
 
 #include "game/progress/PlayerData.h"
 
-RankManager* RankManager::Instance = nullptr;
-
-void RankManager::OnDestroy() {
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 int RankManager::GetRank(int totalXp) const {
     for (size_t rank = 0; rank < RankInfos.size(); ++rank)
         if (RankInfos[rank].requiredXp > totalXp)
@@ -18,7 +11,8 @@ int RankManager::GetRank(int totalXp) const {
 }
 
 int RankManager::GetPlayerRank() const {
-    return GetRank(PlayerData::Instance ? PlayerData::Instance->XP() : 0);
+    const PlayerData* profile = PlayerData::Find();
+    return GetRank(profile ? profile->XP() : 0);
 }
 
 int RankManager::GetXpFromPosition(int position) {

@@ -2,14 +2,11 @@
 
 #include "platform/scene/GameObject.h"
 
-InventoryManager* InventoryManager::instance = nullptr;
-
 namespace {
 constexpr int kTeamCount = 10;
 }
 
 void InventoryManager::Awake() {
-    instance = this;
     std::vector<Skin> bodySkins;
     int unlocked = 0;
     for (const Skin& skin : SkinParameter.Skins) {
@@ -25,11 +22,6 @@ void InventoryManager::Awake() {
     _skinAttribution[1] = _defaultSkin;
     for (int team = 2; team <= kTeamCount && !bodySkins.empty(); ++team)
         _skinAttribution[team] = bodySkins[static_cast<size_t>(team - 2) % bodySkins.size()];
-}
-
-void InventoryManager::OnDestroy() {
-    if (instance == this)
-        instance = nullptr;
 }
 
 const Skin& InventoryManager::GetSkinForTeam(int teamId) const {

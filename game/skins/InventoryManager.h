@@ -4,17 +4,15 @@
 
 #include "game/skins/Skin.h"
 #include "game/skins/SkinParameter.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/SceneSingleton.h"
 
 class GameObject;
 
 // The skins the teams wear. For now every team wears a built-in-body skin of the
 // catalogue, one per team in catalogue order; the player's choice, unlocking and the
 // model pools come with the inventory's own work.
-class InventoryManager final : public Component {
+class InventoryManager final : public SceneSingleton<InventoryManager> {
 public:
-    static InventoryManager* instance;
-
     ::SkinParameter SkinParameter;
 
     int MaxIndex() const { return _maxIndex; }
@@ -25,7 +23,6 @@ public:
 
 private:
     void Awake() override;
-    void OnDestroy() override;
 
     Skin _defaultSkin;
     std::map<int, Skin> _skinAttribution;

@@ -1,11 +1,11 @@
 #pragma once
 #include "game/spawn/ObjectPool.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneSingleton.h"
 
 // Gives the rest of the game the three shared pools: floating texts and the enrolment
 // bursts of the bots' crowds and of the player's.
-class PoolManager final : public Component {
+class PoolManager final : public SceneSingleton<PoolManager> {
 public:
     struct EditorReferences {
         Ref<ObjectPool> FeedbackPool;
@@ -13,11 +13,5 @@ public:
         Ref<ObjectPool> EnrollFXPoolPlayer;
     };
 
-    static PoolManager* Instance;
-
     EditorReferences references;
-
-private:
-    void Awake() override;
-    void OnDestroy() override;
 };

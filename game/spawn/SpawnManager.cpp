@@ -22,8 +22,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
-SpawnManager* SpawnManager::Instance = nullptr;
-
 namespace {
 constexpr int kPlacementTries = 10;
 constexpr float kPlacementRadius = 2;
@@ -47,15 +45,9 @@ bool IsUnitOrObstacle(const Collider& collider) {
 } // namespace
 
 void SpawnManager::Awake() {
-    Instance = this;
     if (const ::MapInfo* map = references.MapInfo.get())
         if (GameObject* root = map->Map.get())
             root->SetActive(false);
-}
-
-void SpawnManager::OnDestroy() {
-    if (Instance == this)
-        Instance = nullptr;
 }
 
 void SpawnManager::Init() {
@@ -64,7 +56,7 @@ void SpawnManager::Init() {
         Console::Error("spawner: the map has no spawn point; nothing is placed");
         return;
     }
-    MinionManager::Instance->GenerateNames();
+    MinionManager::Get().GenerateNames();
     const Transform* holder = map->transform().parent();
     Console::Log("Init : " + (holder ? holder->gameObject().name() : std::string()));
     if (GameObject* root = map->Map.get())
@@ -74,8 +66,8 @@ void SpawnManager::Init() {
     SpawnMinions();
     SpawnAdditionalMinions();
     Physics::SyncTransforms();
-    if (Pathfinder::Instance)
-        Pathfinder::Instance->Scan();
+    if (Pathfinder* paths = Pathfinder::Find())
+        paths->Scan();
     CollectInterestPoints(*map);
     TurnToStartEdge(direction);
 }
@@ -95,7 +87,7 @@ void SpawnManager::CollectInterestPoints(const ::MapInfo& map) {
 
 void SpawnManager::TurnToStartEdge(int direction) {
     const auto d = static_cast<size_t>(direction);
-    if (GameObject* player = MinionManager::Instance->Player.get())
+    if (GameObject* player = MinionManager::Get().Player.get())
         player->transform().SetEulerAngles({0, 0, static_cast<float>(_mapRotationFromSpawnerDir[d])});
     _camRotation = static_cast<float>(_camParentRotationFromSpawnerDir[d]);
     if (GameObject* rig = references.CamParent.get())
@@ -114,14 +106,15 @@ Transform* SpawnManager::MinionContent() const {
 int SpawnManager::ShuffleSpawners() {
     _spawners = references.MapInfo->Spawners;
     Random::Shuffle(_spawners);
-    return std::max(1, std::min(static_cast<int>(_spawners.size()), GameManager::Instance->TeamCount));
+    return std::max(1, std::min(static_cast<int>(_spawners.size()), GameManager::Get().TeamCount));
 }
 
 int SpawnManager::SpawnLeaders() {
     const int count = ShuffleSpawners();
     // Entry i is the rank of the bot of team i + 2.
-    const std::vector<int> ranks = GameManager::Instance->GetRandomRankForIA();
-    const int playerRank = RankManager::Instance ? RankManager::Instance->GetPlayerRank() : 0;
+    const std::vector<int> ranks = GameManager::Get().GetRandomRankForIA();
+    const RankManager* rankManager = RankManager::Find();
+    const int playerRank = rankManager ? rankManager->GetPlayerRank() : 0;
     Transform* content = MinionContent();
     for (int i = 0; i < count; ++i)
         SpawnLeader(i, i == 0 ? playerRank : ranks.at(static_cast<size_t>(i - 1)), content);
@@ -134,7 +127,7 @@ void SpawnManager::SpawnLeader(int index, int rank, Transform* content) {
     GameObject* object = Object::Instantiate(references.LeaderTemplate, {at.x, at.y, kUnitHeight},
                                              Quaternion::identity(), content);
     MinionLeader& leader = *object->GetComponent<MinionLeader>();
-    MinionManager& minions = *MinionManager::Instance;
+    MinionManager& minions = MinionManager::Get();
     minions.AddLeader(leader, team);
     const bool isPlayer = index == 0;
     if (Player* steering = object->GetComponent<Player>())
@@ -144,9 +137,10 @@ void SpawnManager::SpawnLeader(int index, int rank, Transform* content) {
     leader.SetIsPlayer(isPlayer);
     leader.SetRank(rank);
     if (isPlayer) {
-        leader.SetPlayerName(PlayerData::Instance ? PlayerData::Instance->PlayerName() : std::string());
+        const PlayerData* profile = PlayerData::Find();
+        leader.SetPlayerName(profile ? profile->PlayerName() : std::string());
         minions.Player = object;
-        GameManager::Instance->SetFollowCamTarget(*object);
+        GameManager::Get().SetFollowCamTarget(*object);
     } else {
         leader.SetPlayerName(minions.GetNameForTeam(team));
     }
@@ -164,7 +158,7 @@ void SpawnManager::SpawnLeader(int index, int rank, Transform* content) {
 
 void SpawnManager::SpawnMinions() {
     Transform* content = MinionContent();
-    MinionManager& minions = *MinionManager::Instance;
+    MinionManager& minions = MinionManager::Get();
     for (int i = 0; i < nbMinionInitSpawn; ++i) {
         const std::optional<Vector3> at = FindScatterPoint();
         if (!at)
@@ -181,7 +175,7 @@ void SpawnManager::SpawnMinions() {
     if (pooled > 0)
         _newtSpawnTime =
             1.0f / (static_cast<float>(pooled) /
-                    (static_cast<float>(GameManager::Instance->GameTimerDuration) * kRefillShareOfMatch));
+                    (static_cast<float>(GameManager::Get().GameTimerDuration) * kRefillShareOfMatch));
     for (int i = 0; i < pooled; ++i) {
         GameObject* unit = Object::Instantiate(references.MinionTemplate, Vector3::zero(),
                                                Quaternion::Euler(0, 0, kNeutralHeading), content);
@@ -222,16 +216,17 @@ bool SpawnManager::IsFree(const Vector3& point) const {
 // ---- starting crowds and formations ----
 
 int SpawnManager::RankReward(int rank) {
-    if (!RankManager::Instance || RankManager::Instance->RankInfos.empty())
+    const RankManager* ranks = RankManager::Find();
+    if (!ranks || ranks->RankInfos.empty())
         return 0;
-    const std::vector<PlayerRankInfos>& table = RankManager::Instance->RankInfos;
+    const std::vector<PlayerRankInfos>& table = ranks->RankInfos;
     // A rank beyond the table reads as the first one.
     const auto entry = static_cast<size_t>(rank) < table.size() ? static_cast<size_t>(rank) : 0;
     return table[entry].reward;
 }
 
 void SpawnManager::SpawnAdditionalMinions() {
-    const MinionManager& minions = *MinionManager::Instance;
+    const MinionManager& minions = MinionManager::Get();
     for (int team = 1; team <= minions.GetNbTeam(); ++team) {
         MinionLeader& leader = *minions.GetLeader(team);
         SpawnAdditionalMinionsForTeam(RankReward(leader.Rank()), team, leader.transform(), false);
@@ -269,7 +264,7 @@ void SpawnManager::SpawnAdditionalMinionsForTeam(int nb, int leaderTeamID, Trans
 }
 
 void SpawnManager::SpawnPlayerAdditionalFromRV(int nb) {
-    if (MinionLeader* leader = MinionManager::Instance->GetLeader(1))
+    if (MinionLeader* leader = MinionManager::Get().GetLeader(1))
         SpawnAdditionalMinionsForTeam(nb, 1, leader->transform(), true);
 }
 
@@ -284,13 +279,13 @@ Routine SpawnManager::ReplaceMinion(Ref<MinionBase> minion, bool animated, int i
         co_return;
     }
     co_await WaitForSeconds{static_cast<float>(index) * kArrivalInterval};
-    if (!minion || !InventoryManager::instance)
+    if (!minion)
         co_return;
-    const Skin& skin = InventoryManager::instance->GetSkinForTeam(1);
+    const Skin& skin = InventoryManager::Get().GetSkinForTeam(1);
     if (skin.IsBaseMesh)
         minion->SetColor(skin.MeshColor);
-    if (UIManager::Instance)
-        UIManager::Instance->FeedbackMinionEnrolled(*minion, "+1", kArrivalTextSize, skin.UIShadowColor);
+    if (UIManager* ui = UIManager::Find())
+        ui->FeedbackMinionEnrolled(*minion, "+1", kArrivalTextSize, skin.UIShadowColor);
     minion->PlayEnrollFX(skin.MeshColor);
     StartRoutine(StopMinion(minion));
     minion->PlayIdleAnim();
@@ -321,7 +316,7 @@ GameObject* SpawnManager::SpawnAtPosition(const Vector3& pos) {
     unit->GetComponent<MinionBase>()->Active();
     if (MinionAgent* agent = unit->GetComponent<MinionAgent>()) {
         agent->Active();
-        MinionManager::Instance->AddMinionAgent(*agent);
+        MinionManager::Get().AddMinionAgent(*agent);
     }
     return unit;
 }
@@ -335,7 +330,7 @@ Vector3 SpawnManager::GetRandomPosition() {
 }
 
 void SpawnManager::Update() {
-    if (!GameManager::Instance || !GameManager::Instance->GameRunning() || _minionsPool.empty())
+    if (!GameManager::Get().GameRunning() || _minionsPool.empty())
         return;
     _spawnTime += Time::deltaTime;
     if (_spawnTime >= _newtSpawnTime) {

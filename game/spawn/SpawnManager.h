@@ -8,10 +8,10 @@
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/routines/Routine.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneSingleton.h"
 
 class MinionBase;
 class Transform;
@@ -20,7 +20,7 @@ class Transform;
 // minions scattered in the map's zones, every later minion created up front in a pool,
 // and each crowd's starting members behind its leader. During a match it drips the pool
 // onto the map's interest points, and it hands pooled minions out on request.
-class SpawnManager final : public Component {
+class SpawnManager final : public SceneSingleton<SpawnManager> {
 public:
     struct EditorReferences {
         Ref<::MapInfo> MapInfo;
@@ -32,8 +32,6 @@ public:
         // The camera rig.
         Ref<GameObject> CamParent;
     };
-
-    static SpawnManager* Instance;
 
     EditorReferences references;
     int nbMinionInitSpawn = 100;
@@ -55,7 +53,6 @@ public:
 
 private:
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     int SpawnLeaders();

@@ -13,7 +13,7 @@ constexpr float FadeDuration = 0.5f;
 
 // Without a game manager (a bare scene) the switch keeps its default: on.
 bool FeedbacksEnabled() {
-    const GameManager* game = GameManager::Instance;
+    const GameManager* game = GameManager::Find();
     return !game || game->EnableFeedbacks();
 }
 

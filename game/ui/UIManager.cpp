@@ -21,8 +21,6 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/SpriteLibrary.h"
 
-UIManager* UIManager::Instance = nullptr;
-
 namespace {
 // Phones taller than 1:2 keep the HUD clear of the notch and follow the width.
 constexpr float TallScreenAspect = 0.5f;
@@ -59,8 +57,7 @@ constexpr int KilledXpPlace = 10;
 constexpr int FsTopRows = 3;
 
 Color TeamColor(int teamId) {
-    return InventoryManager::instance ? InventoryManager::instance->GetSkinForTeam(teamId).UITextColor
-                                      : Color::white();
+    return InventoryManager::Get().GetSkinForTeam(teamId).UITextColor;
 }
 
 std::string KillCounterText(int kills) {
@@ -106,14 +103,9 @@ void UIManager::Start() {
         if (auto* scaler = references.Canvas->GetComponent<CanvasScaler>())
             scaler->matchWidthOrHeight = 0;
     }
-    if (GameManager::Instance->EndGameFS())
+    if (GameManager::Get().EndGameFS())
         SetGameOverLinksForABTests();
     Reset();
-}
-
-void UIManager::OnDestroy() {
-    if (Instance == this)
-        Instance = nullptr;
 }
 
 void UIManager::Reset() {
@@ -124,7 +116,7 @@ void UIManager::Reset() {
     SetShown(panels.GameOverTimer, false);
     SetShown(panels.GameOverTransition, false);
     references.SkinPopUpCanvas->SetEnabled(false);
-    if (!GameManager::Instance->EndGameFS()) {
+    if (!GameManager::Get().EndGameFS()) {
         _gameOverButton = panels.GameOver->GetComponent<Button>();
         _gameOverButton->SetEnabled(false);
     }
@@ -132,7 +124,7 @@ void UIManager::Reset() {
 }
 
 void UIManager::UpdatePoints() {
-    const MinionManager& minions = *MinionManager::Instance;
+    const MinionManager& minions = MinionManager::Get();
     std::vector<Ref<MinionLeader>> list = minions.GetOrderedLeaderList();
     if (list.empty())
         return;
@@ -178,8 +170,8 @@ void UIManager::UpdatePoints() {
 }
 
 void UIManager::UpdateCrown(const std::vector<Ref<MinionLeader>>& list) const {
-    MinionManager& minions = *MinionManager::Instance;
-    const GameManager& game = *GameManager::Instance;
+    MinionManager& minions = MinionManager::Get();
+    const GameManager& game = GameManager::Get();
     if (game.ForceCrownOnPlayer()) {
         minions.SetCrown(minions.GetLeader(1));
         return;
@@ -204,7 +196,7 @@ void UIManager::ShowTimer(int secondsLeft) {
 void UIManager::ShowKill(int teamId) {
     ++kill;
     references.KillText->SetText(KillCounterText(kill));
-    references.KillNotification->Set(MinionManager::Instance->GetNameForTeam(teamId), TeamColor(teamId));
+    references.KillNotification->Set(MinionManager::Get().GetNameForTeam(teamId), TeamColor(teamId));
     references.KillNotification->Show();
 }
 
@@ -214,11 +206,12 @@ void UIManager::FeedbackMinionEnrolled(MinionBase& minion, const std::string& ms
 
 void UIManager::FeedbackMinionEnrolled(MinionBase& minion, const std::string& msg, float size,
                                        const Color& color) {
-    ObjectPool* pool = PoolManager::Instance ? PoolManager::Instance->references.FeedbackPool.get() : nullptr;
+    const PoolManager* pools = PoolManager::Find();
+    ObjectPool* pool = pools ? pools->references.FeedbackPool.get() : nullptr;
     if (GameObject* text = pool ? pool->GetNext() : nullptr)
         text->GetComponent<InGameFeedback>()->SpawnFeedback(msg, color, size,
                                                             minion.transform().position() - FeedbackLift);
-    GameManager::Instance->Haptic();
+    GameManager::Get().Haptic();
 }
 
 void UIManager::HideTuto() {
@@ -270,14 +263,14 @@ void UIManager::UnlockPopUpComplete() {
 }
 
 std::vector<Ref<MinionLeader>> UIManager::FinalOrder() {
-    std::vector<Ref<MinionLeader>> order = MinionManager::Instance->GetOrderedLeaderList();
+    std::vector<Ref<MinionLeader>> order = MinionManager::Get().GetOrderedLeaderList();
     std::stable_partition(order.begin(), order.end(),
                           [](const Ref<MinionLeader>& leader) { return !leader->IsDead(); });
     return order;
 }
 
 int UIManager::FillTable(const std::vector<Ref<MinionLeader>>& order) {
-    const GameManager& game = *GameManager::Instance;
+    const GameManager& game = GameManager::Get();
     const std::vector<Ref<UIGameOverRankingElement>>& rows = references.gameOver.goRankingElements;
     const size_t listed = std::min(order.size(), static_cast<size_t>(std::max(game.TeamCount, 0)));
     int place = 0;
@@ -297,7 +290,7 @@ int UIManager::FillTable(const std::vector<Ref<MinionLeader>>& order) {
 }
 
 int UIManager::GameOver(bool dead) {
-    const GameManager& game = *GameManager::Instance;
+    const GameManager& game = GameManager::Get();
     const GameOverPanels& panels = references.gameOver;
     int place = 0;
     std::string title;
@@ -337,7 +330,7 @@ Routine UIManager::GameOverEndScreen(bool dead, float displayDelay) {
     int place = 0;
     float reopenDelay = 0;
     if (dead) {
-        place = GameManager::Instance->GetDeadRanking();
+        place = GameManager::Get().GetDeadRanking();
         ShowKilledPopUp(place);
     } else {
         reopenDelay = TimedOutReopenDelay;
@@ -355,7 +348,7 @@ Routine UIManager::GameOverEndScreen(bool dead, float displayDelay) {
     }
     panels.Reward->SetText(std::to_string(RankManager::GetXpFromPosition(place)));
     SetTextAlpha(*panels.TouchToContinue, 0);
-    GameManager::Instance->QuillboxGameEnd(place);
+    GameManager::Get().QuillboxGameEnd(place);
     if (reopenDelay > 0)
         co_await WaitForSeconds{reopenDelay};
     ActiveGameOverButton();
@@ -369,7 +362,7 @@ void UIManager::ShowKilledPopUp(int place) {
     UIUtils::AnchorPosY(popUp, DeathPopUpY, DeathPopUpDrop).SetEase(Ease::OutBack);
     panels.DeathPositionText->SetText(std::to_string(place));
 
-    const MinionManager& minions = *MinionManager::Instance;
+    const MinionManager& minions = MinionManager::Get();
     const MinionLeader* player = minions.GetLeader(1);
     const int killer = player ? player->KillerId() : -1;
     const std::string killerName = killer >= 1 ? minions.GetNameForTeam(killer) : std::string();
@@ -387,7 +380,7 @@ void UIManager::ShowKilledPopUp(int place) {
 }
 
 void UIManager::ActiveGameOverButton() {
-    if (GameManager::Instance->EndGameFS())
+    if (GameManager::Get().EndGameFS())
         return;
     FadeText(*references.gameOver.TouchToContinue, HintAlpha, HintFade);
     _gameOverButton->SetEnabled(true);
@@ -399,21 +392,21 @@ void UIManager::SetGameOverLinksForABTests() {
 }
 
 void UIManager::CALLBACK_BUTTON_QUIT() {
-    GameManager::Instance->InterstitialEndGame();
+    GameManager::Get().InterstitialEndGame();
 }
 
 void UIManager::CALLBACK_BUTTON_FS_TIMER() {
-    GameManager::Instance->EndGameDataProcess(false);
-    GameManager::Instance->InterstitialEndGame();
+    GameManager::Get().EndGameDataProcess(false);
+    GameManager::Get().InterstitialEndGame();
 }
 
 void UIManager::CALLBACK_BUTTON_FS_DEAD() {
-    GameManager::Instance->EndGameDataProcess(true);
-    GameManager::Instance->InterstitialEndGame();
+    GameManager::Get().EndGameDataProcess(true);
+    GameManager::Get().InterstitialEndGame();
 }
 
 void UIManager::DoubleXPVideo() {
-    if (GameManager::Instance->EndGameFS())
-        GameManager::Instance->EndGameDataProcess(false);
-    GameManager::Instance->RewardedDoubleXP();
+    if (GameManager::Get().EndGameFS())
+        GameManager::Get().EndGameDataProcess(false);
+    GameManager::Get().RewardedDoubleXP();
 }

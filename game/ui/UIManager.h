@@ -9,9 +9,9 @@
 #include "game/ui/UITimerFeedback.h"
 #include "platform/core/Color.h"
 #include "platform/routines/Routine.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneSingleton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -24,7 +24,7 @@ class MinionLeader;
 // The heads-up display of a match: live ranking and crown, clock, kill counter, floating
 // texts, tutorial hint and the skin banner; then the game-over screens, which hand the
 // player's place back to the game controller.
-class UIManager final : public Component {
+class UIManager final : public SceneSingleton<UIManager> {
 public:
     // Both sets of game-over panels hold the same fields: the normal one, and the one with
     // explicit buttons used when EndGameFS is set.
@@ -66,8 +66,6 @@ public:
         GameOverPanels gameOverGetReward;
     };
 
-    static UIManager* Instance;
-
     EditorReferences references;
 
     int Kill() const { return kill; }
@@ -96,9 +94,7 @@ public:
     void DoubleXPVideo();
 
 private:
-    void Awake() override { Instance = this; }
     void Start() override;
-    void OnDestroy() override;
     void Reset();
 
     void UpdateCrown(const std::vector<Ref<MinionLeader>>& list) const;

@@ -4,13 +4,14 @@
 #include "platform/pathfinding/Pathfinder.h"
 
 void PathSeeker::StartPath(const Vector3& start, const Vector3& end, OnPathDelegate callback) {
-    if (!Pathfinder::Instance) {
+    Pathfinder* pathfinder = Pathfinder::Find();
+    if (!pathfinder) {
         Console::Warning("PathSeeker: no Pathfinder in the scene, path request dropped");
         return;
     }
     _callback = std::move(callback);
     const unsigned serial = ++_serial;
-    Pathfinder::Instance->StartPath(
+    pathfinder->StartPath(
         start, end, [this, serial](Path& path) { OnPathComplete(serial, path); }, *this);
 }
 

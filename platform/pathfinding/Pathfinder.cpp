@@ -5,22 +5,17 @@
 #include "platform/jobs/JobSystem.h"
 #include "platform/pathfinding/SceneObstacles.h"
 
-Pathfinder* Pathfinder::Instance = nullptr;
-
 Pathfinder::~Pathfinder() {
     WaitForWorkers(); // the jobs write into this object
 }
 
 void Pathfinder::Awake() {
-    Instance = this;
     if (!JobSystem::IsInline())
         JobSystem::Start(); // so that the first requests already spread over every worker
 }
 
 void Pathfinder::OnDestroy() {
     WaitForWorkers();
-    if (Instance == this)
-        Instance = nullptr;
 }
 
 void Pathfinder::Scan() {

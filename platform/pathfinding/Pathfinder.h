@@ -11,7 +11,7 @@
 #include "platform/pathfinding/OnPathDelegate.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/pathfinding/PathSearch.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/SceneSingleton.h"
 
 // The scene's path-finding service: holds the grid, scans it on request and answers
 // path requests on the workers. The requests queued by the end of a frame's updates
@@ -20,11 +20,9 @@
 // worker then; so answers come at a frame fixed by the requests, never by thread
 // timing, and never inside the request. At most maxRequestsPerFrame go out per frame;
 // the rest keep their order and go out on the following frames.
-class Pathfinder final : public Component {
+class Pathfinder final : public SceneSingleton<Pathfinder> {
 public:
     using ObstacleSource = std::function<std::vector<ObstacleBox>()>;
-
-    static Pathfinder* Instance;
 
     // Read by each Scan.
     GridGraph::Settings graphSettings;

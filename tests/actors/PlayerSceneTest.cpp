@@ -73,19 +73,19 @@ protected:
         for (int i = 0; i < count; ++i)
             engine.Frame(kFrame);
     }
-    static GameObject& Leader() { return *MinionManager::Instance->Player; }
+    static GameObject& Leader() { return *MinionManager::Get().Player; }
 };
 
 TEST_F(PlayerOnTheLeftEdgeTest, PushingUpRunsTowardMinusXWhichTheRigShowsAsUp) {
-    ASSERT_EQ(SpawnManager::Instance->CamRotation(), 90);
+    ASSERT_EQ(SpawnManager::Get().CamRotation(), 90);
     GameObject& leader = Leader();
     EXPECT_NEAR(leader.transform().up().x, 1, 1e-4f) << "starts facing away from the rig's up";
-    for (const auto& member : MinionManager::Instance->GetMinionsDatas(1))
+    for (const auto& member : MinionManager::Get().GetMinionsDatas(1))
         EXPECT_TRUE(member->rigid->isKinematic());
 
     EXPECT_TRUE(leader.GetComponent<Player>()->enabled()) << "the spawner steers the player's leader";
-    GameManager::Instance->GameStart();
-    GameObject& tuto = *UIManager::Instance->references.Tuto;
+    GameManager::Get().GameStart();
+    GameObject& tuto = *UIManager::Get().references.Tuto;
     EXPECT_TRUE(tuto.activeSelf()) << "the hint shows until the first push";
     Input::SetVirtualAxis("Vertical", 1);
     Frames(30);
@@ -93,7 +93,7 @@ TEST_F(PlayerOnTheLeftEdgeTest, PushingUpRunsTowardMinusXWhichTheRigShowsAsUp) {
 
     EXPECT_NEAR(leader.transform().up().x, -1, 1e-3f);
     EXPECT_LT(leader.GetComponent<Rigidbody>()->velocity().x, 0);
-    for (const auto& member : MinionManager::Instance->GetMinionsDatas(1))
+    for (const auto& member : MinionManager::Get().GetMinionsDatas(1))
         EXPECT_FALSE(member->rigid->isKinematic()) << "released by the first push";
 
     // The rig rides on the leader, and ahead of the leader is up on the screen.

@@ -75,8 +75,8 @@ protected:
         return skins;
     }
 
-    static GameManager& Game() { return *GameManager::Instance; }
-    static MinionManager& Minions() { return *MinionManager::Instance; }
+    static GameManager& Game() { return GameManager::Get(); }
+    static MinionManager& Minions() { return MinionManager::Get(); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i)

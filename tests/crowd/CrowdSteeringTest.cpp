@@ -134,7 +134,7 @@ TEST_F(CrowdSteeringTest, TimeAloneOnlyGrows) {
     Game().GameStart();
     MinionLeader& player = Leader(0, 0);
     Leader(100, 100);
-    const auto stored = [] { return AchievementManager::instance->GetData(AchievementKeys::TimeAlone); };
+    const auto stored = [] { return AchievementManager::Get().GetData(AchievementKeys::TimeAlone); };
     Seconds(3);
     const int first = stored();
     EXPECT_GE(first, 2);

@@ -29,7 +29,7 @@ MinionLeader& PlayerWithPool(int pooled, const std::shared_ptr<Material>& bodies
     spawner->nbMinionInitSpawn = 0;
     spawner->nbMinionMax = pooled;
     spawner->Init();
-    return *MinionManager::Instance->GetLeader(1);
+    return *MinionManager::Get().GetLeader(1);
 }
 
 constexpr float kBotX = 60;

@@ -1,6 +1,11 @@
 #include "tests/crowd/CrowdScene.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/core/Assertion.h"
+#include "platform/core/Console.h"
 
 // The team registry: slots, sizes, frozen sizes, names and the camera zoom it refreshes.
 class TeamRegistryTest : public CrowdScene {};
@@ -114,4 +119,27 @@ TEST_F(TeamRegistryTest, DeadLeaderReleasesItsMembersAndKeepsItsSlot) {
     EXPECT_FALSE(two.references.Repulse->activeSelf());
     for (const MinionBase* member : twos)
         EXPECT_EQ(member->GetTeamID(), 0);
+}
+
+// A team id without a slot is a broken invariant: fatal where assertions are, otherwise one
+// console line per place and nothing changes.
+TEST_F(TeamRegistryTest, ATeamWithoutASlotIsABrokenInvariant) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Leader(0, 0);
+    MinionBase& unit = Neutral(5, 0);
+    std::vector<std::string> lines;
+    Console::SetSink([&lines](Console::Level, std::string_view line) { lines.emplace_back(line); });
+    for (const int team : {0, 2, -1}) {
+#if THRONGS_ASSERTS_FATAL
+        EXPECT_DEATH(Minions().GetMinionsDatas(team), "GetMinionsDatas: no team") << team;
+        EXPECT_DEATH(Minions().AddMinion(unit, team, -1, nullptr), "AddMinion: no team") << team;
+#else
+        EXPECT_TRUE(Minions().GetMinionsDatas(team).empty()) << team;
+        Minions().AddMinion(unit, team, -1, nullptr);
+        EXPECT_EQ(unit.GetTeamID(), 0) << team;
+        EXPECT_EQ(Minions().GetTeamSize(1), 0) << team;
+#endif
+    }
+    Console::SetSink({});
+    EXPECT_EQ(lines.size(), THRONGS_ASSERTS_FATAL ? 0u : 2u);
 }

@@ -30,7 +30,7 @@ protected:
         Frames(1);
     }
 
-    static int StoredKills() { return AchievementManager::instance->GetData(AchievementKeys::Kill); }
+    static int StoredKills() { return AchievementManager::Get().GetData(AchievementKeys::Kill); }
 };
 
 TEST_F(StandingsTest, CrowdsAreOrderedLargestFirstAndLaterTeamsFirstAmongEquals) {
@@ -77,7 +77,7 @@ TEST_F(StandingsTest, KillsAreCountedPerTeamAndThePlayersBestIsKept) {
     };
     for (const auto& c : cases) {
         Reload();
-        AchievementManager::instance->SetPersistentData(AchievementKeys::Kill, c.storedBest, false);
+        AchievementManager::Get().SetPersistentData(AchievementKeys::Kill, c.storedBest, false);
         for (const int killer : c.killers)
             Minions().RegisterKill(killer);
         EXPECT_EQ(Minions().GetNbKill(1), c.playerKills) << c.name;

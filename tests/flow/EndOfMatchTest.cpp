@@ -124,7 +124,7 @@ TEST_P(DoubleExperienceTest, AddsTheMatchOnceMoreAndReloadsEitherWay) {
         PublisherSdk::CloseAdvert();
     ASSERT_TRUE(driver.WaitForReloadAfter(loads));
 
-    EXPECT_EQ(PlayerData::Instance->XP(), watched ? 2 * kFirstPlaceXp : kFirstPlaceXp);
+    EXPECT_EQ(PlayerData::Get().XP(), watched ? 2 * kFirstPlaceXp : kFirstPlaceXp);
     EXPECT_EQ(Rows("RV Shown - Reward").size(), watched ? 1u : 0u);
     EXPECT_TRUE(Game().IsOnHome());
 }
@@ -241,8 +241,8 @@ TEST_F(EndOfMatchRulesTest, BotRanksGatherAroundThePlayersWithinTheTable) {
     };
     for (const BotRankCase& c : cases) {
         SCOPED_TRACE(c.playerRank);
-        PlayerData::Instance->SetPlayerXp(10 * c.playerRank);
-        ASSERT_EQ(RankManager::Instance->GetPlayerRank(), c.playerRank);
+        PlayerData::Get().SetPlayerXp(10 * c.playerRank);
+        ASSERT_EQ(RankManager::Get().GetPlayerRank(), c.playerRank);
         Game().TeamCount = c.teamCount;
         std::set<int> drawn;
         for (int draw = 0; draw < 40; ++draw) {

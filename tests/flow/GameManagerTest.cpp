@@ -91,7 +91,7 @@ TEST_F(GameFlowTest, ResetReloadsTheSceneOnceHoweverOftenItIsAsked) {
     Game().Reset();
     Frames(5);
     EXPECT_EQ(engine.sceneLoads(), loads + 1);
-    ASSERT_NE(GameManager::Instance, nullptr);
+    ASSERT_NE(GameManager::Find(), nullptr);
     EXPECT_FALSE(Game().InstaKill());
     EXPECT_TRUE(Game().IsOnHome());
     Frames(30);

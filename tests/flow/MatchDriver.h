@@ -26,8 +26,8 @@ public:
         Frames(kHomeFrames);
     }
 
-    static GameManager& Game() { return *GameManager::Instance; }
-    static MinionManager& Minions() { return *MinionManager::Instance; }
+    static GameManager& Game() { return GameManager::Get(); }
+    static MinionManager& Minions() { return MinionManager::Get(); }
 
     void Frames(int count) const {
         for (int i = 0; i < count; ++i)

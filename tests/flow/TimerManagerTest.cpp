@@ -87,7 +87,7 @@ TEST_F(TimerManagerTest, HomeScreenShowsTheFullLengthStandingStill) {
     Seconds(5);
     EXPECT_EQ(Clock(), "01:30");
     EXPECT_FALSE(PopUp().references.Canvas->enabled()) << "the full length never pops up";
-    EXPECT_EQ(TimerManager::Instance, GameObject::Find("TimerManager")->GetComponent<TimerManager>());
+    EXPECT_EQ(TimerManager::Find(), GameObject::Find("TimerManager")->GetComponent<TimerManager>());
 }
 
 TEST_F(TimerManagerTest, PopsUpAtLandmarksAndEachOfTheLastSecondsThenEndsOnTime) {

@@ -242,7 +242,7 @@ TEST_F(PathfinderTest, DestroyedWalkerGetsNoAnswer) {
 
 TEST_F(PathfinderTest, WithoutAPathfinderTheRequestIsDroppedWithAWarning) {
     Object::DestroyImmediate(&pathfinder->gameObject());
-    EXPECT_EQ(Pathfinder::Instance, nullptr);
+    EXPECT_EQ(Pathfinder::Find(), nullptr);
     std::vector<std::string> lines;
     Console::SetSink([&lines](Console::Level, std::string_view line) { lines.emplace_back(line); });
     Ask(Walker("w"), {0, 0, 0}, {5, 5, 0});
@@ -269,7 +269,7 @@ TEST_F(PathfinderTest, DestroyingThePathfinderWaitsForItsWorkers) {
         Ask(Walker("w"), {-18, -18, 0}, {18, 18 - static_cast<float>(i % 30), 0});
     Frames(1); // out on the workers now
     Object::DestroyImmediate(&pathfinder->gameObject());
-    EXPECT_EQ(Pathfinder::Instance, nullptr);
+    EXPECT_EQ(Pathfinder::Find(), nullptr);
     Frames(2);
     EXPECT_THAT(answers, IsEmpty());
 }

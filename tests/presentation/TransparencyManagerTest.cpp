@@ -72,7 +72,7 @@ protected:
 
     static MeshRenderer& Renderer(const Obstacle& obstacle) { return *obstacle.references.Renderer; }
     static const std::shared_ptr<Material>& Transparent() {
-        return TransparencyManager::Instance->TransparentMaterial();
+        return TransparencyManager::Get().TransparentMaterial();
     }
     bool SeeThrough(const Obstacle& obstacle) const {
         return obstacle.IsTransparent() && Renderer(obstacle).sharedMaterial() == Transparent();

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(PlayerDataTest, FreshStoreGivesTheDefaultProfile) {
     const PlayerData* data = Create();
-    EXPECT_EQ(PlayerData::Instance, data);
+    EXPECT_EQ(PlayerData::Find(), data);
     EXPECT_EQ(data->PlayerName(), "Player");
     EXPECT_EQ(data->PlayerColorId(), "DEFAULT_1");
     EXPECT_EQ(data->PlayerColorIndex(), 0);
@@ -117,15 +117,15 @@ TEST_F(PlayerDataTest, ASecondProfileDestroysItsObject) {
     const Ref<GameObject> otherRef(other);
     engine->Frame(kFrame);
     EXPECT_FALSE(otherRef);
-    EXPECT_EQ(PlayerData::Instance, first);
+    EXPECT_EQ(PlayerData::Find(), first);
 }
 
 TEST_F(PlayerDataTest, DestroyingTheProfileFreesTheInstance) {
     PlayerData* first = Create();
     Object::DestroyImmediate(&first->gameObject());
-    EXPECT_EQ(PlayerData::Instance, nullptr);
+    EXPECT_EQ(PlayerData::Find(), nullptr);
     const PlayerData* next = Create();
-    EXPECT_EQ(PlayerData::Instance, next);
+    EXPECT_EQ(PlayerData::Find(), next);
 }
 
 } // namespace

@@ -38,15 +38,15 @@ TEST_F(GameSceneTest, PopulatesTheMapAndBringsUpTheHomeScreen) {
     Prefs::SetInt(PrefsKeys::PLAYER_PREFS_XP, 100); // a rank whose crowds start with members
     engine.LoadSceneNow(0);
     Frames(30);
-    const GameManager& game = *GameManager::Instance;
+    const GameManager& game = GameManager::Get();
     EXPECT_TRUE(game.IsOnHome());
     EXPECT_FALSE(game.references.LoadingScreen->activeSelf());
-    const MinionManager& minions = *MinionManager::Instance;
+    const MinionManager& minions = MinionManager::Get();
     EXPECT_EQ(minions.GetNbTeam(), game.TeamCount);
     ASSERT_TRUE(minions.Player);
     EXPECT_TRUE(minions.GetLeader(1)->IsPlayer());
     // Each crowd starts with the reward of its leader's rank.
-    const std::vector<PlayerRankInfos>& ranks = RankManager::Instance->RankInfos;
+    const std::vector<PlayerRankInfos>& ranks = RankManager::Get().RankInfos;
     for (int team = 1; team <= minions.GetNbTeam(); ++team)
         EXPECT_EQ(minions.GetTeamSize(team),
                   ranks.at(static_cast<size_t>(minions.GetLeader(team)->Rank())).reward)
@@ -59,15 +59,15 @@ TEST_F(GameSceneTest, PopulatesTheMapAndBringsUpTheHomeScreen) {
 TEST_F(GameSceneTest, AMatchEndsAndTheSceneIsBuiltAgain) {
     engine.LoadSceneNow(0);
     Frames(30);
-    GameManager::Instance->GameStart();
+    GameManager::Get().GameStart();
     Frames(60);
-    GameManager::Instance->GameOver(false);
-    GameManager::Instance->Reset();
+    GameManager::Get().GameOver(false);
+    GameManager::Get().Reset();
     const int loads = engine.sceneLoads();
     Frames(40);
     EXPECT_EQ(engine.sceneLoads(), loads + 1);
-    EXPECT_TRUE(GameManager::Instance->IsOnHome());
-    EXPECT_EQ(MinionManager::Instance->GetNbTeam(), GameManager::Instance->TeamCount);
+    EXPECT_TRUE(GameManager::Get().IsOnHome());
+    EXPECT_EQ(MinionManager::Get().GetNbTeam(), GameManager::Get().TeamCount);
 }
 
 // A run from a fresh engine and physics world, as a seeded program run starts.
@@ -81,10 +81,10 @@ std::vector<float> SeededRun(uint32_t seed) {
         engine.LoadSceneNow(0);
         for (int frame = 0; frame < 120; ++frame) {
             if (frame == 30)
-                GameManager::Instance->GameStart();
+                GameManager::Get().GameStart();
             engine.Frame(kFrame);
         }
-        const MinionManager& minions = *MinionManager::Instance;
+        const MinionManager& minions = MinionManager::Get();
         for (int team = 1; team <= minions.GetNbTeam(); ++team)
             for (const auto& member : minions.GetMinionsDatas(team)) {
                 coordinates.push_back(member->position.x);

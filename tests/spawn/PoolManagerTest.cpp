@@ -10,10 +10,10 @@ TEST(PoolManagerTest, InstanceLivesFromCreationUntilDestruction) {
     Engine engine;
     GameObject* object = GameObject::Create("Pools");
     auto* pools = object->AddComponent<PoolManager>();
-    EXPECT_EQ(PoolManager::Instance, pools);
+    EXPECT_EQ(PoolManager::Find(), pools);
 
     Object::DestroyImmediate(object);
-    EXPECT_EQ(PoolManager::Instance, nullptr);
+    EXPECT_EQ(PoolManager::Find(), nullptr);
 }
 
 } // namespace

@@ -41,11 +41,12 @@ protected:
 
     // Feedbacks switched by the tuning flag of a game manager kept out of the match flow.
     void SetFeedbacks(bool enabled) {
-        if (!GameManager::Instance) {
-            auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
+        GameManager* game = GameManager::Find();
+        if (!game) {
+            game = GameObject::Create("GameManager")->AddComponent<GameManager>();
             game->SetEnabled(false);
         }
-        GameManager::Instance->SetEnableFeedbacks(enabled);
+        game->SetEnableFeedbacks(enabled);
     }
 
     static WorldText& Label(const InGameFeedback& feedback) { return *feedback.references.Text; }

@@ -12,7 +12,7 @@ using UIManagerGameOverTest = UIManagerTestScene;
 using Panels = UIManager::GameOverPanels;
 
 const Panels& Shown() {
-    return UIManager::Instance->references.gameOver;
+    return UIManager::Get().references.gameOver;
 }
 
 const UIGameOverRankingElement::EditorReferences& Row(size_t i) {

@@ -14,7 +14,7 @@ namespace {
 using UIManagerTest = UIManagerTestScene;
 
 UIRealTimeRankingElement& Row(size_t i) {
-    return *UIManager::Instance->references.rankingElements.at(i);
+    return *UIManager::Get().references.rankingElements.at(i);
 }
 
 bool Shown(const UIRealTimeRankingElement& row) {

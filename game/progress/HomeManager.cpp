@@ -1,8 +1,0 @@
-#include "game/progress/HomeManager.h"
-
-HomeManager* HomeManager::Instance = nullptr;
-
-void HomeManager::OnDestroy() {
-    if (Instance == this)
-        Instance = nullptr;
-}
