@@ -7,12 +7,26 @@
 #include "platform/core/Quaternion.h"
 #include "platform/core/Time.h"
 #include "platform/core/Vector3.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Prefab.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
 
 namespace {
 Engine* current = nullptr;
+
+// The process-wide services an engine runs, as a launch finds them: clocks at zero, nothing
+// pressed, no tween, no physics world, no advert or banner. Scene loads leave them be.
+void ResetServices() {
+    Time::Reset();
+    Input::Reset();
+    EventSystem::Reset();
+    TweenManager::KillAll();
+    Physics::Reset();
+    PublisherSdk::Reset();
+}
 
 void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
@@ -25,13 +39,12 @@ Engine::Engine() {
     if (current)
         Console::Error("a second engine was created; the newest one runs the scene");
     current = this;
-    Time::Reset();
+    ResetServices();
 }
 
 Engine::~Engine() {
     Shutdown();
-    TweenManager::KillAll();
-    Physics::Reset();
+    ResetServices();
     if (current == this)
         current = nullptr;
 }

@@ -12,7 +12,9 @@
 
 // The running world: owns every scene object, runs the frame, loads scenes.
 // One engine exists at a time (the game's, or a test's); GameObject::Create and the
-// static scene services of Object act on it.
+// static scene services of Object act on it. Creating and destroying an engine puts the
+// services it runs (time, input, the interface's events, tweens, physics, the publisher
+// SDK) back to their state at launch.
 class Engine {
 public:
     using SceneBuilder = std::function<void()>;

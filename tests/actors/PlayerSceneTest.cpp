@@ -34,7 +34,6 @@ protected:
 
     void SetUp() override {
         Prefs::DeleteAll();
-        Input::Reset();
         Random::InitState(3);
         std::filesystem::remove_all(contentDir);
         std::filesystem::copy(std::filesystem::path(THRONGS_SOURCE_DIR) / "content", contentDir,
@@ -64,10 +63,7 @@ protected:
         return nlohmann::json::parse(in);
     }
 
-    void TearDown() override {
-        Input::Reset();
-        std::filesystem::remove_all(contentDir);
-    }
+    void TearDown() override { std::filesystem::remove_all(contentDir); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i)

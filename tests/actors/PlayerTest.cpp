@@ -14,7 +14,6 @@ protected:
     std::vector<MinionBase*> crowd;
 
     void SetUp() override {
-        Input::Reset();
         CrowdScene::SetUp();
         leader = &Leader(0, 0);
         leader->GetComponent<Player>()->SetEnabled(true);
@@ -22,7 +21,6 @@ protected:
         Game().StartRoutine(Game().MapLoadedCallback());
         Seconds(1);
     }
-    void TearDown() override { Input::Reset(); }
 
     static void Stick(float h, float v) {
         Input::SetVirtualAxis("Horizontal", h);

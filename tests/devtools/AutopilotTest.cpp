@@ -7,7 +7,6 @@
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -19,9 +18,6 @@ class AutopilotTest : public CrowdScene {
 protected:
     void SetUp() override {
         Screen::SetResolution(1242, 2208);
-        EventSystem::Reset();
-        Input::Reset();
-        PublisherSdk::Reset();
         CrowdScene::SetUp();
         Camera::main()->transform().SetPosition({0, 0, -40});
         Game().references.HomeCanvas = &HomeScreenBuilder::Build();
@@ -29,11 +25,6 @@ protected:
         GameObject* tools = GameObject::Create("Devtools");
         Object::DontDestroyOnLoad(tools);
         tools->AddComponent<Autopilot>();
-    }
-    void TearDown() override {
-        Input::Reset();
-        EventSystem::Reset();
-        PublisherSdk::Reset();
     }
 
     void StartMatch() {

@@ -11,6 +11,7 @@
 #include "game/progress/PrefsKeys.h"
 #include "game/progress/RankManager.h"
 #include "platform/input/Handheld.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "tests/crowd/CrowdScene.h"
 #include "tests/flow/GameSceneRun.h"
 
@@ -176,7 +177,6 @@ protected:
     static constexpr int kRanks = 15;
 
     void SetUp() override {
-        PublisherSdk::Reset();
         CrowdScene::SetUp();
         GameObject::Create("PlayerData")->AddComponent<PlayerData>();
         // Rank r lasts until 10 (r + 1) points.
@@ -186,10 +186,7 @@ protected:
         GameObject::Create("PublisherSdkPump")->AddComponent<PublisherSdkPump>();
         Handheld::SetVibrator([this] { ++pulses; });
     }
-    void TearDown() override {
-        Handheld::SetVibrator(nullptr);
-        PublisherSdk::Reset();
-    }
+    void TearDown() override { Handheld::SetVibrator(nullptr); }
 
     int pulses = 0;
 };

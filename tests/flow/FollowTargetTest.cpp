@@ -3,7 +3,6 @@
 #include "game/flow/FollowTarget.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/tween/TweenManager.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 30.0f;
@@ -22,7 +21,6 @@ protected:
         follower->transform().SetPosition({5, 5, 0});
         follow.CameraMovedCallback = [this] { ++moves; };
     }
-    void TearDown() override { TweenManager::KillAll(); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i)

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "platform/core/Random.h"
-#include "platform/physics/Physics.h"
-#include "platform/sdk/PublisherSdk.h"
 #include "tests/flow/MatchDriver.h"
 #include "tests/progress/TempStore.h"
 #include "tests/sdk/EventRows.h"
@@ -14,14 +12,10 @@
 // first home screen.
 class GameSceneRun : public ::testing::Test {
 protected:
-    // The SDK's state is static: each test starts from a launch's.
-    struct FreshLaunch {
-        FreshLaunch() {
-            PublisherSdk::Reset();
-            Random::InitState(11);
-        }
-        ~FreshLaunch() { PublisherSdk::Reset(); }
-    } launch;
+    // Seeded before the engine builds the scene.
+    struct Seed {
+        Seed() { Random::InitState(11); }
+    } seed;
     TempStore store;
     Engine engine;
     MatchDriver driver{engine};

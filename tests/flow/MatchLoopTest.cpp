@@ -75,7 +75,6 @@ TEST_F(MatchLoopTest, ThreeMatchesLeaveTheirResultsInTheStoreAndNothingElseSurvi
 [[noreturn]] void PlayUntilKilled(const std::string& storePath, int tellParent) {
     JobSystem::SetInline(true); // the parent's workers did not come along
     Prefs::Open(storePath);
-    PublisherSdk::Reset();
     Engine engine;
     const MatchDriver driver(engine);
     if (!driver.PlayMatch(false) || !driver.PlayMatch(true))

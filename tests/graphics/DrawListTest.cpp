@@ -95,10 +95,8 @@ TEST_F(DrawListTest, CollectsParticlesTextsAndSticks) {
     text->transform().SetPosition({1, 2, -3});
     GameObject::Create("silent")->AddComponent<WorldText>();
     auto* joystick = GameObject::Create("Joystick")->AddComponent<Joystick>();
-    Input::Reset();
     Input::SetPointer({100, 200}, true);
     engine.Frame(1.0f / 30);
-    Input::Reset();
     list.Collect(engine);
     EXPECT_EQ(Transparent(MeshKind::Sphere).size(), 5u);
     ASSERT_EQ(list.texts.size(), 1u);

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
 
 namespace {
+// Each case starts and ends with nothing pressed, as its engine comes and goes.
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
+    Engine engine;
 };
 
 struct KeyAxisCase {

@@ -10,11 +10,9 @@ constexpr float kFrame = 1.0f / 30.0f;
 class JoystickTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Input::Reset();
         joystick = GameObject::Create("Joystick")->AddComponent<Joystick>();
         joystick->MovementRange = 100;
     }
-    void TearDown() override { Input::Reset(); }
 
     // One frame with the pointer at position, down or up.
     void Frame(Vector2 position, bool down) {

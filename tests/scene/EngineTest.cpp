@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Prefab.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/tween/Tween.h"
 #include "tests/scene/Recorder.h"
 
 using ::testing::ElementsAre;
@@ -213,5 +217,38 @@ TEST(EngineDeathTest, AskingForTheEngineWithNoneRunningStops) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ASSERT_FALSE(Engine::Exists());
     EXPECT_DEATH(Engine::Current(), "no engine is running");
+}
+
+// Whatever the last engine left, and whatever was fed in between, the next one starts
+// from a launch's state.
+TEST(EngineServicesTest, ASecondEngineStartsWithFreshServices) {
+    float value = 0;
+    bool completed = false;
+    TweenHandle tween;
+    {
+        Engine first;
+        Input::SetKey(KeyCode::A, true);
+        Input::multiTouchEnabled = false;
+        tween = Tween::To([&value] { return value; }, [&value](const float& v) { value = v; }, 1.0f, 10)
+                    .OnComplete([&completed] { completed = true; });
+        PublisherSdk::SetRewardedVideoAvailable(false);
+        PublisherSdk::ShowBanner(nullptr);
+        PublisherSdk::ShowInterstitial(nullptr);
+        Physics::settings().velocityIterations = 1;
+        first.Frame(kFrame);
+    }
+    Input::SetKey(KeyCode::D, true);
+    const Engine second;
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+    EXPECT_FALSE(Input::GetKey(KeyCode::D));
+    EXPECT_TRUE(Input::multiTouchEnabled);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_FALSE(completed) << "killed, not completed";
+    EXPECT_TRUE(PublisherSdk::IsRewardedVideoAvailable());
+    EXPECT_FALSE(PublisherSdk::IsBannerShowing());
+    EXPECT_EQ(PublisherSdk::CurrentAdvert(), nullptr);
+    EXPECT_EQ(Physics::settings().velocityIterations, PhysicsSettings{}.velocityIterations);
+    EXPECT_EQ(Time::frameCount, 0);
+    EXPECT_EQ(Time::time, 0);
 }
 } // namespace

@@ -11,7 +11,6 @@
 #include "game/progress/RankManager.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "platform/core/Random.h"
-#include "platform/physics/Physics.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 
@@ -91,7 +90,6 @@ std::vector<float> SeededRun(uint32_t seed) {
                 coordinates.push_back(member->position.y);
             }
     }
-    Physics::Reset();
     return coordinates;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sdk/PublisherSdk.h"
 
 #include "platform/prefs/Prefs.h"
+#include "platform/scene/Engine.h"
 #include "tests/progress/TempStore.h"
 #include "tests/sdk/EventRows.h"
 #include <cmath>
@@ -16,10 +17,10 @@ namespace {
 
 using Kind = AdvertOverlay::Kind;
 
+// Each case starts and ends with the SDK as a launch finds it, as its engine comes and goes.
 class PublisherSdkTest : public testing::Test {
 protected:
-    void SetUp() override { PublisherSdk::Reset(); }
-    void TearDown() override { PublisherSdk::Reset(); }
+    Engine engine;
 
     // Each completion writes what it was told: "done", "shown" or "not shown".
     PublisherSdk::Completion Interstitial() {

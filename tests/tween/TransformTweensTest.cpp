@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/scene/Engine.h"
 #include "platform/tween/TransformTweens.h"
 #include "tests/tween/TweenFixture.h"
 
@@ -8,7 +7,6 @@ namespace {
 
 class TransformTweensTest : public TweenFixture {
 protected:
-    Engine engine;
     GameObject* object = GameObject::Create("moved");
     Transform& transform = object->transform();
 };

@@ -1,14 +1,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "platform/scene/Engine.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 
-// Every case starts and ends with no tween alive; frames are driven by hand.
+// Every case starts and ends with no tween alive, as its engine comes and goes; frames
+// are driven by hand.
 class TweenFixture : public ::testing::Test {
 protected:
-    void SetUp() override { TweenManager::KillAll(); }
-    void TearDown() override { TweenManager::KillAll(); }
+    Engine engine;
 
     static void Step(float deltaTime, int frames = 1) {
         for (int i = 0; i < frames; ++i) {

@@ -13,14 +13,8 @@
 // An engine and a phone-sized screen, with helpers that build interface objects.
 class UiFixture : public ::testing::Test {
 protected:
-    UiFixture() {
-        Screen::SetResolution(1242, 2208);
-        EventSystem::Reset();
-    }
-    ~UiFixture() override {
-        EventSystem::Reset();
-        Screen::SetResolution(1242, 2208);
-    }
+    UiFixture() { Screen::SetResolution(1242, 2208); }
+    ~UiFixture() override { Screen::SetResolution(1242, 2208); }
 
     // A root canvas scaled for the 1242×2208 reference, matching the width.
     Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {

@@ -19,7 +19,6 @@ protected:
 
     HudFixture() {
         Screen::SetResolution(1242, 2208);
-        EventSystem::Reset();
         GameObject* canvasObject = GameObject::Create("HudCanvas");
         canvasObject->AddComponent<RectTransform>();
         hudCanvas = canvasObject->AddComponent<Canvas>();
@@ -31,10 +30,7 @@ protected:
         rect->SetSizeDelta({0, 0});
         hudRoot = &game->transform();
     }
-    ~HudFixture() override {
-        EventSystem::Reset();
-        Screen::SetResolution(1242, 2208);
-    }
+    ~HudFixture() override { Screen::SetResolution(1242, 2208); }
 
     // Whole frames covering `seconds` of game time.
     void Advance(float seconds) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/ui/UiTreeBuilder.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "tests/ui_game/UIManagerTestScene.h"
 
 namespace {

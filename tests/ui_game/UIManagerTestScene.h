@@ -11,7 +11,6 @@
 #include "game/ui/UIManager.h"
 #include "platform/input/Handheld.h"
 #include "platform/localisation/LocalizationManager.h"
-#include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Screen.h"
 #include "tests/crowd/CrowdScene.h"
 
@@ -24,7 +23,6 @@ protected:
     void SetUp() override {
         Prefs::DeleteAll();
         Random::InitState(7);
-        PublisherSdk::Reset();
         Screen::SetResolution(screenWidth, 2208);
         LocalizationManager::Init(std::string(THRONGS_SOURCE_DIR) + "/content/text");
         LocalizationManager::SetLanguage("English");
@@ -39,7 +37,6 @@ protected:
 
     void TearDown() override {
         Handheld::SetVibrator({});
-        PublisherSdk::Reset();
         LocalizationManager::Reset();
         Screen::SetResolution(1242, 2208);
     }
