@@ -1,15 +1,21 @@
 #include "platform/prefs/Prefs.h"
 
 #include "platform/core/Console.h"
+#include "platform/prefs/InstanceLock.h"
+#include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <unordered_map>
 #include <variant>
 
@@ -18,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using Value = std::variant<int, float, std::string>;
+using Values = std::unordered_map<std::string, Value>;
 using StatementPtr = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 enum class Outcome { Ok, BadFile, Unavailable };
@@ -27,11 +34,31 @@ struct Attempt {
     std::string problem;
 };
 
+// The rows of a prefs table, as far as they could be read.
+struct Rows {
+    Values values;
+    int ignored = 0;
+    Attempt attempt{Outcome::Ok, ""};
+};
+
+// How long a write waits for another connection's lock (another program reading or
+// writing the file) before it is queued for later.
+constexpr int kBusyWaitMs = 2000;
+constexpr const char* kPrefsTable = "prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
+
 sqlite3* db = nullptr;
 StatementPtr upsertStatement(nullptr, sqlite3_finalize);
 StatementPtr deleteStatement(nullptr, sqlite3_finalize);
 StatementPtr deleteAllStatement(nullptr, sqlite3_finalize);
-std::unordered_map<std::string, Value> values;
+Values values;
+InstanceLock instanceLock;
+
+// Changes the file does not hold yet: the keys whose row is behind memory, and a
+// deletion of every row. While behind, writes do not wait for a lock again, so that a
+// program holding the file's lock stalls the game once, not at every change.
+std::set<std::string> unsaved;
+bool unsavedDeleteAll = false;
+bool behind = false;
 
 const char* TypeName(const Value& value) {
     static constexpr const char* names[] = {"int", "float", "string"};
@@ -68,29 +95,43 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
 }
 
-// The first column of a one-row query.
+// The first column of a one-row query; an empty text when the query gives no row.
 Attempt QueryText(sqlite3* connection, const char* sql, std::string& text) {
     int code = SQLITE_OK;
     const StatementPtr query = Prepare(connection, sql, code);
     if (code == SQLITE_OK)
         code = sqlite3_step(query.get());
-    if (code != SQLITE_ROW)
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
         return Failure(connection, code);
-    text = ColumnText(query.get(), 0);
+    text = code == SQLITE_ROW ? ColumnText(query.get(), 0) : "";
     return {Outcome::Ok, ""};
 }
 
-// A prefs table of another shape than ours makes the file not ours.
+// Lower case without blanks: how SQLite kept the table's text does not matter.
+std::string Canonical(std::string sql) {
+    std::erase_if(sql, [](unsigned char c) { return std::isspace(c); });
+    std::transform(sql.begin(), sql.end(), sql.begin(), [](unsigned char c) { return std::tolower(c); });
+    return sql;
+}
+
+// A prefs table of another shape than ours makes the file not ours: other columns, types
+// or constraints, or an index or trigger of its own, would make writes fail or change
+// what is read back.
 Attempt CheckSchema(sqlite3* connection) {
-    std::string tables;
-    Attempt attempt = QueryText(
-        connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", tables);
-    if (attempt.outcome != Outcome::Ok || tables == "0")
+    std::string table;
+    Attempt attempt =
+        QueryText(connection, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", table);
+    if (attempt.outcome != Outcome::Ok || table.empty())
         return attempt;
-    int code = SQLITE_OK;
-    Prepare(connection, "SELECT key, type, value FROM prefs", code);
-    if (code != SQLITE_OK)
-        return {Outcome::BadFile, std::string("foreign table: ") + sqlite3_errmsg(connection)};
+    if (Canonical(table) != Canonical(std::string("CREATE TABLE ") + kPrefsTable))
+        return {Outcome::BadFile, "the prefs table has other columns, types or constraints"};
+    std::string extras;
+    attempt = QueryText(connection,
+                        "SELECT count(*) FROM sqlite_master WHERE tbl_name = 'prefs' AND type IN ('index', "
+                        "'trigger') AND sql IS NOT NULL",
+                        extras);
+    if (attempt.outcome == Outcome::Ok && extras != "0")
+        return {Outcome::BadFile, "the prefs table has indexes or triggers of its own"};
     return attempt;
 }
 
@@ -103,6 +144,7 @@ Attempt Inspect(const std::string& path) {
         return {Outcome::Ok, ""};
     sqlite3* reader = nullptr;
     const int code = sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_busy_timeout(reader, kBusyWaitMs);
     std::string verdict;
     Attempt attempt =
         code == SQLITE_OK ? QueryText(reader, "PRAGMA quick_check", verdict) : Failure(reader, code);
@@ -134,32 +176,53 @@ std::optional<Value> RowValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
-Attempt LoadRows(const std::string& path) {
+// Reads until the end or the first error; a damaged file still gives the rows before it.
+Rows ReadRows(sqlite3* connection) {
+    Rows rows;
     int code = SQLITE_OK;
-    const StatementPtr select = Prepare(db, "SELECT key, type, value FROM prefs", code);
-    if (code != SQLITE_OK)
-        return Failure(db, code);
-    int ignored = 0;
+    const StatementPtr select = Prepare(connection, "SELECT key, type, value FROM prefs", code);
+    if (code != SQLITE_OK) {
+        rows.attempt = Failure(connection, code);
+        return rows;
+    }
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         std::optional<Value> value = RowValue(select.get());
         if (value && sqlite3_column_type(select.get(), 0) == SQLITE_TEXT)
-            values.insert_or_assign(ColumnText(select.get(), 0), std::move(*value));
+            rows.values.insert_or_assign(ColumnText(select.get(), 0), std::move(*value));
         else
-            ++ignored;
+            ++rows.ignored;
     }
     if (code != SQLITE_DONE)
-        return Failure(db, code);
-    // Such rows stay in the file untouched; setting their key replaces them.
+        rows.attempt = Failure(connection, code);
+    return rows;
+}
+
+// Such rows stay in the file untouched; setting their key replaces them.
+void ReportIgnored(const std::string& path, int ignored) {
     if (ignored > 0)
         Console::Warning("preferences store " + path + ": ignored " + std::to_string(ignored) +
                          " entries of unknown type or with an unfit value");
-    return {Outcome::Ok, ""};
+}
+
+Attempt LoadRows(const std::string& path) {
+    Rows rows = ReadRows(db);
+    if (rows.attempt.outcome != Outcome::Ok)
+        return rows.attempt;
+    values = std::move(rows.values);
+    ReportIgnored(path, rows.ignored);
+    return rows.attempt;
 }
 
 Attempt PrepareStore(const std::string& path) {
-    const char* setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
-    if (const int code = sqlite3_exec(db, setup, nullptr, nullptr, nullptr); code != SQLITE_OK)
+    const std::string setup =
+        std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE IF NOT EXISTS ") +
+        kPrefsTable;
+    if (const int code = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr); code != SQLITE_OK)
+        return Failure(db, code);
+    // A file that opens but cannot be written (write-protected, or in a read-only folder)
+    // says so only at the first write: make one that changes nothing.
+    if (const int code = sqlite3_exec(db, "DELETE FROM prefs WHERE 0", nullptr, nullptr, nullptr);
+        code != SQLITE_OK)
         return Failure(db, code);
     int code = SQLITE_OK;
     upsertStatement = Prepare(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", code);
@@ -176,12 +239,50 @@ Attempt TryOpen(const std::string& path) {
     if (Attempt inspection = Inspect(path); inspection.outcome != Outcome::Ok)
         return inspection;
     const int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_busy_timeout(db, kBusyWaitMs);
     Attempt attempt = code == SQLITE_OK ? PrepareStore(path) : Failure(db, code);
     if (attempt.outcome != Outcome::Ok) {
         CloseConnection();
         values.clear();
     }
     return attempt;
+}
+
+// The address of path for SQLite's URI form, which reads it as unchanging.
+std::string ImmutableUri(const std::string& path) {
+    std::error_code error;
+    std::string uri = "file://";
+    for (const char c : fs::absolute(path, error).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+Rows ReadFile(const std::string& address, int flags) {
+    sqlite3* reader = nullptr;
+    const int code = sqlite3_open_v2(address.c_str(), &reader, SQLITE_OPEN_READONLY | flags, nullptr);
+    sqlite3_busy_timeout(reader, kBusyWaitMs);
+    Rows rows = code == SQLITE_OK ? ReadRows(reader) : Rows{{}, 0, Failure(reader, code)};
+    sqlite3_close(reader);
+    return rows;
+}
+
+// A reader of a write-ahead-logged file needs the file's shared-memory index beside it.
+// In a folder where none can be made, nothing can write the file through SQLite either,
+// so it is read as unchanging.
+Rows ReadWithoutWriting(const std::string& path) {
+    Rows rows = ReadFile(path, 0);
+    std::error_code error;
+    const std::string folder = fs::absolute(path, error).parent_path().string();
+    if (rows.attempt.outcome == Outcome::Ok || access(folder.c_str(), W_OK) == 0)
+        return rows;
+    return ReadFile(ImmutableUri(path), SQLITE_OPEN_URI);
 }
 
 std::string UtcTimestamp() {
@@ -203,28 +304,6 @@ std::string AsidePath(const std::string& path) {
     return candidate;
 }
 
-// Moves the unreadable file and its journal files aside, then starts a fresh store. A
-// write-ahead log left behind would be replayed into the fresh file, so every move must
-// succeed.
-Attempt MoveAsideAndRetry(const std::string& path, const std::string& problem) {
-    const std::string aside = AsidePath(path);
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::error_code error;
-        if (fs::exists(path + suffix, error))
-            fs::rename(path + suffix, aside + suffix, error);
-        if (error)
-            return {Outcome::Unavailable, problem + "; it could not be moved aside: " + error.message()};
-    }
-    Console::Warning("preferences store " + path + " is unreadable (" + problem + "); moved it to " + aside +
-                     " and started a fresh store");
-    return TryOpen(path);
-}
-
-template <class T> const T* Find(const std::string& key) {
-    const auto found = values.find(key);
-    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
-}
-
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
@@ -238,23 +317,106 @@ void BindValue(sqlite3_stmt* statement, int index, const Value& value) {
         BindText(statement, index, std::get<std::string>(value));
 }
 
-// Runs a bound write; a failure costs the durability of this change, never the game.
-void RunWrite(sqlite3_stmt* statement, const std::string& what) {
-    if (sqlite3_step(statement) != SQLITE_DONE)
-        Console::Warning("preferences store: could not write " + what + ": " + sqlite3_errmsg(db));
+bool Run(sqlite3_stmt* statement) {
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return done;
+}
+
+// Writes the key's row as memory has it: its value, or no row once it is deleted.
+bool WriteKey(const std::string& key) {
+    const auto found = values.find(key);
+    if (found == values.end()) {
+        BindText(deleteStatement.get(), 1, key);
+        return Run(deleteStatement.get());
+    }
+    sqlite3_stmt* statement = upsertStatement.get();
+    BindText(statement, 1, key);
+    sqlite3_bind_text(statement, 2, TypeName(found->second), -1, SQLITE_STATIC);
+    BindValue(statement, 3, found->second);
+    return Run(statement);
+}
+
+bool WriteUnsaved() {
+    if (unsavedDeleteAll) {
+        if (!Run(deleteAllStatement.get()))
+            return false;
+        unsavedDeleteAll = false;
+    }
+    while (!unsaved.empty()) {
+        if (!WriteKey(*unsaved.begin()))
+            return false;
+        unsaved.erase(unsaved.begin());
+    }
+    return true;
+}
+
+// Brings the file up to memory. A failure costs nothing yet: the changes stay queued
+// and go with the next write, Save or Close.
+void Flush(bool wait) {
+    if (!db) {
+        unsaved.clear();
+        unsavedDeleteAll = false;
+        return;
+    }
+    sqlite3_busy_timeout(db, wait ? kBusyWaitMs : 0);
+    const bool written = WriteUnsaved();
+    if (!written && !behind)
+        Console::Warning(std::string("preferences store: could not write (") + sqlite3_errmsg(db) +
+                         "); the changes are kept and written as soon as the store allows");
+    behind = !written;
+    sqlite3_busy_timeout(db, behind ? 0 : kBusyWaitMs);
 }
 
 void Store(const std::string& key, Value value) {
-    if (upsertStatement) {
-        sqlite3_stmt* statement = upsertStatement.get();
-        BindText(statement, 1, key);
-        sqlite3_bind_text(statement, 2, TypeName(value), -1, SQLITE_STATIC);
-        BindValue(statement, 3, value);
-        RunWrite(statement, "\"" + key + "\"");
-    }
     values.insert_or_assign(key, std::move(value));
+    unsaved.insert(key);
+    Flush(!behind);
+}
+
+// Moves the unreadable file and its journal files aside, then starts a fresh store with
+// whatever of its prefs table could still be read. A write-ahead log left behind would
+// be replayed into the fresh file, so every move must succeed.
+Attempt MoveAsideAndRetry(const std::string& path, const std::string& problem) {
+    // What can still be read of the damaged file's prefs table.
+    Values salvaged = ReadFile(path, 0).values;
+    const std::string aside = AsidePath(path);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code error;
+        if (fs::exists(path + suffix, error))
+            fs::rename(path + suffix, aside + suffix, error);
+        if (error)
+            return {Outcome::Unavailable, problem + "; it could not be moved aside: " + error.message()};
+    }
+    const std::string kept =
+        salvaged.empty() ? "" : " with the " + std::to_string(salvaged.size()) + " entries it still held";
+    Console::Warning("preferences store " + path + " is unreadable (" + problem + "); moved it to " + aside +
+                     " and started a fresh store" + kept);
+    Attempt attempt = TryOpen(path);
+    if (attempt.outcome == Outcome::Ok)
+        for (auto& [key, value] : salvaged)
+            Store(key, std::move(value));
+    return attempt;
+}
+
+// The values of a file this session must not write, kept in memory; false when the
+// file cannot be read either.
+bool OpenReadOnly(const std::string& path, const std::string& reason) {
+    Rows rows = ReadWithoutWriting(path);
+    if (rows.attempt.outcome != Outcome::Ok)
+        return false;
+    TryOpen(":memory:");
+    values = std::move(rows.values);
+    ReportIgnored(path, rows.ignored);
+    Console::Warning("preferences store " + path + " cannot be written (" + reason +
+                     "); its progress is loaded, but this session's progress will not be saved");
+    return true;
+}
+
+template <class T> const T* Find(const std::string& key) {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
 } // namespace
@@ -262,22 +424,36 @@ void Store(const std::string& key, Value value) {
 bool Prefs::Open(const std::string& path) {
     Close();
     // A directory that cannot be made shows up as the open failing.
-    std::error_code ignored;
-    fs::create_directories(fs::path(path).parent_path(), ignored);
-    Attempt attempt = TryOpen(path);
-    if (attempt.outcome == Outcome::BadFile)
-        attempt = MoveAsideAndRetry(path, attempt.problem);
-    if (attempt.outcome == Outcome::Ok)
-        return true;
-    Console::Warning("preferences store " + path + " cannot be used (" + attempt.problem +
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+    std::string problem = "it is in use by another instance of the game";
+    if (instanceLock.Acquire(fs::path(path).replace_extension(".lock").string())) {
+        Attempt attempt = TryOpen(path);
+        if (attempt.outcome == Outcome::BadFile)
+            attempt = MoveAsideAndRetry(path, attempt.problem);
+        if (attempt.outcome == Outcome::Ok)
+            return true;
+        problem = attempt.problem;
+    }
+    if (fs::exists(path, error) && OpenReadOnly(path, problem))
+        return false;
+    Console::Warning("preferences store " + path + " cannot be used (" + problem +
                      "); preferences are kept in memory for this session");
     TryOpen(":memory:");
     return false;
 }
 
 void Prefs::Close() {
+    Flush(true);
+    if (const size_t lost = unsaved.size() + (unsavedDeleteAll ? 1 : 0); lost > 0)
+        Console::Warning("preferences store: " + std::to_string(lost) +
+                         " changes could not be written and are lost");
+    unsaved.clear();
+    unsavedDeleteAll = false;
+    behind = false;
     CloseConnection();
     values.clear();
+    instanceLock.Release();
 }
 
 std::string Prefs::DefaultPath(const std::string& dataDirOverride) {
@@ -329,22 +505,22 @@ bool Prefs::HasKey(const std::string& key) {
 }
 
 void Prefs::DeleteKey(const std::string& key) {
-    if (deleteStatement) {
-        BindText(deleteStatement.get(), 1, key);
-        RunWrite(deleteStatement.get(), "the deletion of \"" + key + "\"");
-    }
     values.erase(key);
+    unsaved.insert(key);
+    Flush(!behind);
 }
 
 void Prefs::DeleteAll() {
-    if (deleteAllStatement)
-        RunWrite(deleteAllStatement.get(), "the deletion of every key");
     values.clear();
+    unsaved.clear();
+    unsavedDeleteAll = true;
+    Flush(!behind);
 }
 
 void Prefs::Save() {
     if (!db)
         return;
+    Flush(true);
     const int code = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     // Busy only means another connection is reading; the next call catches up.
     if (code != SQLITE_OK && code != SQLITE_BUSY)

@@ -5,11 +5,15 @@ struct sqlite3;
 
 // The player's key-value store: int, float and string values under string keys, kept in
 // an SQLite database (table `prefs`) and served from memory. Every Set and Delete is
-// written through at once, so a crash loses nothing already set. Reading a key as
-// another type than it was stored with gives the default. A store file that is not a
-// readable database is moved aside and a fresh one started; when no file can be
-// written at all, the store lives in memory for the session. Before Open and after
-// Close the store is empty and keeps what is set in memory only. Main thread only.
+// written through at once, so a crash loses nothing already set; a write that finds the
+// file locked waits a moment, and if it still cannot be made it is kept and written with
+// the next one, Save or Close. Reading a key as another type than it was stored with
+// gives the default. A store file that is not a readable database of ours is moved aside
+// and a fresh one started with the entries that could still be read. One game writes a
+// store at a time: while another holds its lock file (`<name>.lock`), or when the file
+// can be read but not written, the store is loaded and then lives in memory for the
+// session; when no file can be used at all, it starts empty in memory. Before Open and
+// after Close the store is empty and keeps what is set in memory only. Main thread only.
 class Prefs {
 public:
     // False when the store could not be kept at path and lives in memory instead.

@@ -3,6 +3,7 @@
 #include "platform/core/Console.h"
 #include <bit>
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -16,6 +17,7 @@
 #include <sqlite3.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -263,6 +265,102 @@ INSTANTIATE_TEST_SUITE_P(PrefsDamages, PrefsDamageTest,
                                          Damage{"OtherSchema", WriteOtherSchema}),
                          [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
+// Damage in the analytics table costs the events, not the player's progress.
+TEST_F(PrefsTest, ReadablePrefsOfADamagedFileAreKept) {
+    std::string events;
+    for (int i = 0; i < 400; ++i)
+        events += "INSERT INTO events(time, name, properties) VALUES('t', 'Game Finished', '" +
+                  std::string(200, 'p') + "');";
+    ExecOn(path, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+                 "INSERT INTO prefs VALUES('PLAYER_PREFS_XP', 'int', 40), ('volume', 'float', 0.5),"
+                 "('PLAYER_PREFS_PLAYER_NAME', 'string', 'Ana');"
+                 "CREATE TABLE events(id INTEGER PRIMARY KEY, time TEXT, name TEXT, properties TEXT);"
+                 "BEGIN;" +
+                     events + "COMMIT;");
+    std::string bytes = ReadBytes(path);
+    ASSERT_GT(bytes.size(), 20u * 4096);
+    // The last pages hold the newest events only.
+    bytes.replace(bytes.size() - 3 * 4096, 3 * 4096, 3 * 4096, '\xAA');
+    WriteBytes(path, bytes);
+
+    EXPECT_TRUE(Prefs::Open(path.string()));
+    EXPECT_EQ(Prefs::GetInt("PLAYER_PREFS_XP"), 40);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(Prefs::GetString("PLAYER_PREFS_PLAYER_NAME"), "Ana");
+    const std::vector<fs::path> aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), bytes);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("3 entries"), std::string::npos) << warnings[0];
+
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("PLAYER_PREFS_XP"), 40);
+    EXPECT_EQ(Prefs::GetString("PLAYER_PREFS_PLAYER_NAME"), "Ana");
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+struct ForeignTable {
+    const char* name;
+    std::string sql; // the table and its rows
+    bool keepsName;  // whether it holds a name the store can read
+};
+
+constexpr const char* kName = "INSERT INTO prefs VALUES('PLAYER_PREFS_PLAYER_NAME', 'string', 'Ana');";
+
+// Tables the store could not write as it expects, though they have our three columns.
+class PrefsForeignTableTest : public PrefsTest, public testing::WithParamInterface<ForeignTable> {};
+
+TEST_P(PrefsForeignTableTest, IsTreatedAsDamageAndItsRowsKept) {
+    ExecOn(path, GetParam().sql);
+
+    EXPECT_TRUE(Prefs::Open(path.string()));
+    EXPECT_EQ(Prefs::GetString("PLAYER_PREFS_PLAYER_NAME"), GetParam().keepsName ? "Ana" : "");
+    EXPECT_EQ(AsideFiles().size(), 1u);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("moved it to"), std::string::npos) << warnings[0];
+
+    Prefs::SetInt("PLAYER_PREFS_XP", 5);
+    Prefs::SetFloat("nan", NAN);
+    Prefs::SetString("PLAYER_PREFS_SKIN_ID", "Ana");
+    Prefs::SetString("PLAYER_PREFS_SKIN_ID", "Bo");
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("PLAYER_PREFS_XP"), 5);
+    EXPECT_TRUE(std::isnan(Prefs::GetFloat("nan")));
+    EXPECT_EQ(Prefs::GetString("PLAYER_PREFS_SKIN_ID"), "Bo");
+    EXPECT_EQ(warnings.size(), 1u) << warnings.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrefsTables, PrefsForeignTableTest,
+    testing::Values(
+        ForeignTable{"IntegerKey",
+                     "CREATE TABLE prefs(key INTEGER PRIMARY KEY, type TEXT NOT NULL, value);"
+                     "INSERT INTO prefs VALUES(7, 'int', 3)",
+                     false},
+        ForeignTable{"TextValue",
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT);" +
+                         std::string(kName),
+                     true},
+        ForeignTable{"ValueNotNull",
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL);" +
+                         std::string(kName),
+                     true},
+        ForeignTable{"UniqueValue",
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value UNIQUE);" +
+                         std::string(kName),
+                     true},
+        ForeignTable{"Check",
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type = "
+                     "'string'), value);" +
+                         std::string(kName),
+                     true},
+        ForeignTable{"Trigger",
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);" +
+                         std::string(kName) +
+                         "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
+                     true}),
+    [](const testing::TestParamInfo<ForeignTable>& info) { return info.param.name; });
+
 TEST_F(PrefsTest, TwoDamagedFilesInARowAreBothKept) {
     for (const char* bytes : {"first garbage, long enough to be no database at all",
                               "second garbage, long enough to be no database at all"}) {
@@ -301,6 +399,166 @@ TEST_F(PrefsTest, AnUnusableLocationKeepsTheStoreInMemory) {
     EXPECT_EQ(Prefs::GetInt("PLAYER_PREFS_XP"), 9);
     EXPECT_NE(Prefs::Database(), nullptr);
     EXPECT_EQ(ReadBytes(blocker), "not a directory");
+}
+
+struct ReadOnlyPlace {
+    const char* name;
+    fs::perms folder;
+    fs::perms file;
+};
+
+class PrefsReadOnlyTest : public PrefsTest, public testing::WithParamInterface<ReadOnlyPlace> {
+protected:
+    // Opens the store in a child process as an ordinary user (root writes any file),
+    // reads the experience, sets another and closes; gives "<opened>|<experience>|" and
+    // its warnings, one a line.
+    std::string OpenAsAnotherUser() {
+        int report[2];
+        EXPECT_EQ(pipe(report), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(report[0]);
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(2);
+            const bool opened = Prefs::Open(path.string());
+            std::string line = std::string(opened ? "1" : "0") + "|" +
+                               std::to_string(Prefs::GetInt("PLAYER_PREFS_XP")) + "|";
+            Prefs::SetInt("PLAYER_PREFS_XP", 50);
+            Prefs::Close();
+            for (const std::string& warning : warnings)
+                line += warning + "\n";
+            _exit(write(report[1], line.data(), line.size()) == static_cast<ssize_t>(line.size()) ? 0 : 1);
+        }
+        close(report[1]);
+        std::string line;
+        char buffer[512];
+        for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
+            line.append(buffer, static_cast<size_t>(n));
+        close(report[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << status;
+        return WEXITSTATUS(status) == 2 ? "no ordinary user" : line;
+    }
+};
+
+TEST_P(PrefsReadOnlyTest, IsLoadedPlayedWithAndLeftAlone) {
+    ASSERT_TRUE(Prefs::Open(path.string()));
+    Prefs::SetInt("PLAYER_PREFS_XP", 40);
+    Prefs::Close();
+    const std::string before = ReadBytes(path);
+    fs::permissions(path, GetParam().file);
+    fs::permissions(dir, GetParam().folder);
+
+    const std::string report = OpenAsAnotherUser();
+    fs::permissions(dir, fs::perms::owner_all);
+    if (report == "no ordinary user")
+        GTEST_SKIP() << "cannot run as an ordinary user here";
+    EXPECT_EQ(report.substr(0, report.find('|', 2) + 1), "0|40|") << report;
+    EXPECT_NE(report.find("will not be saved"), std::string::npos) << report;
+    EXPECT_EQ(report.find('\n'), report.size() - 1) << "one warning only: " << report;
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrefsReadOnly, PrefsReadOnlyTest,
+    testing::Values(ReadOnlyPlace{"File", fs::perms::all, fs::perms::owner_read | fs::perms::others_read},
+                    ReadOnlyPlace{"Folder",
+                                  fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec,
+                                  fs::perms::all},
+                    ReadOnlyPlace{"Both",
+                                  fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec,
+                                  fs::perms::owner_read | fs::perms::others_read}),
+    [](const testing::TestParamInfo<ReadOnlyPlace>& info) { return info.param.name; });
+
+// Another program (a database shell) writing the file holds its lock for a moment.
+TEST_F(PrefsTest, AWriteWaitsForAnotherProgramsLock) {
+    ASSERT_TRUE(Prefs::Open(path.string()));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('Kill', 'int', 3)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    Prefs::SetInt("GamePlayed", 12);
+    release.join();
+    sqlite3_close(other);
+
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("GamePlayed"), 12);
+    EXPECT_EQ(Prefs::GetInt("Kill"), 3);
+}
+
+TEST_F(PrefsTest, WritesBlockedForLongAreKeptAndWrittenLater) {
+    ASSERT_TRUE(Prefs::Open(path.string()));
+    Prefs::SetInt("Deleted", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Prefs::SetInt("GamePlayed", 12);
+    Prefs::SetString("PLAYER_PREFS_PLAYER_NAME", "Ana");
+    Prefs::DeleteKey("Deleted");
+    EXPECT_EQ(warnings.size(), 1u);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("GamePlayed"), 12);
+    EXPECT_EQ(Prefs::GetString("PLAYER_PREFS_PLAYER_NAME"), "Ana");
+    EXPECT_FALSE(Prefs::HasKey("Deleted"));
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+// A second game on the same folder shows the progress but leaves the first game's file
+// to the first game.
+TEST_F(PrefsTest, ASecondInstanceLoadsTheStoreButNeverWritesIt) {
+    int toParent[2];
+    int toChild[2];
+    ASSERT_EQ(pipe(toParent), 0);
+    ASSERT_EQ(pipe(toChild), 0);
+    const pid_t first = fork();
+    ASSERT_NE(first, -1);
+    if (first == 0) {
+        char go = 0;
+        const bool opened = Prefs::Open(path.string());
+        Prefs::SetInt("PLAYER_PREFS_XP", 40);
+        Prefs::SetInt("GamePlayed", 1);
+        const bool told = write(toParent[1], "r", 1) == 1;
+        const bool answered = read(toChild[0], &go, 1) == 1;
+        Prefs::SetInt("GamePlayed", 2);
+        Prefs::Close();
+        _exit(opened && told && answered ? 0 : 1);
+    }
+    char ready = 0;
+    ASSERT_EQ(read(toParent[0], &ready, 1), 1);
+
+    EXPECT_FALSE(Prefs::Open(path.string()));
+    EXPECT_EQ(Prefs::GetInt("PLAYER_PREFS_XP"), 40);
+    EXPECT_EQ(Prefs::GetInt("GamePlayed"), 1);
+    // No assertion may return before the first instance is let go.
+    const std::string warning = warnings.size() == 1 ? warnings[0] : testing::PrintToString(warnings);
+    EXPECT_NE(warning.find("another instance"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("will not be saved"), std::string::npos) << warning;
+    Prefs::SetInt("GamePlayed", 7);
+    Prefs::SetInt("PLAYER_PREFS_XP", 90);
+    Prefs::DeleteAll();
+    Prefs::Close();
+
+    EXPECT_EQ(write(toChild[1], "g", 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (const int fd : {toParent[0], toParent[1], toChild[0], toChild[1]})
+        close(fd);
+
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("PLAYER_PREFS_XP"), 40);
+    EXPECT_EQ(Prefs::GetInt("GamePlayed"), 2);
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 TEST_F(PrefsTest, AKilledProcessLosesNothingItHadSet) {
