@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Mathf.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -20,5 +21,5 @@ void AchievementManager::SetPersistentData(AchievementKeys key, int newData, boo
 }
 
 void AchievementManager::IncrementPersistentData(AchievementKeys key, int increment) {
-    Prefs::SetInt(KeyName(key), GetData(key) + increment);
+    Prefs::SetInt(KeyName(key), Mathf::SaturatingAdd(GetData(key), increment));
 }

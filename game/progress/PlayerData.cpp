@@ -1,13 +1,20 @@
 #include "game/progress/PlayerData.h"
 
+#include "platform/core/Mathf.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/GameObject.h"
-#include <algorithm>
-#include <climits>
-#include <cstdint>
+#include "platform/ui/Utf8.h"
+
+namespace {
+// A stored name may have been written by anything; the rows and labels that show it are
+// sized for what the name field takes.
+std::string Capped(const std::string& name) {
+    return std::string(Utf8::Prefix(name, PlayerData::NameCharacterLimit));
+}
+} // namespace
 
 void PlayerData::Awake() {
-    _playerName = Prefs::GetString(PLAYER_PREFS_PLAYER_NAME, PrefsKeys::PLAYER_NAME_DEFAULT);
+    _playerName = Capped(Prefs::GetString(PLAYER_PREFS_PLAYER_NAME, PrefsKeys::PLAYER_NAME_DEFAULT));
     _playerColorId = Prefs::GetString(PLAYER_PREFS_SKIN_ID, PrefsKeys::SKIN_ID_DEFAULT);
     _playerColorIndex = Prefs::GetInt(PLAYER_PREFS_SKIN_INDEX, 0);
     _bestScore = Prefs::GetInt(PLAYER_PREFS_BEST_SCORE, 0);
@@ -15,8 +22,8 @@ void PlayerData::Awake() {
 }
 
 void PlayerData::SetPlayerName(const std::string& name) {
-    _playerName = name;
-    Prefs::SetString(PLAYER_PREFS_PLAYER_NAME, name);
+    _playerName = Capped(name);
+    Prefs::SetString(PLAYER_PREFS_PLAYER_NAME, _playerName);
 }
 
 void PlayerData::SetPlayerSkinId(const std::string& id) {
@@ -37,7 +44,5 @@ void PlayerData::SetPlayerXp(int xp) {
 }
 
 void PlayerData::IncrementPlayerXp(int inc) {
-    // A damaged store can hold any value; the sum stays an int instead of overflowing.
-    const int64_t sum = int64_t{_xp} + inc;
-    SetPlayerXp(static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX)));
+    SetPlayerXp(Mathf::SaturatingAdd(_xp, inc));
 }

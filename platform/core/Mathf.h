@@ -65,6 +65,13 @@ public:
     static int FloorToInt(float f);
     static int CeilToInt(float f);
     static constexpr float Sign(float f) { return f >= 0 ? 1.0f : -1.0f; }
+    // a + b held at the int range: stored counters stop at their limit instead of wrapping.
+    static constexpr int SaturatingAdd(int a, int b) {
+        const long long sum = static_cast<long long>(a) + b;
+        const long long low = std::numeric_limits<int>::min();
+        const long long high = std::numeric_limits<int>::max();
+        return static_cast<int>(sum < low ? low : (sum > high ? high : sum));
+    }
 
     static float Sqrt(float f);
     static float Pow(float f, float p);

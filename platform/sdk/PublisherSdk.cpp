@@ -1,10 +1,10 @@
 #include "platform/sdk/PublisherSdk.h"
 
 #include "platform/core/Console.h"
+#include "platform/core/Mathf.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/sdk/Analytics.h"
 #include <algorithm>
-#include <climits>
 #include <optional>
 #include <utility>
 
@@ -128,9 +128,7 @@ void PublisherSdk::GameStarted() {
 }
 
 void PublisherSdk::GameFinished(bool completed, double score, const EventProperties& properties) {
-    const int played = Prefs::GetInt(GameCountKey, 0);
-    // A damaged store can hold the largest int; the count then stays there.
-    Prefs::SetInt(GameCountKey, played < INT_MAX ? played + 1 : played);
+    Prefs::SetInt(GameCountKey, Mathf::SaturatingAdd(Prefs::GetInt(GameCountKey, 0), 1));
     EventProperties report = properties;
     report.insert_or_assign("completed", completed);
     report.insert_or_assign("score", score);

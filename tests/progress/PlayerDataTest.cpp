@@ -7,6 +7,7 @@
 #include <climits>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -107,6 +108,35 @@ TEST_F(PlayerDataTest, ExperienceFromADamagedStoreDoesNotOverflow) {
     data->IncrementPlayerXp(5);
     EXPECT_EQ(data->XP(), INT_MAX);
     EXPECT_EQ(Prefs::GetInt("PLAYER_PREFS_XP"), INT_MAX);
+}
+
+struct NameCase {
+    const char* name;
+    std::string given;
+    std::string kept;
+};
+
+// The HUD rows and labels are sized for what the name field takes, counted in characters.
+TEST_F(PlayerDataTest, NamesAreCutToTheNameFieldsLengthWhenReadAndWhenSet) {
+    const std::string sixteen = "Abcdefghijklmnop";
+    const NameCase cases[] = {
+        {"Fits", sixteen, sixteen},
+        {"Long", sixteen + "q", sixteen},
+        {"Huge", std::string(10'000'000, 'n'), std::string(16, 'n')},
+        {"Chinese", "名前名前名前名前名前名前名前名前名前", "名前名前名前名前名前名前名前名前"},
+        {"FourByteAtTheEdge", std::string(15, 'a') + "😀😀", std::string(15, 'a') + "😀"},
+        {"Empty", "", ""},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::SetString("PLAYER_PREFS_PLAYER_NAME", c.given);
+        PlayerData* data = Relaunch();
+        EXPECT_EQ(data->PlayerName(), c.kept);
+
+        data->SetPlayerName(c.given);
+        EXPECT_EQ(data->PlayerName(), c.kept);
+        EXPECT_EQ(Prefs::GetString("PLAYER_PREFS_PLAYER_NAME"), c.kept);
+    }
 }
 
 TEST_F(PlayerDataTest, ASecondProfileDestroysItsObject) {
