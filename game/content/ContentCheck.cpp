@@ -1,25 +1,17 @@
 #include "game/content/ContentCheck.h"
 #include "game/content/GameContentLoader.h"
+#include "game/content/NameLists.h"
 #include "game/content/UiLayoutLoader.h"
+#include "platform/localisation/LocalizationManager.h"
 #include <filesystem>
-
-namespace {
-
-// Read by their own loaders; here only their presence is checked.
-constexpr const char* requiredFiles[] = {"names/latin.txt", "names/cjk.txt", "text/English.json"};
-
-} // namespace
 
 std::vector<std::string> CheckContent(const std::string& contentDir) {
     LoadedContent content;
     std::vector<std::string> problems = LoadContent(contentDir, content);
-    for (const char* file : requiredFiles) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(content.Label(file), error)) {
-            problems.push_back(content.Label(file) + ": missing file");
-        }
-    }
-    const std::vector<std::string> layouts = CheckUiLayouts(contentDir);
-    problems.insert(problems.end(), layouts.begin(), layouts.end());
+    // Every other file start-up reads, by the readers start-up uses and in its order.
+    for (const std::vector<std::string>& more :
+         {CheckNameLists(contentDir), CheckUiLayouts(contentDir),
+          LocalizationManager::Check((std::filesystem::path(contentDir) / "text").string())})
+        problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

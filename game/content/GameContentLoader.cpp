@@ -65,8 +65,9 @@ std::vector<std::string> LoadContent(const std::string& contentDir, LoadedConten
             content.mapTemplates.emplace(path.stem().string(), std::move(*map));
         }
     }
-    const std::vector<std::string> references = CheckReferences(content);
-    problems.insert(problems.end(), references.begin(), references.end());
+    for (const std::string& line : CheckReferences(content)) {
+        problems.push_back(ContentError::Shortened(line));
+    }
     return problems;
 }
 

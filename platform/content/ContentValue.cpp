@@ -8,10 +8,12 @@
 
 namespace {
 
+// A string is quoted as it is (the problem line cuts quoted values); any other value is
+// cut here, as an array or object can be of any size.
 std::string Describe(const nlohmann::json& json) {
     // Built by appending: g++ 12 warns falsely on "\"" + string here.
     if (!json.is_string()) {
-        return json.dump();
+        return ContentError::Prefix(json.dump(), ContentError::kQuoteLimit);
     }
     std::string text = "\"";
     text += json.get<std::string>();
@@ -61,7 +63,8 @@ void ContentValue::ExpectObject() const {
 }
 
 std::string ContentValue::Child(std::string_view key) const {
-    return _where.empty() ? std::string(key) : _where + "." + std::string(key);
+    const std::string name = ContentError::Prefix(key, ContentError::kQuoteLimit);
+    return _where.empty() ? name : _where + "." + name;
 }
 
 bool ContentValue::Has(std::string_view key) const {

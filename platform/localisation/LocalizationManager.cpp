@@ -34,6 +34,18 @@ Texts ReadTexts(const std::filesystem::path& path) {
     return texts;
 }
 
+// English first, even when it is missing, then the others by name.
+std::vector<std::filesystem::path> LanguageFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> others;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".json" && entry.path().stem() != kEnglish)
+            others.push_back(entry.path());
+    std::sort(others.begin(), others.end());
+    others.insert(others.begin(), folder / (kEnglish + ".json"));
+    return others;
+}
+
 bool Known(const std::string& language) {
     return state.languages.contains(language);
 }
@@ -51,13 +63,21 @@ std::string StartLanguage() {
 
 void LocalizationManager::Init(const std::string& textDirectory) {
     Reset();
-    const std::filesystem::path folder(textDirectory);
-    state.languages[kEnglish] = ReadTexts(folder / (kEnglish + ".json"));
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().extension() == ".json" && entry.path().stem() != kEnglish)
-            state.languages[entry.path().stem().string()] = ReadTexts(entry.path());
+    for (const std::filesystem::path& file : LanguageFiles(textDirectory))
+        state.languages[file.stem().string()] = ReadTexts(file);
     state.current = StartLanguage();
+}
+
+std::vector<std::string> LocalizationManager::Check(const std::string& textDirectory) {
+    std::vector<std::string> problems;
+    for (const std::filesystem::path& file : LanguageFiles(textDirectory)) {
+        try {
+            ReadTexts(file);
+        } catch (const ContentError& error) {
+            problems.emplace_back(error.what());
+        }
+    }
+    return problems;
 }
 
 void LocalizationManager::Reset() {

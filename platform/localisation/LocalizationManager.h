@@ -16,6 +16,9 @@ public:
     // read or is not a flat object of texts throws a ContentError naming it; English must
     // be there.
     static void Init(const std::string& textDirectory);
+    // Reads the folder's files as Init does, changing nothing: one line per file that
+    // cannot be used.
+    static std::vector<std::string> Check(const std::string& textDirectory);
     // Back to no texts at all and English (tests).
     static void Reset();
 

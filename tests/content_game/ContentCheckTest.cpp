@@ -1,12 +1,15 @@
 #include "game/content/ContentCheck.h"
 #include "game/content/GameContentLoader.h"
+#include "game/content/NameLists.h"
 #include "platform/content/ContentError.h"
+#include "platform/localisation/LocalizationManager.h"
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -26,13 +29,6 @@ public:
         }
         _root = pattern;
         fs::copy(sourceContent, Dir(), fs::copy_options::recursive);
-        // Files other loaders read; only their presence matters here.
-        for (const char* file : {"names/latin.txt", "names/cjk.txt", "text/English.json"}) {
-            if (!fs::exists(Dir() / file)) {
-                fs::create_directories((Dir() / file).parent_path());
-                std::ofstream(Dir() / file) << "x";
-            }
-        }
     }
     ~ContentCopy() {
         std::error_code error;
@@ -62,7 +58,7 @@ struct BrokenCase {
     const char* name;
     const char* file; // the file the problem line must name
     std::function<void(const ContentCopy&)> breakIt;
-    const char* expected; // how the line goes on after "<file>: "
+    std::string expected; // how the line goes on after "<file>: "
 };
 
 class BrokenContent : public testing::TestWithParam<BrokenCase> {};
@@ -76,17 +72,29 @@ TEST_P(BrokenContent, GivesOneLineNamingTheFileAndStopsStartUp) {
     ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
     EXPECT_EQ(problems.front().rfind(start, 0), 0u) << problems.front();
 
-    if (std::string(GetParam().file).rfind("names/", 0) == 0 ||
-        std::string(GetParam().file).rfind("text/", 0) == 0) {
-        return; // read by other loaders at start-up
-    }
+    // Start-up stops on the same line, from the reader of that kind of file.
+    const std::string file = GetParam().file;
     try {
-        LoadGameContent(copy.Dir().string());
+        if (file.rfind("names/", 0) == 0) {
+            LoadNameLists(copy.Dir().string());
+        } else if (file.rfind("text/", 0) == 0) {
+            LocalizationManager::Init((copy.Dir() / "text").string());
+        } else {
+            LoadGameContent(copy.Dir().string());
+        }
         ADD_FAILURE() << "start-up went on with broken content";
     } catch (const ContentError& error) {
         EXPECT_EQ(error.what(), problems.front());
     }
+    LocalizationManager::Reset();
 }
+
+std::string Nested(int depth) {
+    return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+}
+
+const std::string kHuge(1'000'000, 'x');
+const std::string kCut = std::string(40, 'x') + "…";
 
 void Set(const ContentCopy& copy, const std::string& file, const std::string& pointer, const json& value) {
     copy.Edit(file, [&](json& data) { data[json::json_pointer(pointer)] = value; });
@@ -112,6 +120,58 @@ const BrokenCase brokenCases[] = {
      "missing file"},
     {"MissingTexts", "text/English.json", [](const ContentCopy& c) { c.Remove("text/English.json"); },
      "missing file"},
+    {"MalformedTranslations", "text/French.json",
+     [](const ContentCopy& c) { c.Write("text/French.json", "{"); }, "malformed JSON: parse error at line 1"},
+    {"TranslationNotAText", "text/German.json",
+     [](const ContentCopy& c) { Set(c, "text/German.json", "/_PLAY", 3); },
+     "_PLAY: expected a string, got 3"},
+    {"EmptyName", "names/latin.txt",
+     [](const ContentCopy& c) { c.Write("names/latin.txt", "Ana,,Bo,Cy,Di,Ed,Fa,Gu,Hi,Io"); },
+     "name 2 is empty"},
+    {"BlankName", "names/cjk.txt",
+     [](const ContentCopy& c) {
+         c.Write("names/cjk.txt", "小笼包,奶茶控,糖葫芦,跑跑熊,阿呆,豆豆,圆圆,乐乐,甜甜, \n");
+     },
+     "name 10 is empty"},
+    {"EmptyNameList", "names/latin.txt", [](const ContentCopy& c) { c.Write("names/latin.txt", "\n"); },
+     "name 1 is empty"},
+    {"LongName", "names/cjk.txt",
+     [](const ContentCopy& c) {
+         c.Write("names/cjk.txt",
+                 "小笼包,奶茶控糖葫芦跑跑熊追风少年快乐小鸭小胖墩,阿呆,豆豆,圆圆,乐乐,甜甜,萌萌,球球");
+     },
+     "name 2 \"奶茶控糖葫芦跑跑熊追风少年快乐小鸭小胖墩\" is longer than 16 characters"},
+    {"FewNames", "names/latin.txt", [](const ContentCopy& c) { c.Write("names/latin.txt", "Ana,Bo"); },
+     "holds 2 names; the bots of a match need at least 9"},
+    {"NamesFromAPipe", "names/cjk.txt",
+     [](const ContentCopy& c) {
+         c.Remove("names/cjk.txt");
+         ASSERT_EQ(mkfifo(c.Label("names/cjk.txt").c_str(), 0600), 0);
+     },
+     "not a regular file"},
+    {"NamesFromADevice", "names/latin.txt",
+     [](const ContentCopy& c) {
+         c.Remove("names/latin.txt");
+         fs::create_symlink("/dev/zero", c.Dir() / "names/latin.txt");
+     },
+     "not a regular file"},
+    {"HugeNames", "names/latin.txt",
+     [](const ContentCopy& c) { c.Write("names/latin.txt", std::string(5'000'000, 'a')); },
+     "larger than the 4 MiB a content file may hold"},
+    {"DeepNesting", "tuning.json", [](const ContentCopy& c) { c.Write("tuning.json", Nested(100'000)); },
+     "malformed JSON: nested deeper than 64 levels"},
+    {"DeepNestingInAField", "skins.json",
+     [](const ContentCopy& c) { c.Write("skins.json", "{\"Skins\": " + Nested(100'000) + "}"); },
+     "malformed JSON: nested deeper than 64 levels"},
+    {"NumberOverflow", "tuning.json",
+     [](const ContentCopy& c) { c.Write("tuning.json", "{\"TeamCount\": 1e400}"); },
+     "malformed JSON: number overflow parsing '1e400'"},
+    {"HugeValueInALoader", "features.json",
+     [](const ContentCopy& c) { Set(c, "features.json", "/features/0/feature", kHuge); },
+     "features[0].feature: unknown feature \"" + kCut + "\""},
+    {"HugeValueInAReference", "maps.json",
+     [](const ContentCopy& c) { Set(c, "maps.json", "/MapAssets/0/Icon", kHuge); },
+     "MapAssets[0].Icon: no picture file \"" + kCut + "\""},
     {"MalformedRanks", "ranks.json",
      [](const ContentCopy& c) { c.Write("ranks.json", "{\"RankInfos\": [1, 2,"); },
      "malformed JSON: parse error at line 1"},
