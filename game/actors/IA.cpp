@@ -201,8 +201,9 @@ float IA::ReadProgressiveBoxSize() {
     constexpr int kSlots = PrefsKeys::HISTORY_SCORE_COUNT;
     constexpr int kMaxScore = kSlots * (kSlots + 1) / 2;
     int score = 0;
+    // A stored outcome is 1, 0 or -1; anything else is a damaged store, read as its sign.
     for (int slot = 1; slot <= kSlots; ++slot)
-        score += (kSlots + 1 - slot) * Prefs::GetInt(PrefsKeys::HistoryScore(slot), 0);
+        score += (kSlots + 1 - slot) * std::clamp(Prefs::GetInt(PrefsKeys::HistoryScore(slot), 0), -1, 1);
     const int gameCount = Prefs::GetInt(PrefsKeys::QUILLBOX_GAME_COUNT, 0);
     // A feature asking for no matches at all would divide by zero: full weight at once.
     const int fullWeightGames = std::max(1, game.ProgressiveIANbGame());

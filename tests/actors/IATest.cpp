@@ -320,7 +320,15 @@ INSTANTIATE_TEST_SUITE_P(
                       SightCase{"WonOnlyTheOldest", {-1, -1, -1, -1, 1}, 20, 20, 0.1f + 14.9f / 15},
                       SightCase{"NoHistoryYet", {}, 20, 20, 7.55f},
                       SightCase{"BeyondFullWeightTheCurveCaps", {1, 1, 1, 1, 1}, 40, 20, 15},
-                      SightCase{"NoMatchesForFullWeightMeansAtOnce", {1, 1, 1, 1, 1}, 1, 0, 15}),
+                      SightCase{"NoMatchesForFullWeightMeansAtOnce", {1, 1, 1, 1, 1}, 1, 0, 15},
+                      // A damaged store: outcomes beyond +-1 count as their sign, never overflow.
+                      SightCase{"DamagedOutcomesCountAsTheirSign",
+                                {2147483647, 2147483647, 2147483647, 2147483647, 2147483647},
+                                20,
+                                20,
+                                15},
+                      SightCase{
+                          "DamagedLossesCountAsLosses", {-2147483647 - 1, -7, -1, -1, -1}, 20, 20, 0.1f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IAScene, TheSightBoxSeesBesideTheLineAndHeadsForTheUnitItself) {
