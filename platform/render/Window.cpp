@@ -7,9 +7,24 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include "platform/core/Console.h"
+#include "platform/render/Gl.h"
+
 namespace {
+constexpr int kSamples = 4; // multisampling smooths every edge of the city and the crowds
+
 std::runtime_error SdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+SDL_Window* CreateWindow(const std::string& title, int width, int height) {
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+void RequestSamples(int samples) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 }
 } // namespace
 
@@ -21,14 +36,28 @@ Window::Window(const std::string& title, int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // A driver without multisampled visuals refuses the window or the context: ask again
+    // without, and draw with aliased edges rather than not at all.
+    RequestSamples(kSamples);
+    _window = CreateWindow(title, width, height);
+    if (_window) {
+        _context = SDL_GL_CreateContext(_window);
+        if (!_context) {
+            SDL_DestroyWindow(_window);
+            _window = nullptr;
+        }
+    }
+    if (!_window) {
+        RequestSamples(0);
+        _window = CreateWindow(title, width, height);
+    }
     if (!_window) {
         const auto failure = SdlFailure("cannot open a window");
         SDL_Quit();
         throw failure;
     }
-    _context = SDL_GL_CreateContext(_window);
+    if (!_context)
+        _context = SDL_GL_CreateContext(_window);
     if (!_context) {
         const auto failure = SdlFailure("cannot create an OpenGL 3.3 core context");
         SDL_DestroyWindow(_window);
@@ -37,6 +66,12 @@ Window::Window(const std::string& title, int width, int height) {
     }
     SDL_GL_MakeCurrent(_window, _context);
     SDL_GL_SetSwapInterval(0); // the loop paces frames itself
+    int samples = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+    if (samples > 0)
+        glEnable(GL_MULTISAMPLE);
+    Console::Log("window: " +
+                 (samples > 0 ? std::to_string(samples) + "x multisampling" : "no multisampling"));
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
