@@ -10,6 +10,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/SceneLook.h"
 #include "platform/graphics/WorldText.h"
 #include "platform/input/Joystick.h"
 #include "platform/scene/Engine.h"
@@ -60,6 +61,7 @@ void DrawList::Collect(const Engine& engine) {
     texts.clear();
     sticks.clear();
     camera = Camera::main();
+    look = nullptr;
     for (const GameObject* root : engine.roots())
         if (root->IsAlive())
             Visit(*root, kIdentity, nullptr);
@@ -81,7 +83,7 @@ void DrawList::Visit(const GameObject& object, const Matrix& parentMatrix, const
         const std::type_info& type = typeid(*component);
         if (type == typeid(MeshRenderer)) {
             const auto& renderer = static_cast<const MeshRenderer&>(*component);
-            Instance instance{worldMatrix, renderer.DrawColor(), 0};
+            Instance instance{worldMatrix, renderer.DrawColor(), 0, renderer.DrawShading(), renderer.shadow};
             if (animator) {
                 instance.model[14] -= animator->BobHeight(); // up is -z
                 instance.swingDegrees = animator->SwingDegrees();
@@ -111,6 +113,9 @@ void DrawList::Visit(const GameObject& object, const Matrix& parentMatrix, const
                 transparent[static_cast<size_t>(MeshKind::Sphere)].push_back(
                     {model, system.ColorOf(particle), 0});
             }
+        } else if (type == typeid(SceneLook)) {
+            if (!look)
+                look = &static_cast<const SceneLook&>(*component).look;
         } else if (type == typeid(WorldText)) {
             const auto& text = static_cast<const WorldText&>(*component);
             if (!text.text.empty())

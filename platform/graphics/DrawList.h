@@ -6,7 +6,10 @@
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "platform/graphics/Look.h"
 #include "platform/graphics/MeshKind.h"
+#include "platform/graphics/Shading.h"
+#include "platform/graphics/ShadowShape.h"
 
 class Camera;
 class Engine;
@@ -23,6 +26,8 @@ public:
         std::array<float, 16> model; // column-major
         Color color;
         float swingDegrees = 0; // limb swing of a unit body
+        Shading shading = Shading::Lit;
+        ShadowShape shadow = ShadowShape::None;
     };
     struct Text {
         Vector3 position;
@@ -42,6 +47,7 @@ public:
     void SortTransparent();
 
     const Camera* camera = nullptr; // the main camera, or null: nothing to draw
+    const Look* look = nullptr;     // the first active SceneLook's, or null: the built-in look
     std::array<std::vector<Instance>, kMeshKindCount> opaque;
     std::array<std::vector<Instance>, kMeshKindCount> transparent;
     std::vector<Text> texts;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Color.h"
+#include "platform/graphics/Shading.h"
 
 // How a surface is drawn: its colour ("_Color") and whether it is see-through. Renderers
 // hold materials by shared handle, so one material (the buildings', the transparent one)
@@ -7,10 +8,11 @@
 class Material {
 public:
     Material() = default;
-    explicit Material(const Color& color, bool transparent = false)
-        : color(color), transparent(transparent) {}
+    explicit Material(const Color& color, bool transparent = false, Shading shading = Shading::Lit)
+        : color(color), transparent(transparent), shading(shading) {}
 
     Color color{1, 1, 1, 1};
     // Drawn after the opaque meshes, blended by the colour's alpha.
     bool transparent = false;
+    Shading shading = Shading::Lit;
 };

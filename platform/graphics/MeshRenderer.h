@@ -4,6 +4,7 @@
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MaterialPropertyBlock.h"
 #include "platform/graphics/MeshKind.h"
+#include "platform/graphics/ShadowShape.h"
 #include "platform/scene/Component.h"
 
 // Draws one mesh at its object's pose with a material. Without a material it draws white.
@@ -14,6 +15,9 @@ public:
         : mesh(mesh), _sharedMaterial(std::move(material)) {}
 
     MeshKind mesh = MeshKind::Box;
+    // Kept by the renderer whatever material it wears, so a see-through building still
+    // shades the street.
+    ShadowShape shadow = ShadowShape::None;
 
     const std::shared_ptr<Material>& sharedMaterial() const { return _sharedMaterial; }
     void SetSharedMaterial(std::shared_ptr<Material> material);
@@ -27,6 +31,7 @@ public:
     // The colour drawn: the block's "_Color" when set, else the material's.
     Color DrawColor() const;
     bool IsTransparent() const { return _sharedMaterial && _sharedMaterial->transparent; }
+    Shading DrawShading() const { return _sharedMaterial ? _sharedMaterial->shading : Shading::Lit; }
 
 private:
     std::shared_ptr<Material> _sharedMaterial;

@@ -5,7 +5,7 @@
 
 namespace {
 // Attribute locations shared with the scene shader.
-constexpr GLuint kPosition = 0, kNormal = 1, kPart = 2, kModel = 3, kColor = 7, kSwing = 8;
+constexpr GLuint kPosition = 0, kNormal = 1, kPart = 2, kModel = 3, kColor = 7, kSwing = 8, kShading = 9;
 
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -50,6 +50,10 @@ InstancedMesh::InstancedMesh(const MeshData& mesh) : _indexCount(static_cast<GLs
     glVertexAttribPointer(kSwing, 1, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
                           Offset(offsetof(GpuInstance, swing)));
     glVertexAttribDivisor(kSwing, 1);
+    glEnableVertexAttribArray(kShading);
+    glVertexAttribPointer(kShading, 1, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
+                          Offset(offsetof(GpuInstance, shading)));
+    glVertexAttribDivisor(kShading, 1);
     glBindVertexArray(0);
 }
 
@@ -73,6 +77,7 @@ void InstancedMesh::Draw(const std::vector<DrawList::Instance>& instances) {
         out.color[2] = in.color.b;
         out.color[3] = in.color.a;
         out.swing = in.swingDegrees;
+        out.shading = static_cast<float>(in.shading);
     }
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);

@@ -6,7 +6,7 @@
 #include "platform/render/Gl.h"
 
 // One mesh on the GPU with a buffer of per-instance data (model matrix, colour, limb
-// swing): a whole batch of DrawList instances is one draw call.
+// swing, shading): a whole batch of DrawList instances is one draw call.
 class InstancedMesh {
 public:
     explicit InstancedMesh(const MeshData& mesh);
@@ -21,6 +21,7 @@ private:
         float model[16];
         float color[4];
         float swing;
+        float shading;
     };
 
     GLuint _vertexArray = 0;

@@ -7,57 +7,18 @@
 #include "platform/core/Quaternion.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/PrimitiveMesh.h"
+#include "platform/render/SceneShaders.h"
 #include "platform/scene/Transform.h"
 
 namespace {
-const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in float aPart;
-layout(location = 3) in mat4 iModel;
-layout(location = 7) in vec4 iColor;
-layout(location = 8) in float iSwing;
-uniform mat4 uViewProjection;
-uniform float uHip;
-uniform float uShoulder;
-out vec3 vNormal;
-out vec4 vColor;
-
-// Limbs turn about the body's x axis at the hip or shoulder; each leg swings with the
-// opposite arm.
-void main() {
-    vec3 p = aPosition;
-    vec3 n = aNormal;
-    int part = int(aPart + 0.5);
-    if (part != 0) {
-        float side = (part == 1 || part == 4) ? 1.0 : -1.0;
-        float a = radians(iSwing) * side;
-        mat3 turn = mat3(1.0, 0.0, 0.0, 0.0, cos(a), sin(a), 0.0, -sin(a), cos(a));
-        vec3 pivot = vec3(0.0, part <= 2 ? uHip : uShoulder, 0.0);
-        p = turn * (p - pivot) + pivot;
-        n = turn * n;
-    }
-    vNormal = normalize(mat3(iModel) * n);
-    vColor = iColor;
-    gl_Position = uViewProjection * (iModel * vec4(p, 1.0));
-}
-)";
-
-const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec4 vColor;
-uniform vec3 uTowardLight;
-out vec4 fragColor;
-
-void main() {
-    float diffuse = max(dot(normalize(vNormal), uTowardLight), 0.0);
-    vec3 light = vec3(0.48, 0.50, 0.56) + vec3(0.62, 0.60, 0.55) * diffuse;
-    fragColor = vec4(vColor.rgb * light, vColor.a);
-}
-)";
+const Look kBuiltInLook;
 
 glm::vec3 ToGlm(const Vector3& v) {
     return {v.x, v.y, v.z};
+}
+
+glm::vec3 ToGlm(const Color& c) {
+    return {c.r, c.g, c.b};
 }
 
 // World to OpenGL eye space: right and up stay, forward becomes -z. That mirror turns the
@@ -79,9 +40,20 @@ glm::mat4 ViewMatrix(const Transform& view) {
     m[3][2] = glm::dot(forward, eye);
     return m;
 }
+
+ShaderProgram ShadowProgram(SceneShaders::Pass pass) {
+    return ShaderProgram(SceneShaders::Vertex(pass).c_str(),
+                         SceneShaders::Fragment(pass, Shading::Lit).c_str());
+}
 } // namespace
 
-SceneRenderer::SceneRenderer() : _shader(kVertexShader, kFragmentShader) {
+SceneRenderer::SceneRenderer()
+    : _projectedShadows(ShadowProgram(SceneShaders::Pass::ProjectedShadows)),
+      _blobShadows(ShadowProgram(SceneShaders::Pass::BlobShadows)) {
+    for (int shading = 0; shading < kShadingCount; ++shading)
+        _surfaces[static_cast<size_t>(shading)] = std::make_unique<ShaderProgram>(
+            SceneShaders::Vertex(SceneShaders::Pass::Surfaces).c_str(),
+            SceneShaders::Fragment(SceneShaders::Pass::Surfaces, static_cast<Shading>(shading)).c_str());
     for (int kind = 0; kind < kMeshKindCount; ++kind)
         _meshes[static_cast<size_t>(kind)] =
             std::make_unique<InstancedMesh>(PrimitiveMesh::Build(static_cast<MeshKind>(kind)));
@@ -93,7 +65,8 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height) {
     const Camera* camera = list.camera;
     const Color background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
     glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!camera)
         return;
 
@@ -101,14 +74,12 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height) {
     const glm::mat4 projection = glm::perspective(glm::radians(camera->fieldOfView), aspect,
                                                   camera->nearClipPlane, camera->farClipPlane);
     const glm::mat4 viewProjection = projection * ViewMatrix(camera->transform());
-
-    _shader.Use();
-    glUniformMatrix4fv(_shader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform1f(_shader.Uniform("uHip"), PrimitiveMesh::kHipHeight);
-    glUniform1f(_shader.Uniform("uShoulder"), PrimitiveMesh::kShoulderHeight);
-    // Sun high above (-z), a little from the lower left of the map.
-    const glm::vec3 towardLight = glm::normalize(glm::vec3(-0.35f, -0.45f, -1.0f));
-    glUniform3fv(_shader.Uniform("uTowardLight"), 1, glm::value_ptr(towardLight));
+    const glm::vec3 eye = ToGlm(camera->transform().position());
+    const Look& look = list.look ? *list.look : kBuiltInLook;
+    for (const auto& program : _surfaces)
+        SetUniforms(*program, viewProjection, eye, look);
+    SetUniforms(_projectedShadows, viewProjection, eye, look);
+    SetUniforms(_blobShadows, viewProjection, eye, look);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -117,22 +88,90 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height) {
     glFrontFace(GL_CW); // see ViewMatrix: the mirror reverses the meshes' winding
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawBatches(list.opaque);
+    DrawSurfaces(list.opaque);
 
+    // Shadows fall only on what is seen of the ground, after the opaque meshes. See-through
+    // buildings then show their far walls' outlines too, so nothing blended is culled.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawBatches(list.transparent);
+    glDisable(GL_CULL_FACE);
+    DrawShadows(list, look);
+    DrawSurfaces(list.transparent);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::DrawBatches(const std::array<std::vector<DrawList::Instance>, kMeshKindCount>& batches) {
-    for (size_t kind = 0; kind < batches.size(); ++kind)
-        if (!batches[kind].empty()) {
-            _meshes[kind]->Draw(batches[kind]);
-            ++_drawCalls;
+void SceneRenderer::SetUniforms(const ShaderProgram& program, const glm::mat4& viewProjection,
+                                const glm::vec3& eye, const Look& look) const {
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(program.Uniform("uEye"), 1, glm::value_ptr(eye));
+    glUniform1f(program.Uniform("uHip"), PrimitiveMesh::kHipHeight);
+    glUniform1f(program.Uniform("uShoulder"), PrimitiveMesh::kShoulderHeight);
+    glUniform1f(program.Uniform("uProjectedLift"), GroundShadows::kProjectedLift);
+    glUniform3fv(program.Uniform("uTowardSun"), 1, glm::value_ptr(ToGlm(look.towardSun)));
+    glUniform3fv(program.Uniform("uSunColor"), 1, glm::value_ptr(ToGlm(look.sunColor)));
+    glUniform3fv(program.Uniform("uSkyAmbient"), 1, glm::value_ptr(ToGlm(look.skyAmbient)));
+    glUniform3fv(program.Uniform("uGroundAmbient"), 1, glm::value_ptr(ToGlm(look.groundAmbient)));
+    glUniform1f(program.Uniform("uShadowStrength"), look.shadowStrength);
+    glUniform3fv(program.Uniform("uHaze"), 1, glm::value_ptr(ToGlm(look.haze)));
+    glUniform2f(program.Uniform("uHazeRange"), look.hazeStart, look.hazeEnd);
+    glUniform3fv(program.Uniform("uWindow"), 1, glm::value_ptr(ToGlm(look.windowColor)));
+    glUniform3fv(program.Uniform("uRoof"), 1, glm::value_ptr(ToGlm(look.roofColor)));
+    glUniform3fv(program.Uniform("uMarking"), 1, glm::value_ptr(ToGlm(look.markingColor)));
+    glUniform1f(program.Uniform("uSeeThrough"), look.seeThroughOpacity);
+}
+
+void SceneRenderer::DrawShadows(const DrawList& list, const Look& look) {
+    _shadows.Collect(list, look);
+    // A flattened box folds over itself and neighbours' shadows overlap: the stencil keeps
+    // each pixel darkened once.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    DrawWith(_projectedShadows, _shadows.projected);
+    glDisable(GL_STENCIL_TEST);
+    // Blobs darken on top: a unit in a building's shadow still stands on its own.
+    if (!_shadows.blobs.empty()) {
+        _blobShadows.Use();
+        DrawBatch(static_cast<size_t>(MeshKind::Quad), _shadows.blobs);
+    }
+}
+
+void SceneRenderer::DrawSurfaces(const Batches& batches) {
+    for (size_t kind = 0; kind < batches.size(); ++kind) {
+        const auto& batch = batches[kind];
+        unsigned shadings = 0;
+        for (const DrawList::Instance& instance : batch)
+            shadings |= 1u << static_cast<unsigned>(instance.shading);
+        for (size_t shading = 0; shading < _surfaces.size(); ++shading) {
+            if (!(shadings & (1u << shading)))
+                continue;
+            _surfaces[shading]->Use();
+            if (shadings == 1u << shading) {
+                DrawBatch(kind, batch);
+                continue;
+            }
+            _sameShading.clear();
+            for (const DrawList::Instance& instance : batch)
+                if (static_cast<size_t>(instance.shading) == shading)
+                    _sameShading.push_back(instance);
+            DrawBatch(kind, _sameShading);
         }
+    }
+}
+
+void SceneRenderer::DrawWith(const ShaderProgram& program, const Batches& batches) {
+    program.Use();
+    for (size_t kind = 0; kind < batches.size(); ++kind)
+        DrawBatch(kind, batches[kind]);
+}
+
+void SceneRenderer::DrawBatch(size_t kind, const std::vector<DrawList::Instance>& instances) {
+    if (instances.empty())
+        return;
+    _meshes[kind]->Draw(instances);
+    ++_drawCalls;
 }

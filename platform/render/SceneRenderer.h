@@ -2,13 +2,20 @@
 #include <array>
 #include <memory>
 
+#include <glm/glm.hpp>
+
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/GroundShadows.h"
+#include "platform/graphics/Look.h"
 #include "platform/render/InstancedMesh.h"
+#include "platform/render/SceneShaders.h"
 #include "platform/render/ShaderProgram.h"
 
-// Draws a DrawList's meshes through its camera: opaque batches, then transparent ones
-// blended back to front, lit by one directional light and ambient light. This is where the
-// world (left-handed, height toward -z) becomes OpenGL's frame.
+// Draws a DrawList's meshes through its camera in its look: opaque batches, the shadows
+// they throw on the ground, then transparent batches blended back to front; lit by the sun
+// and a sky and ground ambient, faded into haze with distance. Each batch is drawn in one
+// instanced call per shading it holds, shadows included. This is where the world
+// (left-handed, height toward -z) becomes OpenGL's frame.
 class SceneRenderer {
 public:
     SceneRenderer();
@@ -18,9 +25,20 @@ public:
     int drawCalls() const { return _drawCalls; }
 
 private:
-    void DrawBatches(const std::array<std::vector<DrawList::Instance>, kMeshKindCount>& batches);
+    using Batches = std::array<std::vector<DrawList::Instance>, kMeshKindCount>;
 
-    ShaderProgram _shader;
+    void SetUniforms(const ShaderProgram& program, const glm::mat4& viewProjection, const glm::vec3& eye,
+                     const Look& look) const;
+    void DrawShadows(const DrawList& list, const Look& look);
+    void DrawSurfaces(const Batches& batches);
+    void DrawWith(const ShaderProgram& program, const Batches& batches);
+    void DrawBatch(size_t kind, const std::vector<DrawList::Instance>& instances);
+
+    std::array<std::unique_ptr<ShaderProgram>, kShadingCount> _surfaces;
+    ShaderProgram _projectedShadows;
+    ShaderProgram _blobShadows;
     std::array<std::unique_ptr<InstancedMesh>, kMeshKindCount> _meshes;
+    GroundShadows _shadows;
+    std::vector<DrawList::Instance> _sameShading; // one shading's share of a batch, reused
     int _drawCalls = 0;
 };

@@ -36,6 +36,7 @@ Window::Window(const std::string& title, int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8); // ground shadows darken each pixel once
     // A driver without multisampled visuals refuses the window or the context: ask again
     // without, and draw with aliased edges rather than not at all.
     RequestSamples(kSamples);

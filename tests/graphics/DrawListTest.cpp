@@ -6,6 +6,7 @@
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/SceneLook.h"
 #include "platform/graphics/WorldText.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
@@ -122,3 +123,19 @@ TEST_F(DrawListTest, TransparentInstancesGoFarthestFirst) {
     EXPECT_FLOAT_EQ(boxes[2].model[14], -40);
 }
 } // namespace
+
+TEST_F(DrawListTest, CarriesShadingShadowAndTheFirstActiveLook) {
+    auto building = std::make_shared<Material>(Color{1, 1, 1, 1}, false, Shading::Building);
+    Make(MeshKind::Box, building)->shadow = ShadowShape::Projected;
+    GameObject* hidden = GameObject::Create("hidden look");
+    hidden->AddComponent<SceneLook>()->look.shadowStrength = 0.1f;
+    hidden->SetActive(false);
+    GameObject::Create("look")->AddComponent<SceneLook>()->look.shadowStrength = 0.7f;
+    GameObject::Create("second look")->AddComponent<SceneLook>()->look.shadowStrength = 0.2f;
+    list.Collect(engine);
+    ASSERT_EQ(Opaque(MeshKind::Box).size(), 1u);
+    EXPECT_EQ(Opaque(MeshKind::Box)[0].shading, Shading::Building);
+    EXPECT_EQ(Opaque(MeshKind::Box)[0].shadow, ShadowShape::Projected);
+    ASSERT_NE(list.look, nullptr);
+    EXPECT_FLOAT_EQ(list.look->shadowStrength, 0.7f);
+}
