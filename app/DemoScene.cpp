@@ -54,6 +54,7 @@ GameObject* MakeUnit(const std::shared_ptr<Material>& bodyMaterial, const Color&
     GameObject* body =
         Make("Body", MeshKind::UnitBody, bodyMaterial, {0, 0, 0}, {1, 1, 1}, &unit->transform());
     body->transform().SetLocalRotation(Quaternion::Euler(-90, 0, 0));
+    body->GetComponent<MeshRenderer>()->shadow = ShadowShape::Blob;
     Tint(*body, color);
     auto* animator = body->AddComponent<MeshAnimator>();
     animator->defaultAnimation = animation;
@@ -65,7 +66,7 @@ void BuildCity(const std::shared_ptr<Material>& transparent) {
     Make("Ground", MeshKind::Quad, ground, {0, 0, 0}, {400, 400, 1});
     auto street = std::make_shared<Material>(Color{0.36f, 0.36f, 0.39f});
     Make("Plaza", MeshKind::Cylinder, street, {0, 0, 0}, {76, 76, 0.02f});
-    auto walls = std::make_shared<Material>(Color{0.86f, 0.84f, 0.80f});
+    auto walls = std::make_shared<Material>(Color{0.86f, 0.84f, 0.80f}, false, Shading::Building);
     int built = 0;
     for (int gx = -8; gx <= 8 && built < DemoScene::kBuildings; ++gx)
         for (int gy = -8; gy <= 8 && built < DemoScene::kBuildings; ++gy) {
@@ -77,10 +78,13 @@ void BuildCity(const std::shared_ptr<Material>& transparent) {
             GameObject* building =
                 Make("Building", MeshKind::Box, walls, {x, y, -height / 2}, {width, width * 0.9f, height});
             building->SetTag("Obstacle");
+            building->GetComponent<MeshRenderer>()->shadow = ShadowShape::Projected;
             ++built;
         }
     // One building between camera and crowd wears the shared see-through material.
-    Make("Occluder", MeshKind::Box, transparent, {4, -8, -7}, {8, 4, 14});
+    Make("Occluder", MeshKind::Box, transparent, {4, -8, -7}, {8, 4, 14})
+        ->GetComponent<MeshRenderer>()
+        ->shadow = ShadowShape::Projected;
 }
 
 Transform* BuildCrowd() {
@@ -108,7 +112,9 @@ Transform* BuildCrowd() {
     leader->SetName("Leader");
     leader->transform().SetLocalScale({1.6f, 1.6f, 1.6f});
     auto gold = std::make_shared<Material>(Color{1.0f, 0.82f, 0.15f});
-    Make("Crown", MeshKind::Cylinder, gold, {0, 0, -2.1f}, {0.5f, 0.5f, 0.25f}, &leader->transform());
+    Make("Crown", MeshKind::Cylinder, gold, {0, 0, -2.1f}, {0.5f, 0.5f, 0.25f}, &leader->transform())
+        ->GetComponent<MeshRenderer>()
+        ->shadow = ShadowShape::Blob;
     return &leader->transform();
 }
 
@@ -190,7 +196,7 @@ Image* BuildCanvas() {
 } // namespace
 
 void DemoScene::Build() {
-    auto transparent = std::make_shared<Material>(Color{0.85f, 0.9f, 1.0f, 0.35f}, true);
+    auto transparent = std::make_shared<Material>(Color{0.86f, 0.84f, 0.80f}, true, Shading::SeeThrough);
     BuildCity(transparent);
     Transform* leader = BuildCrowd();
     BuildCamera();
