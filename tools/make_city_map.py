@@ -18,11 +18,32 @@ STREET = 12
 AVENUE = 18
 SIDEWALK = 2.5
 
-GROUND = "#C9C2B2"
-STREET_COLOUR = "#3E444F"
-PARK = "#8DBF6A"
 WALL = "#6B7280"
-TREE = "#4F8A3C"
+TREE_SIZE = 2.5    # the trunk's footprint, an obstacle like a building
+TREE_HEIGHT = 5.5
+# Colours of the ground, streets and parks, and the light and paint of the renderer.
+LOOK = {
+    "sky": "#93C3EA",
+    "ground": "#C9C2B2",
+    "outskirts": "#AFA898",
+    "pavement": "#CCC6BA",
+    "kerb": "#EFEBE2",
+    "street": "#3E444F",
+    "park": "#8DBF6A",
+    "canopy": "#4F8A3C",
+    "trunk": "#7A5B3E",
+    "crown": "#F7C431",
+    "gem": "#D3264B",
+    "windows": "#34445C",
+    "roofs": "#8D9097",
+    "markings": "#EDE9DC",
+    "sun": {"azimuth": 235, "elevation": 53, "color": "#B3AB99"},
+    "skyLight": "#78829A",
+    "groundLight": "#45403A",
+    "shadowStrength": 0.42,
+    "haze": {"color": "#C9D8E6", "start": 140, "end": 650},
+    "seeThroughOpacity": 0.3,
+}
 FACADES = ["#E9A178", "#F4D58D", "#A8C5DA", "#B8A1CF", "#9CC5A1",
            "#F1E3C6", "#D4A5A5", "#C9D6DF", "#E8C1A0", "#A3B9C9"]
 
@@ -79,8 +100,8 @@ def trees(rng, x0, y0, x1, y1):
     for tx in (x0 + 8, centre((x0, x1)), x1 - 8):
         for ty in (y0 + 8, y1 - 8):
             jx, jy = rng.uniform(-2, 2), rng.uniform(-2, 2)
-            out.append({"x": round(tx + jx, 1), "y": round(ty + jy, 1), "sizeX": 2.5, "sizeY": 2.5,
-                        "height": 3, "color": TREE})
+            out.append({"x": round(tx + jx, 1), "y": round(ty + jy, 1), "size": TREE_SIZE,
+                        "height": TREE_HEIGHT})
     return out
 
 
@@ -96,13 +117,13 @@ def layout():
         streets.append(rect(s[0], -HALF, s[1], HALF))
         streets.append(rect(-HALF, s[0], HALF, s[1]))
 
-    buildings, parks = [], []
+    buildings, parks, park_trees = [], [], []
     for i, (bx0, bx1) in enumerate(blocks_1d):
         for j, (by0, by1) in enumerate(blocks_1d):
             x0, y0, x1, y1 = bx0 + SIDEWALK, by0 + SIDEWALK, bx1 - SIDEWALK, by1 - SIDEWALK
             if (i, j) in parks_at:
                 parks.append(rect(bx0, by0, bx1, by1))
-                buildings += trees(rng, bx0, by0, bx1, by1)
+                park_trees += trees(rng, bx0, by0, bx1, by1)
             elif (i, j) in plaza_at:
                 # One building in the corner away from the centre leaves an open square.
                 sx = 1 if i == 3 else -1
@@ -147,9 +168,7 @@ def layout():
     return {
         "name": "Downtown",
         "size": 2 * HALF,
-        "groundColor": GROUND,
-        "streetColor": STREET_COLOUR,
-        "parkColor": PARK,
+        "look": LOOK,
         "walls": {"height": 2.5, "thickness": 4, "color": WALL},
         "streets": streets,
         "parks": parks,
@@ -157,6 +176,7 @@ def layout():
         "botSpawns": zones,
         "interestPoints": points,
         "buildings": buildings,
+        "trees": park_trees,
     }
 
 
@@ -185,6 +205,13 @@ def write_json(path, data):
                 sep = "," if m + 1 < len(value) else ""
                 out.append("    " + json.dumps(entry) + sep)
             out.append("  ]" + comma)
+        elif isinstance(value, dict):
+            out.append(f'  "{key}": {{')
+            members = list(value.items())
+            for m, (name, member) in enumerate(members):
+                sep = "," if m + 1 < len(members) else ""
+                out.append(f'    "{name}": {json.dumps(member)}{sep}')
+            out.append("  }" + comma)
         else:
             out.append(f'  "{key}": {json.dumps(value)}{comma}')
     out.append("}")
@@ -199,7 +226,8 @@ def hex_rgb(colour):
 def write_icon(path, data, pixels=128):
     """A top view of the map: ground, streets, parks and roofs."""
     scale = pixels / data["size"]
-    image = [[hex_rgb(data["groundColor"]) for _ in range(pixels)] for _ in range(pixels)]
+    look = data["look"]
+    image = [[hex_rgb(look["ground"]) for _ in range(pixels)] for _ in range(pixels)]
 
     def fill(entry, colour):
         x0 = int((entry["x"] - entry["sizeX"] / 2 + HALF) * scale)
@@ -211,11 +239,13 @@ def write_icon(path, data, pixels=128):
                 image[pixels - 1 - py][px] = colour  # +y is up in the picture
 
     for s in data["streets"]:
-        fill(s, hex_rgb(data["streetColor"]))
+        fill(s, hex_rgb(look["street"]))
     for p in data["parks"]:
-        fill(p, hex_rgb(data["parkColor"]))
+        fill(p, hex_rgb(look["park"]))
     for b in data["buildings"]:
         fill(b, hex_rgb(b["color"]))
+    for t in data["trees"]:
+        fill({"x": t["x"], "y": t["y"], "sizeX": t["size"], "sizeY": t["size"]}, hex_rgb(look["canopy"]))
 
     raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in image)
 

@@ -1,4 +1,5 @@
 #include "game/content/MapTemplateLoader.h"
+#include "game/content/MapLookLoader.h"
 #include <cmath>
 
 namespace {
@@ -41,11 +42,15 @@ DIRECTION NearestEdge(float x, float y) {
     return x >= 0 ? DIRECTION::RIGHT : DIRECTION::LEFT;
 }
 
-void CheckOpen(const ContentValue& node, const std::vector<MapTemplate::Building>& buildings, float x,
-               float y) {
-    for (std::size_t i = 0; i < buildings.size(); ++i) {
-        if (Inside(buildings[i].area, x, y)) {
+void CheckOpen(const ContentValue& node, const MapTemplate& map, float x, float y) {
+    for (std::size_t i = 0; i < map.buildings.size(); ++i) {
+        if (Inside(map.buildings[i].area, x, y)) {
             node.Fail("lies inside buildings[" + std::to_string(i) + "]");
+        }
+    }
+    for (std::size_t i = 0; i < map.trees.size(); ++i) {
+        if (Inside(map.trees[i].area, x, y)) {
+            node.Fail("lies inside trees[" + std::to_string(i) + "]");
         }
     }
 }
@@ -67,6 +72,26 @@ std::vector<MapTemplate::Building> ReadBuildings(const ContentValue& list, float
         buildings.push_back(building);
     }
     return buildings;
+}
+
+std::vector<MapTemplate::Tree> ReadTrees(const ContentValue& list, const MapTemplate& map, float half) {
+    std::vector<MapTemplate::Tree> trees;
+    for (const ContentValue& node : list.Items()) {
+        node.AllowOnly({"x", "y", "size", "height"});
+        const float size = node["size"].Float(0.2f, 20);
+        MapTemplate::Tree tree{{Coordinate(node["x"], half), Coordinate(node["y"], half), size, size},
+                               node["height"].Float(0.5f, maxHeight)};
+        if (std::fabs(tree.area.x) + size / 2 > half || std::fabs(tree.area.y) + size / 2 > half) {
+            node.Fail("reaches outside the map");
+        }
+        for (std::size_t i = 0; i < map.buildings.size(); ++i) {
+            if (Overlap(map.buildings[i].area, tree.area)) {
+                node.Fail("overlaps buildings[" + std::to_string(i) + "]");
+            }
+        }
+        trees.push_back(tree);
+    }
+    return trees;
 }
 
 std::vector<MapTemplate::Area> ReadAreas(const ContentValue& list, float half) {
@@ -94,7 +119,7 @@ std::vector<MapTemplate::SpawnPoint> ReadSpawners(const ContentValue& list, cons
         if (NearestEdge(point.x, point.y) != point.Direction) {
             node["Direction"].Fail("the point is not on that edge of the map");
         }
-        CheckOpen(node, map.buildings, point.x, point.y);
+        CheckOpen(node, map, point.x, point.y);
         spawners.push_back(point);
     }
     if (spawners.empty()) {
@@ -112,7 +137,7 @@ std::vector<MapTemplate::ScatterZone> ReadZones(const ContentValue& list, const 
         zone.x = Coordinate(node["x"], half);
         zone.y = Coordinate(node["y"], half);
         zone.radius = node["radius"].Float(0.5f, half);
-        CheckOpen(node, map.buildings, zone.x, zone.y);
+        CheckOpen(node, map, zone.x, zone.y);
         zones.push_back(zone);
     }
     if (zones.empty()) {
@@ -126,7 +151,7 @@ std::vector<MapTemplate::Point> ReadPoints(const ContentValue& list, const MapTe
     for (const ContentValue& node : list.Items()) {
         node.AllowOnly({"x", "y"});
         MapTemplate::Point point{Coordinate(node["x"], half), Coordinate(node["y"], half)};
-        CheckOpen(node, map.buildings, point.x, point.y);
+        CheckOpen(node, map, point.x, point.y);
         points.push_back(point);
     }
     if (points.empty()) {
@@ -149,19 +174,20 @@ MapTemplate::RandomObstacles ReadObstacles(const ContentValue& node) {
 } // namespace
 
 MapTemplate ReadMapTemplate(const ContentValue& root) {
-    root.AllowOnly({"name", "size", "groundColor", "streetColor", "parkColor", "walls", "streets", "parks",
-                    "spawners", "botSpawns", "interestPoints", "buildings", "obstacles"});
+    root.AllowOnly({"name", "size", "look", "walls", "streets", "parks", "spawners", "botSpawns",
+                    "interestPoints", "buildings", "trees", "obstacles"});
     MapTemplate map;
     map.name = root["name"].NonEmptyString();
     map.size = root["size"].Float(10, maxMapSize);
     const float half = map.size / 2;
-    map.groundColor = root["groundColor"].Colour();
-    map.streetColor = root["streetColor"].Colour();
-    map.parkColor = root["parkColor"].Colour();
+    map.look = ReadMapLook(root["look"]);
     map.walls = ReadWalls(root["walls"]);
     map.streets = ReadAreas(root["streets"], half);
     map.parks = ReadAreas(root["parks"], half);
     map.buildings = ReadBuildings(root["buildings"], half);
+    if (root.Has("trees")) {
+        map.trees = ReadTrees(root["trees"], map, half);
+    }
     map.spawners = ReadSpawners(root["spawners"], map, half);
     map.botSpawns = ReadZones(root["botSpawns"], map, half);
     map.interestPoints = ReadPoints(root["interestPoints"], map, half);

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/spawn/DIRECTION.h"
+#include "game/spawn/MapLook.h"
 #include "platform/core/Color.h"
 #include <optional>
 #include <string>
@@ -37,6 +38,11 @@ struct MapTemplate {
         float height = 0;
         Color color{};
     };
+    // A tree whose trunk is a box obstacle like a building's; its crown spreads wider.
+    struct Tree {
+        Area area;
+        float height = 0;
+    };
     // The walls that close the square, just outside it.
     struct Walls {
         float height = 0;
@@ -51,15 +57,14 @@ struct MapTemplate {
 
     std::string name; // the map's AssetName
     float size = 0;
-    Color groundColor{};
-    Color streetColor{};
-    Color parkColor{};
+    MapLook look;
     Walls walls;
-    std::vector<Area> streets; // drawn flat in streetColor
-    std::vector<Area> parks;   // drawn flat in parkColor
+    std::vector<Area> streets; // roads with their pavements and kerbs
+    std::vector<Area> parks;   // lawns
     std::vector<SpawnPoint> spawners;
     std::vector<ScatterZone> botSpawns;
     std::vector<Point> interestPoints;
     std::vector<Building> buildings;
+    std::vector<Tree> trees;
     std::optional<RandomObstacles> obstacles;
 };

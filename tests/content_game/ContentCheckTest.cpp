@@ -293,7 +293,40 @@ const BrokenCase brokenCases[] = {
      [](const ContentCopy& c) {
          Append(c, "maps/Downtown.json", "/buildings", [](const json& list) { return list[0]; });
      },
-     "buildings[97]: overlaps buildings[0]"},
+     "buildings[85]: overlaps buildings[0]"},
+    {"TreeInBuilding", "maps/Downtown.json",
+     [](const ContentCopy& c) {
+         c.Edit("maps/Downtown.json", [](json& d) {
+             d["trees"][0]["x"] = d["buildings"][0]["x"];
+             d["trees"][0]["y"] = d["buildings"][0]["y"];
+         });
+     },
+     "trees[0]: overlaps buildings[0]"},
+    {"InterestPointInTree", "maps/Downtown.json",
+     [](const ContentCopy& c) {
+         c.Edit("maps/Downtown.json", [](json& d) {
+             d["interestPoints"][0]["x"] = d["trees"][0]["x"];
+             d["interestPoints"][0]["y"] = d["trees"][0]["y"];
+         });
+     },
+     "interestPoints[0]: lies inside trees[0]"},
+    {"NoLook", "maps/Downtown.json", [](const ContentCopy& c) { Erase(c, "maps/Downtown.json", "", "look"); },
+     "missing field \"look\""},
+    {"SunBelowTheHorizon", "maps/Downtown.json",
+     [](const ContentCopy& c) { Set(c, "maps/Downtown.json", "/look/sun/elevation", -5); },
+     "look.sun.elevation: expected a number from 10 to 90, got -5"},
+    {"ShadowStrongerThanLight", "maps/Downtown.json",
+     [](const ContentCopy& c) { Set(c, "maps/Downtown.json", "/look/shadowStrength", 1.5); },
+     "look.shadowStrength: expected a number from 0 to 1, got 1.5"},
+    {"HazeEndsBeforeItStarts", "maps/Downtown.json",
+     [](const ContentCopy& c) { Set(c, "maps/Downtown.json", "/look/haze/end", 100); },
+     "look.haze.end: the haze must end farther than it starts"},
+    {"LookColourNotHex", "maps/Downtown.json",
+     [](const ContentCopy& c) { Set(c, "maps/Downtown.json", "/look/kerb", "white"); },
+     "look.kerb: expected"},
+    {"MisspeltLookMember", "maps/Downtown.json",
+     [](const ContentCopy& c) { Set(c, "maps/Downtown.json", "/look/shadowStrenght", 0.4); },
+     "look: unknown field \"shadowStrenght\""},
     {"NoSpawnPoints", "maps/Downtown.json",
      [](const ContentCopy& c) { Set(c, "maps/Downtown.json", "/spawners", json::array()); },
      "spawners: a map needs at least one spawn point"},

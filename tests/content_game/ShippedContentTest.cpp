@@ -81,7 +81,7 @@ TEST_F(ShippedContentTest, SkinColoursAreDistinctAndReadOnTheStreets) {
     const std::vector<Skin>& skins = content->skins.Skins;
     for (std::size_t i = 0; i < skins.size(); ++i) {
         EXPECT_GE(Saturation(skins[i].MeshColor), 0.4f) << skins[i].Id;
-        EXPECT_GE(ContrastRatio(skins[i].MeshColor, City().streetColor), 2.0f) << skins[i].Id;
+        EXPECT_GE(ContrastRatio(skins[i].MeshColor, City().look.street), 2.0f) << skins[i].Id;
         EXPECT_GE(ContrastRatio(skins[i].UITextColor, skins[i].UIShadowColor), 3.0f) << skins[i].Id;
         for (std::size_t j = 0; j < i; ++j) {
             EXPECT_GE(Distance(skins[i].MeshColor, skins[j].MeshColor), 0.2f)
