@@ -1,5 +1,8 @@
 #include "game/crowd/UnitTemplates.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "game/actors/IA.h"
 #include "game/actors/MinionAgent.h"
 #include "game/actors/Player.h"
@@ -7,6 +10,8 @@
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionTrigger.h"
 #include "game/flow/FollowTarget.h"
+#include "game/presentation/Bob.h"
+#include "game/presentation/Rotate.h"
 #include "platform/anim/MeshAnimator.h"
 #include "platform/core/Quaternion.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -23,7 +28,9 @@ constexpr float kLeaderRadius = 1.0f;
 constexpr float kTriggerRadius = 1.0f;
 constexpr float kRepulseRadius = 2.0f;
 // Above a leader's head (heights grow toward -z).
-const Vector3 kCrownOffset{0, 0, -2.6f};
+const Vector3 kCrownOffset{0, 0, -2.8f};
+constexpr int kCrownPoints = 5;
+constexpr float kCrownTurnSpeed = 45; // degrees per second
 
 GameObject* BuildUnit(const char* name, const std::shared_ptr<Material>& bodyMaterial, float radius) {
     GameObject* unit = GameObject::Create(name);
@@ -37,6 +44,7 @@ GameObject* BuildUnit(const char* name, const std::shared_ptr<Material>& bodyMat
     GameObject* body = GameObject::Create("Body", &unit->transform());
     body->transform().SetLocalRotation(Quaternion::Euler(-90, 0, 0));
     auto* mesh = body->AddComponent<MeshRenderer>(MeshKind::UnitBody, bodyMaterial);
+    mesh->shadow = ShadowShape::Blob;
     auto* animator = body->AddComponent<MeshAnimator>();
 
     GameObject* trigger = GameObject::Create("Trigger", &unit->transform());
@@ -79,17 +87,39 @@ Prefab UnitTemplates::Leader(std::shared_ptr<Material> bodyMaterial) {
             }};
 }
 
-Prefab UnitTemplates::Crown() {
-    const auto gold = std::make_shared<Material>(Color{0.98f, 0.78f, 0.16f, 1});
-    return {"Crown", [gold] {
-                GameObject* crown = GameObject::Create("Crown");
-                crown->AddComponent<FollowTarget>()->references.offset = kCrownOffset;
-                GameObject* band = GameObject::Create("Band", &crown->transform());
-                band->transform().SetLocalRotation(Quaternion::Euler(-90, 0, 0));
-                band->transform().SetLocalScale({1.1f, 0.45f, 1.1f});
-                band->AddComponent<MeshRenderer>(MeshKind::Cylinder, gold);
-                return crown;
-            }};
+Prefab UnitTemplates::Crown(const Color& gold, const Color& gem) {
+    const auto goldMaterial = std::make_shared<Material>(gold);
+    const auto gemMaterial = std::make_shared<Material>(gem);
+    return {
+        "Crown", [goldMaterial, gemMaterial] {
+            GameObject* crown = GameObject::Create("Crown");
+            crown->AddComponent<FollowTarget>()->references.offset = kCrownOffset;
+            // Turns slowly and floats, so it catches the eye over the leading crowd.
+            GameObject* spin = GameObject::Create("Spin", &crown->transform());
+            spin->AddComponent<Rotate>()->eulerAngles = {0, 0, kCrownTurnSpeed};
+            spin->AddComponent<Bob>();
+            auto part = [&](const char* name, MeshKind mesh, const std::shared_ptr<Material>& material,
+                            const Vector3& position, const Vector3& scale) {
+                GameObject* object = GameObject::Create(name, &spin->transform());
+                object->transform().SetLocalPosition(position);
+                object->transform().SetLocalScale(scale);
+                return object->AddComponent<MeshRenderer>(mesh, material);
+            };
+            // A band, points standing on its rim with a ball on each tip, and a gem
+            // between each two points. Heights grow toward -z; cones point that way.
+            part("Band", MeshKind::Cylinder, goldMaterial, {0, 0, 0}, {1.2f, 1.2f, 0.42f})->shadow =
+                ShadowShape::Blob;
+            for (int i = 0; i < kCrownPoints; ++i) {
+                const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kCrownPoints;
+                const float between = angle + std::numbers::pi_v<float> / kCrownPoints;
+                const Vector3 rim{0.5f * std::cos(angle), 0.5f * std::sin(angle), 0};
+                part("Point", MeshKind::Cone, goldMaterial, {rim.x, rim.y, -0.45f}, {0.34f, 0.34f, 0.5f});
+                part("Tip", MeshKind::Sphere, goldMaterial, {rim.x, rim.y, -0.72f}, {0.16f, 0.16f, 0.16f});
+                part("Gem", MeshKind::Sphere, gemMaterial,
+                     {0.58f * std::cos(between), 0.58f * std::sin(between), 0}, {0.2f, 0.2f, 0.24f});
+            }
+            return crown;
+        }};
 }
 
 void UnitTemplates::SetUpCollisionLayers() {

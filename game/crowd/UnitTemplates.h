@@ -19,8 +19,9 @@ public:
     // repulse zone (a solid child tagged "Repulse", hidden until the leader has members),
     // and the player's steering, switched off.
     static Prefab Leader(std::shared_ptr<Material> bodyMaterial);
-    // The crown over the leading crowd: a gold band riding above its leader's head.
-    static Prefab Crown();
+    // The crown over the leading crowd, riding above its leader's head: a gold band with
+    // points and gems, turning slowly and floating.
+    static Prefab Crown(const Color& gold, const Color& gem);
 
     // The collision matrix of the game's layers.
     static void SetUpCollisionLayers();

@@ -38,14 +38,14 @@ const Vector3 kCameraOffset{0, -22, -30};
 const Vector3 kCameraEuler{-36, 0, 0};
 const Color kNeutralBody{0.62f, 0.62f, 0.64f, 1};
 
-GameObject* BuildCamera() {
+GameObject* BuildCamera(const Color& sky) {
     GameObject* rig = GameObject::Create("CameraRig");
     rig->AddComponent<FollowTarget>();
     GameObject* cameraObject = GameObject::Create("Main Camera", &rig->transform());
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetLocalPosition(kCameraOffset);
     cameraObject->transform().SetLocalRotation(Quaternion::Euler(kCameraEuler));
-    cameraObject->AddComponent<Camera>()->backgroundColor = {0.55f, 0.75f, 0.92f, 1};
+    cameraObject->AddComponent<Camera>()->backgroundColor = sky;
     return rig;
 }
 
@@ -90,7 +90,8 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     UnitTemplates::SetUpCollisionLayers();
     // Before anything asks for the cohort.
     PublisherSdk::SetRunningTests(content.sdk.abTests);
-    GameObject* rig = BuildCamera();
+    const MapTemplate& mapTemplate = FirstMap(content);
+    GameObject* rig = BuildCamera(mapTemplate.look.sky);
     const GameManager::EditorReferences screens = BuildScreens();
     GameObject::Create("GameManager")->AddComponent<GameManager>(content.tuning.parameters)->references =
         screens;
@@ -105,17 +106,16 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     Controller<PoolManager>("PoolManager");
     Controller<PublisherSdkPump>("PublisherSdkPump");
     Controller<TransparencyManager>("TransparencyManager")->references.transparentMaterial =
-        std::make_shared<Material>(Color{0.85f, 0.9f, 1.0f, 0.35f}, true);
+        std::make_shared<Material>(Color{1, 1, 1, 1}, true, Shading::SeeThrough);
     auto* minions = Controller<MinionManager>("MinionManager");
     minions->references = {names.latin, names.chinese};
 
-    const MapTemplate& mapTemplate = FirstMap(content);
     MapInfo& map = MapBuilder::Build(mapTemplate);
     BuildPathfinder(mapTemplate);
     auto* spawner = Controller<SpawnManager>("SpawnManager");
     const auto bodies = std::make_shared<Material>(kNeutralBody);
     spawner->references = {&map, UnitTemplates::Minion(bodies), UnitTemplates::Leader(bodies),
-                           UnitTemplates::Crown(), rig};
+                           UnitTemplates::Crown(mapTemplate.look.crown, mapTemplate.look.gem), rig};
 }
 
 void RegisterGameScenes(Engine& engine, const std::string& contentDir) {

@@ -54,7 +54,8 @@ protected:
         pathfinder->graphSettings.width = pathfinder->graphSettings.depth = 50;
         spawner = GameObject::Create("SpawnManager")->AddComponent<SpawnManager>();
         spawner->references = {map, UnitTemplates::Minion(bodies), UnitTemplates::Leader(bodies),
-                               UnitTemplates::Crown(), GameObject::Find("CameraRig")};
+                               UnitTemplates::Crown(Color::yellow(), Color::red()),
+                               GameObject::Find("CameraRig")};
         spawner->nbMinionInitSpawn = nbInit;
         spawner->nbMinionMax = nbMax;
         return *spawner;
