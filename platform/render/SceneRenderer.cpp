@@ -42,7 +42,7 @@ glm::mat4 ViewMatrix(const Transform& view) {
 }
 
 ShaderProgram ShadowProgram(SceneShaders::Pass pass) {
-    return ShaderProgram(SceneShaders::Vertex(pass).c_str(),
+    return ShaderProgram(SceneShaders::Vertex(pass, Shading::Lit).c_str(),
                          SceneShaders::Fragment(pass, Shading::Lit).c_str());
 }
 } // namespace
@@ -52,14 +52,28 @@ SceneRenderer::SceneRenderer()
       _blobShadows(ShadowProgram(SceneShaders::Pass::BlobShadows)) {
     for (int shading = 0; shading < kShadingCount; ++shading)
         _surfaces[static_cast<size_t>(shading)] = std::make_unique<ShaderProgram>(
-            SceneShaders::Vertex(SceneShaders::Pass::Surfaces).c_str(),
+            SceneShaders::Vertex(SceneShaders::Pass::Surfaces, static_cast<Shading>(shading)).c_str(),
             SceneShaders::Fragment(SceneShaders::Pass::Surfaces, static_cast<Shading>(shading)).c_str());
     for (int kind = 0; kind < kMeshKindCount; ++kind)
         _meshes[static_cast<size_t>(kind)] =
             std::make_unique<InstancedMesh>(PrimitiveMesh::Build(static_cast<MeshKind>(kind)));
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    if (samples == 0)
+        _smoothing = std::make_unique<PostAntialiasing>();
 }
 
 void SceneRenderer::Draw(const DrawList& list, int width, int height) {
+    if (!_smoothing) {
+        DrawScene(list, width, height);
+        return;
+    }
+    _smoothing->Begin(width, height);
+    DrawScene(list, width, height);
+    _smoothing->End();
+}
+
+void SceneRenderer::DrawScene(const DrawList& list, int width, int height) {
     _drawCalls = 0;
     glViewport(0, 0, width, height);
     const Camera* camera = list.camera;

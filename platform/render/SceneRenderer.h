@@ -8,6 +8,7 @@
 #include "platform/graphics/GroundShadows.h"
 #include "platform/graphics/Look.h"
 #include "platform/render/InstancedMesh.h"
+#include "platform/render/PostAntialiasing.h"
 #include "platform/render/SceneShaders.h"
 #include "platform/render/ShaderProgram.h"
 
@@ -21,12 +22,14 @@ public:
     SceneRenderer();
 
     // Clears to the camera's background and draws; the viewport is width x height pixels.
+    // Without a multisampled framebuffer the frame is smoothed after drawing.
     void Draw(const DrawList& list, int width, int height);
     int drawCalls() const { return _drawCalls; }
 
 private:
     using Batches = std::array<std::vector<DrawList::Instance>, kMeshKindCount>;
 
+    void DrawScene(const DrawList& list, int width, int height);
     void SetUniforms(const ShaderProgram& program, const glm::mat4& viewProjection, const glm::vec3& eye,
                      const Look& look) const;
     void DrawShadows(const DrawList& list, const Look& look);
@@ -39,6 +42,7 @@ private:
     ShaderProgram _blobShadows;
     std::array<std::unique_ptr<InstancedMesh>, kMeshKindCount> _meshes;
     GroundShadows _shadows;
+    std::unique_ptr<PostAntialiasing> _smoothing;
     std::vector<DrawList::Instance> _sameShading; // one shading's share of a batch, reused
     int _drawCalls = 0;
 };

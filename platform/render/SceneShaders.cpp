@@ -18,10 +18,12 @@ uniform vec3 uGroundAmbient;
 uniform float uProjectedLift;
 out vec3 vLight;
 out vec4 vColor;
+out vec3 vWorld;
+#if PAINTED
 out vec3 vLocal;
 out vec3 vLocalNormal;
 out vec3 vScale;
-out vec3 vWorld;
+#endif
 
 void main() {
     vec3 p = aPosition;
@@ -49,10 +51,12 @@ void main() {
     vec3 wn = normalize(mat3(iModel) * n);
     vLight = mix(uGroundAmbient, uSkyAmbient, 0.5 - 0.5 * wn.z) + uSunColor * max(dot(wn, uTowardSun), 0.0);
     vColor = iColor;
+    vWorld = world.xyz;
+#if PAINTED
     vLocal = p;
     vLocalNormal = n;
     vScale = vec3(length(iModel[0].xyz), length(iModel[1].xyz), length(iModel[2].xyz));
-    vWorld = world.xyz;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -60,10 +64,12 @@ void main() {
 const char* kFragment = R"(
 in vec3 vLight;
 in vec4 vColor;
+in vec3 vWorld;
+#if PAINTED
 in vec3 vLocal;
 in vec3 vLocalNormal;
 in vec3 vScale;
-in vec3 vWorld;
+#endif
 uniform float uShadowStrength;
 uniform vec3 uEye;
 uniform vec3 uHaze;
@@ -74,11 +80,6 @@ uniform vec3 uMarking;
 uniform float uSeeThrough;
 out vec4 fragColor;
 
-#define LIT 0
-#define BUILDING 1
-#define ROAD 2
-#define JUNCTION 3
-#define SEE_THROUGH 4
 
 // 1 inside [a, b] and 0 outside, the edges smoothed over w (about a pixel), so patterns
 // painted here are as smooth as the multisampled edges of the meshes.
@@ -163,7 +164,10 @@ void main() {
     vec3 colour = base * vLight;
     float alpha = vColor.a;
 #if SHADING == SEE_THROUGH
-    // The building's own colour, faint, with the edges of its faces drawn firmly.
+    // The building's own colour, faint, with the edges of its faces drawn firmly. Its floor
+    // lies on the ground and would fight it for depth.
+    if (vLocalNormal.z > 0.5)
+        discard;
     vec3 a = abs(vLocalNormal);
     vec2 uv = a.x > 0.5 ? vLocal.yz : (a.y > 0.5 ? vLocal.xz : vLocal.xy);
     vec2 size = a.x > 0.5 ? vScale.yz : (a.y > 0.5 ? vScale.xz : vScale.xy);
@@ -177,15 +181,26 @@ void main() {
 }
 )";
 
-std::string Header(SceneShaders::Pass pass) {
-    return "#version 330 core\n#define PASS " + std::to_string(static_cast<int>(pass)) + "\n";
+// Only painted surfaces and blobs need the mesh's own coordinates: every value passed
+// from vertices to pixels costs a software rasteriser at each pixel.
+const char* kDefinitions = R"(#define LIT 0
+#define BUILDING 1
+#define ROAD 2
+#define JUNCTION 3
+#define SEE_THROUGH 4
+#define PAINTED (PASS == 2 || (PASS == 0 && SHADING != LIT))
+)";
+
+std::string Header(SceneShaders::Pass pass, Shading shading) {
+    return "#version 330 core\n#define PASS " + std::to_string(static_cast<int>(pass)) +
+           "\n#define SHADING " + std::to_string(static_cast<int>(shading)) + "\n" + kDefinitions;
 }
 } // namespace
 
-std::string SceneShaders::Vertex(Pass pass) {
-    return Header(pass) + kVertex;
+std::string SceneShaders::Vertex(Pass pass, Shading shading) {
+    return Header(pass, shading) + kVertex;
 }
 
 std::string SceneShaders::Fragment(Pass pass, Shading shading) {
-    return Header(pass) + "#define SHADING " + std::to_string(static_cast<int>(shading)) + "\n" + kFragment;
+    return Header(pass, shading) + kFragment;
 }

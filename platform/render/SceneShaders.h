@@ -10,7 +10,7 @@ class SceneShaders {
 public:
     enum class Pass { Surfaces, ProjectedShadows, BlobShadows };
 
-    static std::string Vertex(Pass pass);
     // The shading counts for the surfaces pass only.
+    static std::string Vertex(Pass pass, Shading shading);
     static std::string Fragment(Pass pass, Shading shading);
 };

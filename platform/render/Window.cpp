@@ -17,16 +17,47 @@ std::runtime_error SdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
 
-SDL_Window* CreateWindow(const std::string& title, int width, int height) {
-    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-}
-
 void RequestSamples(int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 }
+
+// A software rasteriser runs its whole pipeline for every sample: measured with Mesa's
+// llvmpipe, 4x multisampling more than doubles the cost of a frame. Without samples the
+// scene renderer smooths edges in one pass after drawing instead.
+bool SoftwareRasteriser() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+           name.find("SWR") != std::string::npos;
+}
 } // namespace
+
+bool Window::Open(int width, int height, int samples) {
+    RequestSamples(samples);
+    // Hidden and untitled until the framebuffer is settled: a window closed after a first
+    // try is never shown nor found by its title.
+    _window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                   SDL_WINDOW_HIDDEN);
+    if (!_window)
+        return false;
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context) {
+        SDL_DestroyWindow(_window);
+        _window = nullptr;
+        return false;
+    }
+    SDL_GL_MakeCurrent(_window, _context);
+    return true;
+}
+
+void Window::Close() {
+    SDL_GL_DeleteContext(_context);
+    SDL_DestroyWindow(_window);
+    _context = nullptr;
+    _window = nullptr;
+}
 
 Window::Window(const std::string& title, int width, int height) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) != 0)
@@ -37,42 +68,24 @@ Window::Window(const std::string& title, int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8); // ground shadows darken each pixel once
-    // A driver without multisampled visuals refuses the window or the context: ask again
-    // without, and draw with aliased edges rather than not at all.
-    RequestSamples(kSamples);
-    _window = CreateWindow(title, width, height);
-    if (_window) {
-        _context = SDL_GL_CreateContext(_window);
-        if (!_context) {
-            SDL_DestroyWindow(_window);
-            _window = nullptr;
-        }
-    }
-    if (!_window) {
-        RequestSamples(0);
-        _window = CreateWindow(title, width, height);
-    }
-    if (!_window) {
-        const auto failure = SdlFailure("cannot open a window");
+    // A driver without multisampled framebuffers refuses the window or the context: ask
+    // again without, as for a software rasteriser.
+    if (Open(width, height, kSamples) && SoftwareRasteriser())
+        Close();
+    if (!_window && !Open(width, height, 0)) {
+        const auto failure = SdlFailure("cannot open a window with an OpenGL 3.3 core context");
         SDL_Quit();
         throw failure;
     }
-    if (!_context)
-        _context = SDL_GL_CreateContext(_window);
-    if (!_context) {
-        const auto failure = SdlFailure("cannot create an OpenGL 3.3 core context");
-        SDL_DestroyWindow(_window);
-        SDL_Quit();
-        throw failure;
-    }
-    SDL_GL_MakeCurrent(_window, _context);
+    SDL_SetWindowTitle(_window, title.c_str());
+    SDL_ShowWindow(_window);
     SDL_GL_SetSwapInterval(0); // the loop paces frames itself
     int samples = 0;
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
     if (samples > 0)
         glEnable(GL_MULTISAMPLE);
-    Console::Log("window: " +
-                 (samples > 0 ? std::to_string(samples) + "x multisampling" : "no multisampling"));
+    Console::Log("window: " + (samples > 0 ? std::to_string(samples) + "x multisampling"
+                                           : "no multisampling, edges smoothed after drawing"));
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();

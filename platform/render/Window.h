@@ -5,7 +5,8 @@ struct SDL_Window;
 union SDL_Event;
 
 // The SDL window with its OpenGL 3.3 core context and Dear ImGui bound to both. High-DPI
-// aware: drawing happens at the drawable size, events arrive in window points.
+// aware: drawing happens at the drawable size, events arrive in window points. The
+// framebuffer is multisampled where the driver does that in hardware.
 class Window {
 public:
     // Throws std::runtime_error with SDL's reason when there is no display or no GL 3.3.
@@ -27,6 +28,11 @@ public:
     SDL_Window* handle() const { return _window; }
 
 private:
+    // The window and its current context, with that many samples per pixel; false when
+    // the driver refuses either.
+    bool Open(int width, int height, int samples);
+    void Close();
+
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
 };
