@@ -34,9 +34,11 @@ void GroundShadows::Add(const DrawList::Instance& instance, size_t kind, const L
         return;
     // Along the sun's ray from the object's origin down to the ground (up is -z); a sun at
     // the horizon would throw it to infinity, so its height above the ground is bounded.
+    // A runner's hop leaves the shadow under its feet.
     const Vector3& sun = look.towardSun;
     const float sunHeight = std::max(-sun.z, 0.1f);
-    const float height = std::max(-instance.model[14], 0.0f);
+    const float raised = -instance.model[14];
+    const float height = raised < kContactHeight ? 0 : raised;
     const float x = instance.model[12] - sun.x * height / sunHeight;
     const float y = instance.model[13] - sun.y * height / sunHeight;
     const float size = kBlobSpread * FootprintWidth(instance.model);

@@ -27,8 +27,9 @@ TEST_F(GroundShadowsTest, BlobsLieOnTheGroundWhereTheSunThrowsTheirCaster) {
     struct Case {
         float height, scale, expectedX;
     };
-    // On the ground the blob is right under the caster; raised, it falls away from the sun.
-    const Case cases[] = {{0, 1, 3}, {2, 1, 1}, {2.5f, 2, 0.5f}, {-1, 1, 3}};
+    // On the ground, or hopping just above it, the blob is right under the caster; raised,
+    // it falls away from the sun.
+    const Case cases[] = {{0, 1, 3}, {0.6f, 1, 3}, {2, 1, 1}, {2.5f, 2, 0.5f}, {-1, 1, 3}};
     for (const Case& c : cases) {
         list.opaque[static_cast<size_t>(MeshKind::UnitBody)] = {
             At(3, -4, -c.height, c.scale, ShadowShape::Blob)};
