@@ -66,18 +66,19 @@ public:
 
     // A surface of revolution about z: rings of (radius, z) from the -z end to the +z end,
     // with normals given per ring as (radial, z) pairs.
-    void Revolve(const std::vector<std::array<float, 4>>& rings, const Vec& centre) {
+    void Revolve(const std::vector<std::array<float, 4>>& rings, const Vec& centre,
+                 int segments = kSegments) {
         const uint32_t first = static_cast<uint32_t>(_mesh.vertices.size());
         for (const auto& [radius, z, nRadial, nZ] : rings)
-            for (int s = 0; s <= kSegments; ++s) {
-                const float a = kTau * static_cast<float>(s) / kSegments;
+            for (int s = 0; s <= segments; ++s) {
+                const float a = kTau * static_cast<float>(s) / static_cast<float>(segments);
                 const float c = std::cos(a), sn = std::sin(a);
                 Vertex(Add(centre, {radius * c, radius * sn, z}),
                        Normalized({nRadial * c, nRadial * sn, nZ}));
             }
-        const uint32_t stride = kSegments + 1;
+        const uint32_t stride = static_cast<uint32_t>(segments) + 1;
         for (uint32_t r = 0; r + 1 < rings.size(); ++r)
-            for (uint32_t s = 0; s < kSegments; ++s) {
+            for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
                 const uint32_t a = first + r * stride + s;
                 const uint32_t b = a + stride;
                 // Going up the rings (+z) and around counter-clockwise (about +z) faces out.
@@ -103,7 +104,7 @@ public:
         }
     }
 
-    void Sphere(float radius, const Vec& centre, int stacks) {
+    void Sphere(float radius, const Vec& centre, int stacks, int segments = kSegments) {
         std::vector<std::array<float, 4>> rings;
         for (int i = 0; i <= stacks; ++i) {
             const float polar =
@@ -111,7 +112,7 @@ public:
             const float radial = std::sin(polar), z = -std::cos(polar);
             rings.push_back({radius * radial, radius * z, radial, z});
         }
-        Revolve(rings, centre);
+        Revolve(rings, centre, segments);
     }
 
     MeshData::Part part = MeshData::Rigid;
@@ -164,7 +165,9 @@ void UnitBody(Builder& b) {
     b.part = P::RightArm;
     b.Box({0.33f, hip + 0.27f, 0}, {0.14f, 0.54f, 0.16f});
     b.part = P::Rigid;
-    b.Sphere(0.21f, {0, hip + 0.56f + 0.19f, 0}, 6);
+    // A head a few pixels wide on screen: eight sides are round enough, and a crowd's
+    // triangles are mostly heads.
+    b.Sphere(0.21f, {0, hip + 0.56f + 0.19f, 0}, 4, 8);
 }
 } // namespace
 
