@@ -1,6 +1,7 @@
 #include "game/crowd/MinionManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/actors/MinionAgent.h"
 #include "game/crowd/CrowdChain.h"
@@ -13,6 +14,7 @@
 #include "game/skins/InventoryManager.h"
 #include "game/ui/UIManager.h"
 #include "platform/core/Assertion.h"
+#include "platform/core/Console.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Random.h"
@@ -332,6 +334,13 @@ void MinionManager::CheckVictimMinionsFromJob(const TeamList& minionDatas, const
                                               int teamID) {
     if (!GameManager::Get().GameRunning())
         return;
+    // A second check of the team, or a job that failed, hands back a graph of other records.
+    if (job.chainLabel.size() != minionDatas.size()) {
+        Console::Error("cut-off check of team " + std::to_string(teamID + 1) + ": a graph of " +
+                       std::to_string(job.chainLabel.size()) + " members for " +
+                       std::to_string(minionDatas.size()) + " records; the result is dropped");
+        return;
+    }
     const Vector2 leader = GetLeaderPosition(teamID + 1);
     const int anchor = CrowdChain::FindAnchor(
         minionDatas, [](const auto& data) { return data->position; }, leader,

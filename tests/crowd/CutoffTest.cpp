@@ -1,6 +1,10 @@
 #include "tests/crowd/CrowdScene.h"
 
+#include "platform/core/Console.h"
+
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // Members cut off from their crowd's chain leave it, checked team by team in the match.
@@ -83,6 +87,27 @@ TEST_F(CutoffTest, TheMatchChecksEveryTeamFromFiveSecondsOnAboutOnceASecond) {
     Seconds(1.1f);
     EXPECT_EQ(Teams(bots), (std::vector<int>{0, 0}));
     EXPECT_EQ(members[0]->GetTeamID(), 1);
+}
+
+// A second check of one team replaces the first one's job: the first then receives a graph
+// built from fewer records than it copied. It must drop that result, not read past it.
+TEST_F(CutoffTest, AResultForOtherRecordsIsDroppedWithAnError) {
+    const std::vector<MinionBase*> members = StandingCrowd({{0, -5}, {0, -10}, {40, 0}});
+    std::vector<std::string> errors;
+    Console::SetSink([&errors](Console::Level level, std::string_view line) {
+        if (level == Console::Level::Error)
+            errors.emplace_back(line);
+    });
+    CheckPlayersTeam();
+    members[1]->MinionLost();
+    CheckPlayersTeam();
+    Frames(1);
+    Console::SetSink({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("cut-off check of team 1"), std::string::npos) << errors[0];
+    EXPECT_EQ(Teams(members), (std::vector<int>{1, 0, 1})) << "the far member stays until a sound check";
+    Seconds(1.1f);
+    EXPECT_EQ(Teams(members), (std::vector<int>{1, 0, 0})) << "the next check of the team applies";
 }
 
 TEST_F(CutoffTest, NobodyIsLostOnceTheMatchIsOver) {
