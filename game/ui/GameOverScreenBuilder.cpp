@@ -10,8 +10,9 @@ using UiTreeBuilder::Find;
 using UiTreeBuilder::Get;
 
 // The "leads on" buttons of the EndGameFS set sit below the offer and serve both pop-ups.
-void ContinueFullScreen(UIManager& ui, const UIManager::GameOverPanels& panels) {
-    if (panels.GameOverDead->activeSelf())
+// They go by how the match ended: the killed pop-up shows only 1.5 s into the screen.
+void ContinueFullScreen(UIManager& ui) {
+    if (ui.PlayerKilled())
         ui.CALLBACK_BUTTON_FS_DEAD();
     else
         ui.CALLBACK_BUTTON_FS_TIMER();
@@ -43,9 +44,8 @@ UIGameOverRankingElement& WireRow(const Transform& from, const std::string& path
 namespace GameOverScreenBuilder {
 void Build(GameObject& gameCanvas, const UiLayout& layout, UIManager& ui, UIManager::GameOverPanels& panels) {
     UIManager* const manager = &ui;
-    const UIManager::GameOverPanels* const wired = &panels;
     UiTreeBuilder::Build(
-        layout.root, gameCanvas.transform(), [manager, wired](Button& button, const std::string& name) {
+        layout.root, gameCanvas.transform(), [manager](Button& button, const std::string& name) {
             UiEvent<>& click = button.onClick;
             if (name == "QUIT")
                 click.AddListener(*manager, [manager] { manager->CALLBACK_BUTTON_QUIT(); });
@@ -54,7 +54,7 @@ void Build(GameObject& gameCanvas, const UiLayout& layout, UIManager& ui, UIMana
             else if (name == "FS_DEAD")
                 click.AddListener(*manager, [manager] { manager->CALLBACK_BUTTON_FS_DEAD(); });
             else if (name == "FS_CONTINUE")
-                click.AddListener(*manager, [manager, wired] { ContinueFullScreen(*manager, *wired); });
+                click.AddListener(*manager, [manager] { ContinueFullScreen(*manager); });
             else if (name == "DOUBLE_XP")
                 click.AddListener(*manager, [manager] { manager->DoubleXPVideo(); });
         });

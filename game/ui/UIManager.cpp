@@ -292,6 +292,7 @@ int UIManager::FillTable(const std::vector<Ref<MinionLeader>>& order) {
 int UIManager::GameOver(bool dead) {
     const GameManager& game = GameManager::Get();
     const GameOverPanels& panels = references.gameOver;
+    _playerKilled = dead;
     int place = 0;
     std::string title;
     if (dead) {
@@ -312,6 +313,9 @@ int UIManager::GameOver(bool dead) {
     SetShown(panels.GameOverTransition, true);
     SetShown(references.Game, false);
     panels.GameOverTransitionText->SetText(LocalizationManager::Get(title));
+    // The reward shows beside the offer from the start, not as a bare unit.
+    _place = place;
+    panels.Reward->SetText(std::to_string(RankManager::GetXpFromPosition(place)));
 
     GameObject* banner = panels.GameOverTransition.get();
     Sequence::Create()
@@ -327,17 +331,17 @@ int UIManager::GameOver(bool dead) {
 Routine UIManager::GameOverEndScreen(bool dead, float displayDelay) {
     co_await WaitForSeconds{displayDelay};
     const GameOverPanels& panels = references.gameOver;
-    int place = 0;
+    // A leader dying behind the screens changes neither the place nor the reward.
+    const int place = _place;
     float reopenDelay = 0;
     if (dead) {
-        place = GameManager::Get().GetDeadRanking();
         ShowKilledPopUp(place);
     } else {
         reopenDelay = TimedOutReopenDelay;
         SetShown(panels.GameOverTimer, true);
         RectTransform& popUp = *panels.GameOverTimerPopUp;
         popUp.SetAnchoredPosition({popUp.anchoredPosition().x, PopUpStartY});
-        place = FillTable(FinalOrder());
+        FillTable(FinalOrder());
         const std::vector<Ref<UIGameOverRankingElement>> rows = panels.goRankingElements;
         UIUtils::AnchorPosY(popUp, 0, TimerPopUpDrop).SetEase(Ease::OutBack).OnComplete([rows] {
             float delay = 0;
@@ -396,17 +400,26 @@ void UIManager::CALLBACK_BUTTON_QUIT() {
 }
 
 void UIManager::CALLBACK_BUTTON_FS_TIMER() {
-    GameManager::Get().EndGameDataProcess(false);
+    ProcessResult(false);
     GameManager::Get().InterstitialEndGame();
 }
 
 void UIManager::CALLBACK_BUTTON_FS_DEAD() {
-    GameManager::Get().EndGameDataProcess(true);
+    ProcessResult(true);
     GameManager::Get().InterstitialEndGame();
 }
 
 void UIManager::DoubleXPVideo() {
+    // A killed player is processed as killed whichever button leads on.
     if (GameManager::Get().EndGameFS())
-        GameManager::Get().EndGameDataProcess(false);
+        ProcessResult(_playerKilled);
     GameManager::Get().RewardedDoubleXP();
+}
+
+void UIManager::ProcessResult(bool dead) {
+    // A second button pressed before the reload would give the experience twice.
+    if (_resultProcessed)
+        return;
+    _resultProcessed = true;
+    GameManager::Get().EndGameDataProcess(dead);
 }

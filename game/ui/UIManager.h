@@ -88,6 +88,8 @@ public:
     Routine GameOverEndScreen(bool dead, float displayDelay);
     void ActiveGameOverButton();
     void SetGameOverLinksForABTests();
+    // The match ended with the player's leader killed; what the result is processed as.
+    bool PlayerKilled() const { return _playerKilled; }
     void CALLBACK_BUTTON_QUIT();
     void CALLBACK_BUTTON_FS_TIMER();
     void CALLBACK_BUTTON_FS_DEAD();
@@ -103,9 +105,15 @@ private:
     // Fills the table; the player's place, 0 when the player's crowd is not listed.
     int FillTable(const std::vector<Ref<MinionLeader>>& order);
     void ShowKilledPopUp(int place);
+    // The EndGameFS buttons: the result counts once, as the match ended.
+    void ProcessResult(bool dead);
 
     Ref<Button> _gameOverButton;
     int kill = 0;
     std::vector<Skin> _skinWaitList;
     bool _isUnlockingSkin = false;
+    bool _playerKilled = false;
+    // The place GameOver returned: what the result is processed with, so what the screens show.
+    int _place = 0;
+    bool _resultProcessed = false;
 };

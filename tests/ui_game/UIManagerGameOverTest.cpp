@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/progress/PlayerData.h"
+#include "game/progress/RankManager.h"
 #include "game/ui/UiTreeBuilder.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "tests/ui_game/UIManagerTestScene.h"
@@ -60,6 +62,7 @@ TEST_F(UIManagerGameOverTest, TimeOutSecondFillsTheTableAndOpensTheButtonAtThree
     EXPECT_EQ(Ui().GameOver(false), 2);
     EXPECT_EQ(Shown().GameOverTransitionText->text(), "TIME'S UP!");
     EXPECT_FALSE(ButtonUsable());
+    EXPECT_EQ(Shown().Reward->text(), "10") << "the reward beside the offer from the start";
 
     const struct {
         const char* count;
@@ -99,6 +102,20 @@ TEST_F(UIManagerGameOverTest, TimeOutSecondFillsTheTableAndOpensTheButtonAtThree
     EXPECT_FLOAT_EQ(Shown().GameOverTimerPopUp->anchoredPosition().y, 0);
     Seconds(0.2f); // 3.05 s
     EXPECT_TRUE(ButtonUsable());
+}
+
+// Crowds keep moving behind the screens: a bot leader dying there must not make the shown
+// place better than the one the result was processed with.
+TEST_F(UIManagerGameOverTest, ALeaderDyingBehindTheScreensChangesNeitherPlaceNorReward) {
+    Game().TeamCount = 4;
+    const std::vector<MinionLeader*> leaders = Teams({0, 3, 0, 0});
+    leaders[2]->Dead(2);
+    leaders[0]->Dead(2); // place 4 - 2 + 1 = 3
+    EXPECT_EQ(Shown().Reward->text(), "5");
+    leaders[3]->Dead(2);
+    Seconds(1.55f);
+    EXPECT_EQ(Shown().DeathPositionText->text(), "3");
+    EXPECT_EQ(Shown().Reward->text(), "5");
 }
 
 TEST_F(UIManagerGameOverTest, TitleBannerSweepsInHoldsAndLeaves) {
@@ -241,6 +258,43 @@ TEST_F(UIManagerFullScreenTest, NextButtonProcessesTheDeathAndShowsTheAdvert) {
     Seconds(1.6f);
     UiTreeBuilder::Get<Button>(Shown().GameOver->transform(), "Next").onClick.Invoke();
     EXPECT_NE(PublisherSdk::CurrentAdvert(), nullptr);
+}
+
+// Killed last of all, alive crowds gone first: first place, no follower, no kill. Whichever
+// button leads on, a killed player earns neither the alone nor the first-without-kill mark.
+TEST_F(UIManagerFullScreenTest, AKilledPlayerIsProcessedAsKilledWhicheverButtonLeadsOn) {
+    const struct {
+        const char* button;
+        float after; // seconds into the screen
+    } cases[] = {{"RewardSlot/RVButton", 1.6f}, {"Next", 0.5f}, {"RewardSlot/NoThanks", 1.6f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Prefs::DeleteAll();
+        engine.LoadSceneNow(0);
+        Frames(30);
+        Game().TeamCount = 2;
+        const std::vector<MinionLeader*> leaders = Teams({0, 4, 0});
+        leaders[2]->Dead(2);
+        leaders[0]->Dead(2);
+        ASSERT_EQ(Game().GetDeadRanking(), 1);
+        Seconds(c.after);
+        UiTreeBuilder::Get<Button>(Shown().GameOver->transform(), c.button).onClick.Invoke();
+        const AchievementManager& marks = AchievementManager::Get();
+        EXPECT_EQ(marks.GetData(AchievementKeys::FinishGameAlone), 0);
+        EXPECT_EQ(marks.GetData(AchievementKeys::FinishFirstWithoutKill), 0);
+    }
+}
+
+TEST_F(UIManagerFullScreenTest, TheResultCountsOnceHoweverManyButtonsArePressed) {
+    GameObject::Create("PlayerData")->AddComponent<PlayerData>();
+    Teams({0, 4});
+    Minions().GetLeader(1)->Dead(2);
+    Seconds(1.6f);
+    Button& next = UiTreeBuilder::Get<Button>(Shown().GameOver->transform(), "Next");
+    next.onClick.Invoke();
+    PublisherSdk::CloseAdvert();
+    next.onClick.Invoke();
+    EXPECT_EQ(PlayerData::Get().XP(), RankManager::GetXpFromPosition(10));
 }
 
 } // namespace
