@@ -24,6 +24,7 @@
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/pathfinding/Pathfinder.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
@@ -95,6 +96,9 @@ Routine GameManager::MapLoadedCallback() {
         spawner->Init();
     co_await WaitForEndOfFrame{};
     co_await WaitForEndOfFrame{};
+    // Again, once whatever the map's objects did in their first frames has settled.
+    if (Pathfinder* paths = Pathfinder::Find())
+        paths->Scan();
     co_await WaitForSeconds{0.5f};
     HomeManager* home = HomeManager::Find();
     if (home)
