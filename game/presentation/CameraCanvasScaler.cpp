@@ -17,5 +17,5 @@ float CameraCanvasScaler::ScaleFactor() const {
         screen.x *= canvas->cameraViewport->width;
         screen.y *= canvas->cameraViewport->height;
     }
-    return ScaleFor(screen, referenceResolution, screenMatchMode, matchWidthOrHeight);
+    return ScaleFor(screen, ReferenceFor(screen), screenMatchMode, matchWidthOrHeight);
 }

@@ -7,7 +7,12 @@
 
 float CanvasScaler::ScaleFactor() const {
     const Vector2 screen{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
-    return ScaleFor(screen, referenceResolution, screenMatchMode, matchWidthOrHeight);
+    return ScaleFor(screen, ReferenceFor(screen), screenMatchMode, matchWidthOrHeight);
+}
+
+Vector2 CanvasScaler::ReferenceFor(const Vector2& screenSize) const {
+    return screenSize.x > screenSize.y && landscapeReferenceResolution ? *landscapeReferenceResolution
+                                                                       : referenceResolution;
 }
 
 float CanvasScaler::ScaleFor(const Vector2& screenSize, const Vector2& reference, ScreenMatchMode mode,

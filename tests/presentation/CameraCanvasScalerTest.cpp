@@ -84,6 +84,24 @@ TEST_P(CameraCanvasScalerTest, CanvasScalesWithTheScreenSeenThroughItsCamera) {
     EXPECT_NEAR(canvas->scaleFactor(), c.expected, 1e-5f);
 }
 
+// The shape that picks the landscape reference is the part of the screen the camera covers.
+TEST(CameraCanvasScalerShapeTest, TheViewportDecidesWhetherTheScreenIsLandscape) {
+    Engine engine;
+    Screen::SetResolution(1920, 1080);
+    GameObject* object = GameObject::Create("Canvas");
+    object->AddComponent<RectTransform>();
+    auto* canvas = object->AddComponent<Canvas>();
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    auto* scaler = object->AddComponent<CameraCanvasScaler>();
+    scaler->screenMatchMode = Mode::Expand;
+    scaler->landscapeReferenceResolution = Vector2{2300, 1300};
+    canvas->cameraViewport = kWhole;
+    EXPECT_NEAR(canvas->scaleFactor(), 1080.0f / 1300, 1e-5f);
+    canvas->cameraViewport = kLeftHalf; // 960 x 1080: portrait, the height decides
+    EXPECT_NEAR(canvas->scaleFactor(), 1080.0f / 2208, 1e-5f);
+    Screen::SetResolution(1242, 2208);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CameraCanvasScalerTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ScaleCase>& info) {
                              return "case" + std::to_string(info.index);

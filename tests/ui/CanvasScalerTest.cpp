@@ -73,6 +73,24 @@ TEST_F(CanvasScalerTest, EmptyScreensAndUnknownModesScaleToZeroAndDrawNothing) {
     EXPECT_EQ(units.height, 0);
 }
 
+// A layout for portrait phones matched to a landscape window's height would shrink its
+// text to a few pixels: the landscape reference takes over while the screen is wider.
+TEST_F(CanvasScalerTest, ALandscapeReferenceServesScreensWiderThanTall) {
+    scaler->screenMatchMode = Mode::Expand;
+    scaler->landscapeReferenceResolution = Vector2{2300, 1300};
+    const struct {
+        int width, height;
+        float expected;
+    } cases[] = {{540, 960, 540.0f / 1242},
+                 {1000, 1000, 1000.0f / 2208},
+                 {960, 540, 540.0f / 1300},
+                 {1600, 1000, 1600.0f / 2300}};
+    for (const auto& c : cases) {
+        Screen::SetResolution(c.width, c.height);
+        EXPECT_NEAR(canvas->scaleFactor(), c.expected, 1e-5f) << c.width << "x" << c.height;
+    }
+}
+
 TEST_F(CanvasScalerTest, MatchWeightOutsideZeroToOneIsClamped) {
     Screen::SetResolution(1000, 1000);
     EXPECT_NEAR(CanvasScaler::ScaleFor({1000, 1000}, {1242, 2208}, Mode::MatchWidthOrHeight, 3), 0.452899f,
