@@ -24,7 +24,7 @@ void AdvertPainter::Paint(const PixelSpace& space) {
 
 void AdvertPainter::PaintBanner(const PixelSpace& space) {
     const float width = static_cast<float>(Screen::width);
-    const float height = PublisherSdk::BannerHeight * Scale();
+    const float height = PublisherSdk::BannerPixelHeight(static_cast<float>(Screen::height));
     ImDrawList& draw = *ImGui::GetForegroundDrawList();
     draw.AddRectFilled(space({0, height}), space({width, 0}), IM_COL32(24, 26, 34, 235));
     PaintCentred("Your advert here", 54 * Scale(), height * 0.5f, IM_COL32(200, 205, 220, 255), space);

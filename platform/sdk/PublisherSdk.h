@@ -25,6 +25,8 @@ public:
     static constexpr float DefaultRewardedVideoDuration = 3;
     // At the interface's reference resolution (1242 x 2208).
     static constexpr float BannerHeight = 150;
+    // The banner keeps its share of the screen's height whatever the screen's shape.
+    static float BannerPixelHeight(float screenHeight) { return BannerHeight * screenHeight / 2208; }
 
     // Real time since the last frame; the frame loop calls it once per frame.
     static void Update(float unscaledDeltaTime);
