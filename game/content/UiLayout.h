@@ -5,6 +5,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
 
 // A screen as the layout files under content/ui describe it: a tree of interface objects
@@ -27,6 +28,15 @@ struct UiLayout {
         std::optional<Vector2> shadowOffset;
         Color shadowColor{0, 0, 0, 0.6f};
     };
+    // The rectangle's fields a node changes while the screen is wider than tall; the rest
+    // keep the node's own.
+    struct Landscape {
+        std::optional<Vector2> anchorMin;
+        std::optional<Vector2> anchorMax;
+        std::optional<Vector2> pivot;
+        std::optional<Vector2> position;
+        std::optional<Vector2> size;
+    };
     struct Node {
         std::string name;
         Vector2 anchorMin{0.5f, 0.5f};
@@ -40,6 +50,12 @@ struct UiLayout {
         // A button calling that screen callback (UiLayoutPaths::IsCallback); empty: none.
         std::string button;
         std::optional<float> alpha; // a canvas group fading the subtree
+        std::optional<Landscape> landscape;
+        // The bottom edge stays above the publisher's banner.
+        bool clearOfBanner = false;
+        std::optional<float> spin; // degrees per second, about the screen's normal
+        // Authored for one phone system (1 or 2, as the platform filter counts them).
+        std::optional<int> platform;
         std::optional<Image> image;
         std::optional<Label> label;
         std::vector<Node> children;
@@ -48,7 +64,14 @@ struct UiLayout {
         const Node* Find(const std::string& path) const;
     };
 
+    // How the canvas follows screens of another shape (the canvas scaler's settings).
+    struct Scaler {
+        ::CanvasScaler::ScreenMatchMode mode = ::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
+        // With MatchWidthOrHeight: 0 the width, 1 the height.
+        float matchWidthOrHeight = 1;
+        std::optional<Vector2> landscapeReference;
+    };
+
     Node root;
-    // How the canvas follows screens of another shape: 0 the width, 1 the height.
-    float matchWidthOrHeight = 1;
+    Scaler scaler;
 };

@@ -73,6 +73,25 @@ UiLayout::Label ReadLabel(const ContentValue& node) {
     return label;
 }
 
+// Merged into what a template gave, field by field.
+void ReadLandscape(const ContentValue& node, std::optional<UiLayout::Landscape>& out) {
+    node.AllowOnly({"anchor", "anchorMin", "anchorMax", "pivot", "pos", "size"});
+    UiLayout::Landscape landscape = out.value_or(UiLayout::Landscape{});
+    if (node.Has("anchor"))
+        landscape.anchorMin = landscape.anchorMax = ReadPair(node["anchor"], 0, 1);
+    if (node.Has("anchorMin"))
+        landscape.anchorMin = ReadPair(node["anchorMin"], 0, 1);
+    if (node.Has("anchorMax"))
+        landscape.anchorMax = ReadPair(node["anchorMax"], 0, 1);
+    if (node.Has("pivot"))
+        landscape.pivot = ReadPair(node["pivot"], -1, 2);
+    if (node.Has("pos"))
+        landscape.position = ReadPair(node["pos"], -PositionLimit, PositionLimit);
+    if (node.Has("size"))
+        landscape.size = ReadPair(node["size"], -PositionLimit, PositionLimit);
+    out = landscape;
+}
+
 // The rectangle and what the object carries; a template's fields come first and the
 // node's own override them.
 void ReadFields(const ContentValue& node, Node& out) {
@@ -99,6 +118,13 @@ void ReadFields(const ContentValue& node, Node& out) {
     }
     if (node.Has("alpha"))
         out.alpha = node["alpha"].Float(0, 1);
+    if (node.Has("landscape"))
+        ReadLandscape(node["landscape"], out.landscape);
+    out.clearOfBanner = node.BoolOr("clearOfBanner", out.clearOfBanner);
+    if (node.Has("spin"))
+        out.spin = node["spin"].Float(-3600, 3600);
+    if (node.Has("platform"))
+        out.platform = node["platform"].Int(1, 2);
     if (node.Has("image"))
         out.image = ReadImage(node["image"]);
     if (node.Has("label"))
@@ -108,8 +134,10 @@ void ReadFields(const ContentValue& node, Node& out) {
 void ReadNodes(const ContentValue& list, const Templates& templates, int depth, std::vector<Node>& out);
 
 Node ReadNode(const ContentValue& node, const Templates& templates, int depth) {
-    node.AllowOnly({"name", "template", "repeat", "anchor", "anchorMin", "anchorMax", "pivot", "pos", "size",
-                    "rotation", "active", "canvas", "button", "alpha", "image", "label", "children"});
+    node.AllowOnly({"name",   "template", "repeat",    "anchor",        "anchorMin", "anchorMax",
+                    "pivot",  "pos",      "size",      "rotation",      "active",    "canvas",
+                    "button", "alpha",    "landscape", "clearOfBanner", "spin",      "platform",
+                    "image",  "label",    "children"});
     // Deep enough for any screen; deeper means a template that uses itself.
     if (depth > 12)
         node.Fail("nested too deep (a template that uses itself?)");
@@ -127,6 +155,9 @@ Node ReadNode(const ContentValue& node, const Templates& templates, int depth) {
             ReadNodes(found->second["children"], templates, depth + 1, out.children);
     }
     ReadFields(node, out);
+    // Both would move the same edges.
+    if (out.clearOfBanner && out.landscape)
+        node.Fail("an object keeps clear of the banner or changes shape in landscape, not both");
     if (node.Has("children"))
         ReadNodes(node["children"], templates, depth + 1, out.children);
     return out;
@@ -150,6 +181,8 @@ void ReadNodes(const ContentValue& list, const Templates& templates, int depth, 
             if (item.Has("repeat"))
                 copy.name += std::to_string(i);
             copy.position = node.position + step * static_cast<float>(i);
+            if (node.landscape && node.landscape->position)
+                copy.landscape->position = *node.landscape->position + step * static_cast<float>(i);
             if (!names.insert(copy.name).second)
                 item.Fail("two objects named \"" + copy.name + "\" under one parent");
             out.push_back(std::move(copy));
@@ -163,7 +196,8 @@ Templates ReadTemplates(const ContentValue& root) {
         return templates;
     for (auto& [name, node] : root["templates"].Members()) {
         node.AllowOnly({"anchor", "anchorMin", "anchorMax", "pivot", "pos", "size", "rotation", "active",
-                        "canvas", "button", "alpha", "image", "label", "children"});
+                        "canvas", "button", "alpha", "landscape", "clearOfBanner", "spin", "platform",
+                        "image", "label", "children"});
         templates.emplace(name, node);
     }
     return templates;
@@ -211,12 +245,29 @@ template <class Read> auto LoadFile(const std::string& path, Read read) {
 std::string Path(const std::string& contentDir, const char* file) {
     return (std::filesystem::path(contentDir) / "ui" / file).string();
 }
+
+UiLayout::Scaler ReadScaler(const ContentValue& node) {
+    node.AllowOnly({"mode", "matchWidthOrHeight", "landscapeReference"});
+    using Mode = CanvasScaler::ScreenMatchMode;
+    UiLayout::Scaler scaler;
+    scaler.mode = node["mode"].Choice<Mode>({{"MatchWidthOrHeight", Mode::MatchWidthOrHeight},
+                                             {"Expand", Mode::Expand},
+                                             {"Shrink", Mode::Shrink}});
+    if (scaler.mode == Mode::MatchWidthOrHeight)
+        scaler.matchWidthOrHeight = node["matchWidthOrHeight"].Float(0, 1);
+    if (node.Has("landscapeReference")) {
+        scaler.landscapeReference = ReadPair(node["landscapeReference"], 1, PositionLimit);
+        if (scaler.landscapeReference->x <= scaler.landscapeReference->y)
+            node["landscapeReference"].Fail("a landscape reference is wider than tall");
+    }
+    return scaler;
+}
 } // namespace
 
 UiLayout ReadHudLayout(const ContentValue& root) {
-    root.AllowOnly({"matchWidthOrHeight", "templates", "objects"});
+    root.AllowOnly({"scaler", "templates", "objects"});
     UiLayout layout;
-    layout.matchWidthOrHeight = root["matchWidthOrHeight"].Float(0, 1);
+    layout.scaler = ReadScaler(root["scaler"]);
     layout.root = ReadRoot(root["objects"], ReadTemplates(root));
     Require(root["objects"], layout.root, UiLayoutPaths::Hud());
     RequireRows(root["objects"], layout.root, UiLayoutPaths::Ranking, UiLayoutPaths::RankingRowParts());

@@ -1,11 +1,11 @@
 #include "game/ui/HudScreenBuilder.h"
 
 #include "game/content/UiLayoutPaths.h"
+#include "game/presentation/CameraCanvasScaler.h"
 #include "game/ui/HudWidgetBuilder.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiTreeBuilder.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 
 namespace {
 namespace P = UiLayoutPaths;
@@ -27,9 +27,14 @@ UIRealTimeRankingElement& WireRow(const Transform& from, const std::string& path
 
 namespace HudScreenBuilder {
 void Build(GameObject& gameCanvas, const UiLayout& layout, UIManager& ui) {
+    // The match's screens render through the main camera, which covers the whole window.
     auto* canvas = gameCanvas.AddComponent<Canvas>();
-    auto* scaler = gameCanvas.AddComponent<CanvasScaler>();
-    scaler->matchWidthOrHeight = layout.matchWidthOrHeight;
+    canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->cameraViewport = Rect{0, 0, 1, 1};
+    auto* scaler = gameCanvas.AddComponent<CameraCanvasScaler>();
+    scaler->screenMatchMode = layout.scaler.mode;
+    scaler->matchWidthOrHeight = layout.scaler.matchWidthOrHeight;
+    scaler->landscapeReferenceResolution = layout.scaler.landscapeReference;
     UiTreeBuilder::Build(layout.root, gameCanvas.transform(), [](Button&, const std::string&) {});
 
     const Transform& root = gameCanvas.transform();

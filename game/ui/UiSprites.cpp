@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <vector>
 
 #include "platform/ui/SpriteLibrary.h"
@@ -82,6 +83,24 @@ float Hand(float x, float y) {
     return Union(Union(finger, palm), thumb);
 }
 
+// Twelve wedges from the middle: the shine behind something just won.
+float Rays(float x, float y) {
+    const float dx = x - 64, dy = y - 64;
+    const float r = std::hypot(dx, dy);
+    const float sector = 2 * std::numbers::pi_v<float> / 12;
+    const float within = std::fmod(std::atan2(dy, dx) + 2 * std::numbers::pi_v<float>, sector) - sector / 2;
+    return std::max((std::abs(within) - sector / 4) * r, r - 62);
+}
+
+// A ring with a quarter missing: turned, it reads as "working".
+float Spinner(float x, float y) {
+    const float dx = x - 32, dy = y - 32;
+    const float r = std::hypot(dx, dy);
+    const float ring = std::abs(r - 25) - 5;
+    const float gap = std::numbers::pi_v<float> / 4 - std::abs(std::atan2(dy, dx));
+    return gap > 0 ? std::max(ring, gap * r) : ring;
+}
+
 const std::map<std::string, Picture>& Pictures() {
     static const std::map<std::string, Picture> pictures{
         {"round", {96, 96, [](float x, float y) { return RoundBox(x, y, 48, 48, 48, 48, 22); }}},
@@ -91,6 +110,8 @@ const std::map<std::string, Picture>& Pictures() {
         {"skull", {64, 64, Skull}},
         {"crown", {64, 64, Crown}},
         {"hand", {64, 64, Hand}},
+        {"rays", {128, 128, Rays}},
+        {"spinner", {64, 64, Spinner}},
     };
     return pictures;
 }

@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "game/presentation/BannerInset.h"
+#include "game/presentation/DisableForPlatform.h"
+#include "game/presentation/OrientationRect.h"
+#include "game/presentation/Rotate.h"
 #include "game/ui/HudWidgetBuilder.h"
 #include "game/ui/UiSprites.h"
 #include "platform/core/Quaternion.h"
@@ -38,6 +42,17 @@ void AddLabel(GameObject& object, const UiLayout::Label& style) {
         HudWidgetBuilder::AttachTextThickness(*text, *style.shadowOffset, style.shadowColor);
 }
 
+void AddLandscapeShape(GameObject& object, const UiLayout::Node& node) {
+    const UiLayout::Landscape& landscape = *node.landscape;
+    auto* shapes = object.AddComponent<OrientationRect>();
+    shapes->portrait = {node.anchorMin, node.anchorMax, node.pivot, node.size, std::nullopt};
+    shapes->landscape = {landscape.anchorMin.value_or(node.anchorMin),
+                         landscape.anchorMax.value_or(node.anchorMax), landscape.pivot.value_or(node.pivot),
+                         landscape.size.value_or(node.size), landscape.position};
+    if (landscape.position)
+        shapes->portrait.position = node.position;
+}
+
 void BuildNode(const UiLayout::Node& node, Transform& parent, const UiTreeBuilder::WireButton& wire) {
     GameObject* object = GameObject::Create(node.name, &parent);
     auto* rect = object->AddComponent<RectTransform>();
@@ -52,6 +67,15 @@ void BuildNode(const UiLayout::Node& node, Transform& parent, const UiTreeBuilde
         object->AddComponent<Canvas>();
     if (node.alpha)
         object->AddComponent<CanvasGroup>()->alpha = *node.alpha;
+    if (node.landscape)
+        AddLandscapeShape(*object, node);
+    if (node.clearOfBanner)
+        object->AddComponent<BannerInset>();
+    if (node.spin)
+        object->AddComponent<Rotate>()->eulerAngles = {0, 0, *node.spin};
+    if (node.platform)
+        object->AddComponent<DisableForPlatform>()->platform =
+            static_cast<DisableForPlatform::platformEnum>(*node.platform);
     const bool isButton = !node.button.empty();
     if (node.image)
         AddImage(*object, *node.image, isButton);

@@ -50,6 +50,42 @@ TEST(UiLayoutLoaderTest, TemplatesAndRepeatsAreExpanded) {
     EXPECT_EQ(UiLayoutPaths::Rows(variant.root.children.front(), UiLayoutPaths::Table).size(), 4u);
 }
 
+// A landscape shape takes its template's fields, the node's own over them, and moves with
+// a repeat; the rest of the rectangle stays the node's.
+TEST(UiLayoutLoaderTest, LandscapeShapesMergeLikeTheRestOfTheRectangle) {
+    json data = Shipped("hud.json");
+    data["templates"]["Tile"] = {{"size", {100, 50}},
+                                 {"landscape", {{"anchor", {0.25, 0}}, {"pos", {10, 20}}}}};
+    data["objects"].push_back({{"name", "Tiles"},
+                               {"children",
+                                {{{"name", "Tile"},
+                                  {"template", "Tile"},
+                                  {"landscape", {{"size", {300, 60}}}},
+                                  {"repeat", {{"count", 2}, {"step", {0, -70}}}}}}}});
+    const UiLayout hud = ReadHud(data);
+    const UiLayout::Node* second = hud.root.Find("Tiles/Tile1");
+    ASSERT_TRUE(second && second->landscape);
+    const UiLayout::Landscape& shape = *second->landscape;
+    EXPECT_EQ(shape.anchorMin, (Vector2{0.25f, 0}));
+    EXPECT_EQ(shape.anchorMax, (Vector2{0.25f, 0}));
+    EXPECT_EQ(shape.position, (Vector2{10, -50}));
+    EXPECT_EQ(shape.size, (Vector2{300, 60}));
+    EXPECT_FALSE(shape.pivot);
+    EXPECT_EQ(second->size, (Vector2{100, 50}));
+}
+
+TEST(UiLayoutLoaderTest, TheScalerFollowsTheWindowsShape) {
+    const UiLayout hud = ReadHud(Shipped("hud.json"));
+    EXPECT_EQ(hud.scaler.mode, CanvasScaler::ScreenMatchMode::Expand);
+    ASSERT_TRUE(hud.scaler.landscapeReference);
+    EXPECT_GT(hud.scaler.landscapeReference->x, hud.scaler.landscapeReference->y);
+    json data = Shipped("hud.json");
+    data["scaler"] = {{"mode", "MatchWidthOrHeight"}, {"matchWidthOrHeight", 0.25}};
+    const UiLayout weighted = ReadHud(data);
+    EXPECT_FLOAT_EQ(weighted.scaler.matchWidthOrHeight, 0.25f);
+    EXPECT_FALSE(weighted.scaler.landscapeReference);
+}
+
 struct BadCase {
     const char* what;
     std::function<void(json&)> edit;
@@ -103,6 +139,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "anchor"},
         BadCase{"TwoOfAName", [](json& d) { d["objects"].push_back(d["objects"][1]); },
                 "two objects named \"BannerBackground\""},
+        BadCase{"ClearOfTheBannerAndReshaped",
+                [](json& d) {
+                    Clock(d)["clearOfBanner"] = true;
+                    Clock(d)["landscape"] = {{"anchor", {1, 1}}};
+                },
+                "not both"},
+        BadCase{"UnknownLandscapeField",
+                [](json& d) {
+                    Clock(d)["landscape"] = {{"rotation", 4}};
+                },
+                "rotation"},
+        BadCase{"PortraitLandscapeReference",
+                [](json& d) {
+                    d["scaler"]["landscapeReference"] = json::array({1300, 2300});
+                },
+                "wider than tall"},
+        BadCase{"UnknownScalerMode", [](json& d) { d["scaler"]["mode"] = "Stretch"; }, "Stretch"},
+        BadCase{"NoPhoneSystemThree", [](json& d) { Clock(d)["platform"] = 3; }, "platform"},
         BadCase{
             "SelfUsingTemplate",
             [](json& d) {
