@@ -15,6 +15,7 @@
 #include "platform/jobs/JobSystem.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Screen.h"
 
 #ifdef THRONGS_HAS_WINDOW
 #include <SDL.h>
@@ -106,6 +107,9 @@ int Run(const Options& options, unsigned seed) {
     int status = 1;
     {
         Engine engine;
+        // What the scene decides from the screen's shape as it is built sees the window's.
+        if (!options.headless)
+            Screen::SetResolution(options.windowWidth, options.windowHeight);
         if (!StartScene(engine, options))
             return 1;
         const RunMonitor* monitor = AttachDevtools(options, seed);

@@ -9,19 +9,25 @@
 #include "game/crowd/UnitTemplates.h"
 #include "game/flow/FollowTarget.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LoadingScreenBuilder.h"
 #include "game/flow/PublisherSdkPump.h"
 #include "game/flow/TimerManager.h"
 #include "game/maps/MapBuilder.h"
 #include "game/maps/MapInfo.h"
+#include "game/presentation/EnrollFXTemplate.h"
+#include "game/presentation/TallScreenAdjuster.h"
 #include "game/presentation/TransparencyManager.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/HomeManager.h"
 #include "game/progress/HomeScreenBuilder.h"
+#include "game/progress/Migration.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
 #include "game/skins/InventoryManager.h"
+#include "game/spawn/ObjectPool.h"
 #include "game/spawn/PoolManager.h"
 #include "game/spawn/SpawnManager.h"
+#include "game/ui/InGameFeedbackTemplate.h"
 #include "game/ui/InGameScreens.h"
 #include "game/ui/UIManager.h"
 #include "platform/content/ContentError.h"
@@ -31,6 +37,7 @@
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 // The camera's pose under the rig with a small crowd; the zoom moves it back from there.
@@ -60,8 +67,30 @@ GameManager::EditorReferences BuildScreens() {
     screens.CanvasDebug = GameObject::Create("CanvasDebug");
     screens.OffscreenIndicatorCanvas = GameObject::Create("OffscreenIndicatorCanvas");
     screens.OnscreenIndicatorCanvas = GameObject::Create("OnscreenIndicatorCanvas");
-    screens.LoadingScreen = GameObject::Create("LoadingScreen");
+    screens.LoadingScreen = &LoadingScreenBuilder::Build();
     return screens;
+}
+
+// The three shared pools under the pool manager, each filled once as it wakes.
+void BuildPools() {
+    GameObject* root = GameObject::Create("PoolManager");
+    auto* pools = root->AddComponent<PoolManager>();
+    const auto pool = [root](const char* name, Prefab copied) {
+        return ObjectPool::AddNewPool(*GameObject::Create(name, &root->transform()), std::move(copied));
+    };
+    pools->references = {pool("FeedbackPool", InGameFeedbackTemplate::Build()),
+                         pool("EnrollFXPool", EnrollFXTemplate::Build()),
+                         pool("EnrollFXPoolPlayer", EnrollFXTemplate::Build())};
+}
+
+// Tall phones shrink the match's HUD away from the notch and the rounded corners.
+void AdjustForTallScreens(GameObject& rig, const UIManager& ui) {
+    Camera* camera = rig.GetComponentInChildren<Camera>();
+    const GameObject* hud = ui.references.Game.get();
+    if (!camera || !hud)
+        return;
+    camera->gameObject().AddComponent<TallScreenAdjuster>()->canvasContent = {
+        hud->GetComponent<RectTransform>()};
 }
 
 const MapTemplate& FirstMap(const GameContent& content) {
@@ -98,12 +127,15 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     // Before the switchboard, which may set the match length on it.
     Controller<TimerManager>("TimerManager");
     Controller<PlayerData>("PlayerData");
+    Controller<Migration>("Migration");
     Controller<InventoryManager>("InventoryManager")->SkinParameter = content.skins;
     Controller<AchievementManager>("AchievementManager");
     Controller<RankManager>("RankManager")->RankInfos = content.ranks.RankInfos;
     Controller<HomeManager>("HomeManager");
-    BuildInGameScreens(*screens.GameCanvas, layouts, *Controller<UIManager>("UIManager"));
-    Controller<PoolManager>("PoolManager");
+    auto* ui = Controller<UIManager>("UIManager");
+    BuildInGameScreens(*screens.GameCanvas, layouts, *ui);
+    AdjustForTallScreens(*rig, *ui);
+    BuildPools();
     Controller<PublisherSdkPump>("PublisherSdkPump");
     Controller<TransparencyManager>("TransparencyManager")->references.transparentMaterial =
         std::make_shared<Material>(Color{1, 1, 1, 1}, true, Shading::SeeThrough);

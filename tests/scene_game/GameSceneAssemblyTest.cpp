@@ -3,16 +3,32 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
+#include "game/devtools/RunMonitor.h"
 #include "game/flow/GameManager.h"
+#include "game/presentation/BannerInset.h"
+#include "game/presentation/CameraCanvasScaler.h"
+#include "game/presentation/EnrollFX.h"
+#include "game/presentation/Rotate.h"
+#include "game/presentation/TallScreenAdjuster.h"
 #include "game/progress/PrefsKeys.h"
 #include "game/progress/RankManager.h"
 #include "game/scene/GameSceneAssembly.h"
+#include "game/spawn/ObjectPool.h"
+#include "game/spawn/PoolManager.h"
+#include "game/ui/InGameFeedback.h"
+#include "game/ui/UIManager.h"
 #include "platform/core/Random.h"
+#include "platform/graphics/Camera.h"
+#include "platform/pathfinding/Pathfinder.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 30.0f;
@@ -53,6 +69,95 @@ TEST_F(GameSceneTest, PopulatesTheMapAndBringsUpTheHomeScreen) {
     ASSERT_GT(minions.GetTeamSize(1), 0);
     for (const auto& member : minions.GetMinionsDatas(1))
         EXPECT_TRUE(member->rigid->isKinematic()) << "the player's crowd stands still at home";
+}
+
+// What the editor would have placed: the shared pools filled with their templates, the
+// marker conversion, and the components that adapt the screens.
+TEST_F(GameSceneTest, PlacesThePoolsTheMigrationAndTheScreenAdaptation) {
+    Prefs::SetInt(PrefsKeys::FIRST_LAUNCH, 1);
+    engine.LoadSceneNow(0);
+    Frames(1);
+
+    const PoolManager::EditorReferences& pools = PoolManager::Get().references;
+    const struct {
+        const char* name;
+        const ObjectPool* pool;
+        bool floatingText;
+    } cases[] = {{"FeedbackPool", pools.FeedbackPool.get(), true},
+                 {"EnrollFXPool", pools.EnrollFXPool.get(), false},
+                 {"EnrollFXPoolPlayer", pools.EnrollFXPoolPlayer.get(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.pool, nullptr);
+        ASSERT_EQ(c.pool->poolSize(), c.pool->reallocationSize);
+        for (const Ref<GameObject>& copy : c.pool->pool()) {
+            ASSERT_TRUE(copy);
+            EXPECT_FALSE(copy->activeSelf()) << "free until handed out";
+            if (c.floatingText) {
+                const InGameFeedback* text = copy->GetComponent<InGameFeedback>();
+                ASSERT_NE(text, nullptr);
+                EXPECT_TRUE(text->references.Text);
+            } else {
+                const EnrollFX* burst = copy->GetComponent<EnrollFX>();
+                ASSERT_NE(burst, nullptr);
+                ASSERT_EQ(burst->references.Particles.size(), 1u);
+                EXPECT_TRUE(burst->references.Particles[0]);
+            }
+        }
+    }
+
+    EXPECT_FALSE(Prefs::HasKey(PrefsKeys::FIRST_LAUNCH));
+    EXPECT_EQ(Prefs::GetInt(PrefsKeys::QUILLBOX_APP_LAUNCH_COUNT, 0), 2);
+
+    const GameManager& game = GameManager::Get();
+    const auto* adjuster = Camera::main()->GetComponent<TallScreenAdjuster>();
+    ASSERT_NE(adjuster, nullptr);
+    ASSERT_EQ(adjuster->canvasContent.size(), 1u);
+    EXPECT_EQ(adjuster->canvasContent[0].get(),
+              UIManager::Get().references.Game->GetComponent<RectTransform>());
+    const GameObject& canvas = *game.references.GameCanvas;
+    EXPECT_NE(canvas.GetComponent<CameraCanvasScaler>(), nullptr);
+    EXPECT_EQ(canvas.GetComponent<Canvas>()->renderMode, Canvas::RenderMode::ScreenSpaceCamera);
+    for (const UIManager::GameOverPanels* panels :
+         {&UIManager::Get().references.gameOver, &UIManager::Get().references.gameOverGetReward})
+        EXPECT_NE(panels->GameOver->GetComponent<BannerInset>(), nullptr) << panels->GameOver->name();
+    EXPECT_NE(game.references.LoadingScreen->GetComponentInChildren<Rotate>(), nullptr);
+    EXPECT_NE(UIManager::Get().references.SkinPopUp->GetComponentInChildren<Rotate>(true), nullptr);
+}
+
+// Whatever the map's objects do in their first frames, the graph is scanned again after
+// the start-up's two end-of-frame waits.
+TEST_F(GameSceneTest, TheStartUpScansThePathGraphAgain) {
+    engine.LoadSceneNow(0);
+    Frames(1); // the spawner populated the map and scanned it
+    Pathfinder& paths = Pathfinder::Get();
+    const Vector2 spot{0, 0};
+    paths.obstacleSource = [spot] { return std::vector<ObstacleBox>{{spot, {4, 4}, 0}}; };
+    const int cell = *paths.graph()->CellAt(spot);
+    ASSERT_TRUE(paths.graph()->IsWalkable(cell)) << "the map's centre is a crossing";
+    Frames(2);
+    EXPECT_FALSE(paths.graph()->IsWalkable(cell));
+}
+
+// The statistics' pool figure counts what the pools hold besides the units.
+TEST_F(GameSceneTest, TheMatchStatisticsCountThePooledCopies) {
+    GameObject* tools = GameObject::Create("Devtools");
+    Object::DontDestroyOnLoad(tools);
+    tools->AddComponent<RunMonitor>(RunMonitor::Plan{1, 1, true, 7});
+    engine.LoadSceneNow(0);
+    Frames(30);
+    int units = 0;
+    for (const GameObject* root : engine.roots())
+        units += static_cast<int>(root->GetComponentsInChildren<MinionBase>(true).size());
+    testing::internal::CaptureStdout();
+    GameManager::Get().GameStart();
+    Frames(60);
+    GameManager::Get().Reset();
+    Frames(10);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    const auto line = nlohmann::json::parse(printed);
+    EXPECT_EQ(line["pool"].get<int>(), units + 3 * 24) << printed;
+    Object::DestroyImmediate(tools);
 }
 
 TEST_F(GameSceneTest, AMatchEndsAndTheSceneIsBuiltAgain) {
