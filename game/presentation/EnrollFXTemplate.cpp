@@ -6,10 +6,10 @@
 
 namespace {
 // A short puff around a unit's feet, gone well before the burst frees itself at 2 s.
-constexpr int kParticles = 12;
-constexpr float kLifetime = 0.6f;
-constexpr float kSpeed = 4.5f;
-constexpr float kSize = 0.45f;
+constexpr int kParticles = 16;
+constexpr float kLifetime = 0.7f;
+constexpr float kSpeed = 5;
+constexpr float kSize = 0.65f;
 } // namespace
 
 Prefab EnrollFXTemplate::Build() {
