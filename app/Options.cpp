@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/devtools/AutopilotSteering.h"
+
 namespace {
 template <class T> bool ParseNumber(std::string_view text, T& out) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -30,6 +32,7 @@ enum Scope : unsigned {
     kWindow = 1 << 2,
     kHeadless = 1 << 3,
     kPlayed = 1 << 4,
+    kAutopilot = 1 << 5, // only with --autoplay, in either loop
 };
 constexpr unsigned kLoops = kWindow | kHeadless;
 constexpr unsigned kAnyRun = kDemo | kLoops; // the game or the demonstration, either loop
@@ -93,6 +96,19 @@ const char* MatchSeconds(std::string_view text, Options& options) {
     return Count(text, options.matchSeconds);
 }
 
+const char* AutoplayStyle(std::string_view text, Options& options) {
+    using Style = AutopilotSteering::Style;
+    if (text == "careful")
+        options.autoplayStyle = Style::Careful;
+    else if (text == "hunter")
+        options.autoplayStyle = Style::Hunter;
+    else if (text == "reckless")
+        options.autoplayStyle = Style::Reckless;
+    else
+        return "careful, hunter or reckless";
+    return nullptr;
+}
+
 const char* Stats(std::string_view text, Options& options) {
     options.statsJson = text == "json";
     return options.statsJson ? nullptr : "json";
@@ -135,6 +151,11 @@ const OptionRow kOptions[] = {
      kAnyRun},
     {"--autoplay", nullptr, "the autopilot plays: taps Play, steers, taps through the end screens",
      Switch<&Options::autoplay>, kLoops},
+    {"--autoplay-style", "careful|hunter|reckless",
+     "how the autopilot steers: careful (the default) plays to win; for\n"
+     "tests, hunter runs at smaller crowds (kills), reckless at larger ones\n"
+     "(the player's death)",
+     AutoplayStyle, kLoops | kAutopilot},
     {"--matches", "N",
      "stop after N finished matches (headless: needs --autoplay;\n"
      "headless --autoplay without --frames or --quit-after plays 1)",
@@ -167,6 +188,8 @@ std::string Conflict(const OptionRow& row, const Options& options) {
         return row.scope & kCheck ? "" : flag + " cannot go with --check-content, which runs no game";
     if (options.demo && !(row.scope & kDemo))
         return flag + " cannot go with --demo: the demonstration scene plays no match";
+    if (row.scope & kAutopilot && !options.autoplay)
+        return flag + " needs --autoplay: it says how the autopilot steers";
     if (!options.headless)
         return row.scope & kWindow ? "" : flag + " needs --headless; the window stops at --quit-after";
     if (!(row.scope & kHeadless))

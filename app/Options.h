@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/devtools/AutopilotSteering.h"
+
 // What the command line asks of one run.
 struct Options {
     bool headless = false;
@@ -15,7 +17,8 @@ struct Options {
     bool help = false;
 
     // Unattended runs.
-    bool autoplay = false;           // the autopilot plays the player's part
+    bool autoplay = false; // the autopilot plays the player's part
+    AutopilotSteering::Style autoplayStyle = AutopilotSteering::Style::Careful;
     int matches = 0;                 // stop after that many finished matches; 0: no limit
     bool statsJson = false;          // one JSON line per finished match on standard output
     std::optional<int> matchSeconds; // a shorter (or longer) match than the tuning's

@@ -62,7 +62,7 @@ RunMonitor* AttachDevtools(const Options& options, unsigned seed) {
     auto* monitor = tools->AddComponent<RunMonitor>(
         RunMonitor::Plan{options.matches, options.matchSeconds, options.statsJson, seed});
     if (options.autoplay)
-        tools->AddComponent<Autopilot>();
+        tools->AddComponent<Autopilot>()->style = options.autoplayStyle;
     return monitor;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
@@ -11,6 +13,7 @@
 #include "game/devtools/ScreenButtons.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/HomeScreenBuilder.h"
+#include "game/ui/UIManager.h"
 #include "platform/core/Console.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
@@ -22,6 +25,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 
@@ -90,6 +94,7 @@ void Autopilot::Update() {
         _seenLoads = Engine::Current().sceneLoads();
         OnSceneLoaded();
     }
+    NoteWhatShows();
     if (HoldingTap() || CloseAdvert())
         return;
     // The autopilot rides over whatever scene runs; it plays only where there is a game.
@@ -112,6 +117,31 @@ void Autopilot::OnSceneLoaded() {
     _advertShown = 0;
     _sinceDecision = DecisionSeconds;
     _heading = {0, 1};
+}
+
+// What a tester would note when it comes up, with the game time: tests look for these
+// lines to find the frames that show them.
+void Autopilot::NoteWhatShows() {
+    const UIManager* ui = UIManager::Find();
+    const GameManager* game = GameManager::Find();
+    if (!ui || !game || game->IsOnHome())
+        return;
+    const UIManager::EditorReferences& screens = ui->references;
+    const UIKillNotification* ribbon = screens.KillNotification.get();
+    const GameObject* killed = screens.gameOver.GameOverDead.get();
+    const Canvas* banner = screens.SkinPopUpCanvas.get();
+    Note(_seesKillRibbon, ribbon && ribbon->IsDisplayed(), "the kill ribbon");
+    Note(_seesKilledPopUp, killed && killed->activeInHierarchy(), "the killed pop-up");
+    Note(_seesSkinBanner, banner && banner->isActiveAndEnabled(), "the skin banner");
+}
+
+void Autopilot::Note(bool& seen, bool showing, const char* what) {
+    if (showing && !seen) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(Time::time));
+        Console::Log(std::string("autopilot: sees ") + what + " at " + seconds + " s");
+    }
+    seen = showing;
 }
 
 // A press in progress: released after a few frames, as a finger lifts.
@@ -191,7 +221,7 @@ void Autopilot::Steer() {
 
 Vector2 Autopilot::ChooseHeading(const MinionManager& crowds) const {
     AutopilotSteering::Sight sight = Look(crowds, Camera::main());
-    const Vector2 wanted = AutopilotSteering::Heading(sight);
+    const Vector2 wanted = AutopilotSteering::Heading(sight, style);
     return AroundBuildings(sight.self, wanted == Vector2::zero() ? _heading : wanted);
 }
 

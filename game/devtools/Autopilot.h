@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "game/devtools/AutopilotSteering.h"
 #include "platform/core/Vector2.h"
 #include "platform/scene/Component.h"
 
@@ -26,6 +27,8 @@ public:
     static constexpr float LookAhead = 7;
     static constexpr int TapFrames = 3; // a press held about a tenth of a second
 
+    AutopilotSteering::Style style = AutopilotSteering::Style::Careful;
+
     // Before the joystick and everything that reads the axes.
     int ExecutionOrder() const override { return -2000; }
 
@@ -33,6 +36,8 @@ private:
     void Update() override;
 
     void OnSceneLoaded();
+    void NoteWhatShows();
+    static void Note(bool& seen, bool showing, const char* what);
     bool HoldingTap();
     bool CloseAdvert();
     void PressPlay();
@@ -49,4 +54,7 @@ private:
     Vector2 _heading{0, 1};
     std::optional<Vector2> _tapPoint;
     int _tapFramesLeft = 0;
+    bool _seesKillRibbon = false;
+    bool _seesKilledPopUp = false;
+    bool _seesSkinBanner = false;
 };

@@ -8,6 +8,11 @@
 // crowds near it, else back toward the middle of the map.
 class AutopilotSteering {
 public:
+    // Careful plays to win. For tests of what few careful matches show: a hunter runs at
+    // the leaders of smaller crowds anywhere on the map (kills), a reckless one at the
+    // nearest larger crowd, or any crowd when none is larger (the player's death).
+    enum class Style { Careful, Hunter, Reckless };
+
     struct Crowd {
         Vector2 leader;
         int size = 0;
@@ -29,7 +34,7 @@ public:
     static constexpr float WanderRadius = 20;
 
     // A unit direction, or zero when nothing is worth a turn.
-    static Vector2 Heading(const Sight& sight);
+    static Vector2 Heading(const Sight& sight, Style style = Style::Careful);
     // How far a crowd of that size spreads around its leader.
     static float Spread(int size);
 };

@@ -25,6 +25,7 @@ public:
 
     EditorReferences references;
 
+    bool IsDisplayed() const { return _isDisplayed; }
     void Set(const std::string& killedName, const Color& killedColor);
     void Show();
     void TranslateY();

@@ -42,6 +42,31 @@ INSTANTIATE_TEST_SUITE_P(
                     {-0.70710678f, -0.70710678f}}),
     [](const auto& info) { return info.param.name; });
 
+// The test styles: kills for the hunter, the player's death for the reckless one.
+TEST(AutopilotSteering, TheTestStylesRunAtTheCrowdsTheyAreAfter) {
+    using Style = AutopilotSteering::Style;
+    const Sight mixed{
+        {0, 0}, 5, {Crowd{{8, 0}, 40}, Crowd{{0, -90}, 2}, Crowd{{0, 30}, 9}}, {{-3, 0}}, {0, 0}};
+    const Sight allSmaller{{0, 0}, 50, {Crowd{{0, 40}, 3}, Crowd{{-20, 0}, 4}}, {}, {0, 0}};
+    const Sight noneSmaller{{0, 0}, 1, {Crowd{{10, 0}, 40}}, {{0, 10}}, {0, 0}};
+    const struct {
+        const char* name;
+        const Sight& sight;
+        Style style;
+        Vector2 expected;
+    } cases[] = {
+        {"the hunter goes for a smaller crowd however far", mixed, Style::Hunter, {0, -1}},
+        {"with none smaller the hunter plays carefully", noneSmaller, Style::Hunter, {-1, 0}},
+        {"the reckless one walks into the nearest larger crowd", mixed, Style::Reckless, {1, 0}},
+        {"with none larger it runs at the nearest crowd", allSmaller, Style::Reckless, {-1, 0}},
+    };
+    for (const auto& c : cases) {
+        const Vector2 heading = AutopilotSteering::Heading(c.sight, c.style);
+        EXPECT_NEAR(heading.x, c.expected.x, 1e-4f) << c.name;
+        EXPECT_NEAR(heading.y, c.expected.y, 1e-4f) << c.name;
+    }
+}
+
 TEST(AutopilotSteering, SpreadGrowsWithTheCrowd) {
     EXPECT_FLOAT_EQ(AutopilotSteering::Spread(0), 0);
     EXPECT_LT(AutopilotSteering::Spread(10), AutopilotSteering::Spread(100));

@@ -74,6 +74,9 @@ refused 2 "--window cannot go with --headless" --headless --window 540x960 --fra
 refused 2 "--screenshot cannot go with --headless" --headless --screenshot "1:$work/x.png" --frames 5
 refused 2 "--print-fps cannot go with --headless" --headless --print-fps --frames 5
 refused 2 "--matches needs --autoplay in a headless run" --headless --matches 1
+refused 2 '--autoplay-style takes careful, hunter or reckless, not "wild"' --headless --autoplay --autoplay-style wild
+refused 2 "--autoplay-style needs --autoplay" --headless --autoplay-style reckless --frames 5
+refused 2 "--autoplay-style needs --autoplay" --autoplay-style hunter
 refused 2 "--stats needs --autoplay in a headless run" --headless --stats json --frames 5
 refused 2 "--match-seconds needs --autoplay in a headless run" --headless --match-seconds 5 --frames 5
 refused 2 "--frames needs --headless" --frames 5
