@@ -176,6 +176,10 @@ const OptionRow kOptions[] = {
     {"--quit-after", "SECONDS", "end the run at that game time", QuitAfter, kAnyRun},
     {"--print-fps", nullptr, "print the average frame rate when the window closes",
      Switch<&Options::printFps>, kDemo | kWindow},
+    {"--fixed-step", nullptr,
+     "the window steps the game 1/30 s a frame, as headless runs do:\n"
+     "a seeded window run replays the headless one (screenshot tests)",
+     Switch<&Options::fixedStep>, kWindow},
     {"--demo", nullptr, "show the renderer's demonstration scene", Switch<&Options::demo>, kAnyRun},
     {"--verbose", nullptr, "print console information lines", Switch<&Options::verbose>, kAnywhere},
     {"--help", nullptr, "show this text", Switch<&Options::help>, kAnywhere},

@@ -33,7 +33,8 @@ struct Options {
     std::vector<Screenshot> screenshots; // game time and PNG file, as many as asked
     std::optional<float> quitAfter;      // game seconds
     bool printFps = false;
-    bool demo = false; // the renderer's demonstration scene instead of the game
+    bool fixedStep = false; // each frame steps the game by the headless 1/30 s
+    bool demo = false;      // the renderer's demonstration scene instead of the game
 };
 
 // Parses argv; on a bad or unknown argument returns nothing and sets error.

@@ -99,6 +99,8 @@ int RunWindow(Engine& engine, const Options& options, const RunMonitor* monitor)
         settings.screenshots.push_back({screenshot.seconds, screenshot.path});
     settings.quitAfter = options.quitAfter;
     settings.printFps = options.printFps;
+    if (options.fixedStep)
+        settings.fixedFrameTime = kHeadlessFrameTime;
     return WindowLoop(std::move(settings)).Run(engine);
 }
 #endif

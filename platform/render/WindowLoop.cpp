@@ -139,7 +139,8 @@ int WindowLoop::Run(Engine& engine) {
 
         const float realSeconds = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
-        const float frameTime = std::clamp(realSeconds, 0.0f, kLongestFrame);
+        const float frameTime =
+            _settings.fixedFrameTime.value_or(std::clamp(realSeconds, 0.0f, kLongestFrame));
         engine.Frame(frameTime, realSeconds);
         window->Present();
         renderer->fps.Tick(realSeconds);

@@ -15,4 +15,7 @@ struct WindowSettings {
     std::vector<Capture> screenshots;
     std::optional<float> quitAfter; // game seconds
     bool printFps = false;          // the average frame rate on standard output at the end
+    // Every frame steps the game by exactly this, whatever real time passed: a seeded run
+    // then replays the headless one, for screenshot tests. Empty: real time.
+    std::optional<float> fixedFrameTime;
 };
