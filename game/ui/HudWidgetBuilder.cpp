@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/presentation/OrientationRect.h"
 #include "game/ui/InGameFeedback.h"
 #include "game/ui/UIKillNotification.h"
 #include "game/ui/UITextThickness.h"
@@ -19,6 +20,8 @@ namespace {
 // Both ribbons enter at the same height, under the live ranking; the kill ribbon steps
 // 235 units down when the time-left one is there.
 constexpr float RibbonAnchorY = 0.7f;
+// A landscape screen is short: the ranking reaches further down it.
+constexpr float LandscapeRibbonAnchorY = 0.45f;
 constexpr float RibbonHeight = 190;
 constexpr float TipWidth = 22;
 // Room kept between the visible part's content and the ribbon's tip.
@@ -93,6 +96,11 @@ RectTransform& MakeRibbon(Transform& parent, float width, const Color& color, co
         MakeChild(parent, "PopUp",
                   {{0, RibbonAnchorY}, {0, RibbonAnchorY}, {0, 0.5f}, {-width, 0}, {width, RibbonHeight}});
     AddImage(ribbon, color);
+    auto* shapes = ribbon.AddComponent<OrientationRect>();
+    const Vector2 size{width, RibbonHeight};
+    shapes->portrait = {{0, RibbonAnchorY}, {0, RibbonAnchorY}, {0, 0.5f}, size, std::nullopt};
+    shapes->landscape = {
+        {0, LandscapeRibbonAnchorY}, {0, LandscapeRibbonAnchorY}, {0, 0.5f}, size, std::nullopt};
     GameObject& tip =
         MakeChild(ribbon.transform(), "Tip", {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {TipWidth, 0}});
     AddImage(tip, tipColor);
