@@ -65,7 +65,7 @@ look() {
 # The ribbon slides in from the left at 70 % of the height and stays 0.8 s; the skin banner
 # drops from the top edge and stays 1 s; the killed pop-up drops to the middle 1.5 s after
 # the death and stays until the tap.
-look hunter 6 16 \
+look hunter 21 12 \
     "the kill ribbon" kill-ribbon 0.4 "0 250 270 80" \
     "the skin banner" skin-banner 0.6 "100 0 340 80"
 look reckless 1 9 \
