@@ -75,10 +75,9 @@ void BuildCity(const std::shared_ptr<Material>& transparent) {
                 continue;
             const float height = 5 + static_cast<float>((gx * 7 + gy * 13 + 100) % 9) * 1.6f;
             const float width = 7 + static_cast<float>((gx * 3 + gy * 5 + 50) % 4);
-            GameObject* building =
-                Make("Building", MeshKind::Box, walls, {x, y, -height / 2}, {width, width * 0.9f, height});
-            building->SetTag("Obstacle");
-            building->GetComponent<MeshRenderer>()->shadow = ShadowShape::Projected;
+            Make("Building", MeshKind::Box, walls, {x, y, -height / 2}, {width, width * 0.9f, height})
+                ->GetComponent<MeshRenderer>()
+                ->shadow = ShadowShape::Projected;
             ++built;
         }
     // One building between camera and crowd wears the shared see-through material.
@@ -121,7 +120,7 @@ Transform* BuildCrowd() {
 void BuildCamera() {
     GameObject* rig = GameObject::Create("CameraRig");
     GameObject* cameraObject = GameObject::Create("Main Camera", &rig->transform());
-    cameraObject->SetTag("MainCamera");
+    cameraObject->SetTag(Tag::MainCamera);
     // The zoomed-out pose of the game's rig.
     cameraObject->transform().SetLocalPosition({0, -30, -36});
     cameraObject->transform().SetLocalRotation(Quaternion::Euler(-40, 0, 0));

@@ -10,8 +10,9 @@
 
 #include <box2d/box2d.h>
 
+#include "game/crowd/GameLayer.h"
+#include "game/crowd/GameTag.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -163,8 +164,8 @@ StepTimes RunEngine(const Scene& scene) {
             const b2Vec2 at = scene.buildings[static_cast<size_t>(i)];
             const b2Vec2 half = scene.buildingHalfSizes[static_cast<size_t>(i)];
             GameObject* building = GameObject::Create("Building", &map->transform());
-            building->SetTag("Obstacle");
-            building->SetLayer(LayerMask::NameToLayer("Obstacle"));
+            building->SetTag(GameTag::Obstacle);
+            building->SetLayer(GameLayer::Obstacle);
             building->transform().SetPosition(Vector3{at.x, at.y, 0});
             auto* box = building->AddComponent<BoxCollider>();
             box->SetSize(Vector3{2 * half.x, 2 * half.y, 4});
@@ -176,8 +177,8 @@ StepTimes RunEngine(const Scene& scene) {
         for (int i = 0; i < kUnits; ++i) {
             const b2Vec2 at = scene.units[static_cast<size_t>(i)];
             GameObject* unit = GameObject::Create("Minion", &content->transform());
-            unit->SetTag("Minion");
-            unit->SetLayer(LayerMask::NameToLayer("Minion"));
+            unit->SetTag(GameTag::Minion);
+            unit->SetLayer(GameLayer::Minion);
             unit->transform().SetPosition(Vector3{at.x, at.y, -0.5f});
             bodies.push_back(unit->AddComponent<Rigidbody>());
             unit->AddComponent<SphereCollider>()->SetRadius(scene.radii[static_cast<size_t>(i)]);

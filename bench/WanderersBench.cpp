@@ -9,6 +9,7 @@
 
 #include "game/actors/MinionAgent.h"
 #include "game/content/MapTemplateLoader.h"
+#include "game/crowd/GameTag.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
 #include "game/crowd/UnitTemplates.h"
@@ -23,6 +24,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
 #include "platform/pathfinding/Pathfinder.h"
+#include "platform/pathfinding/SceneObstacles.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
@@ -50,10 +52,11 @@ public:
             GameObject* rig = GameObject::Create("CameraRig");
             rig->AddComponent<FollowTarget>();
             GameObject* camera = GameObject::Create("Main Camera", &rig->transform());
-            camera->SetTag("MainCamera");
+            camera->SetTag(Tag::MainCamera);
             camera->AddComponent<Camera>();
             CrowdControllers::Create();
             auto* pathfinder = GameObject::Create("Pathfinder")->AddComponent<Pathfinder>();
+            pathfinder->obstacleSource = SceneObstacles::Tagged(GameTag::Obstacle);
             pathfinder->graphSettings.nodeSize = 2;
             pathfinder->graphSettings.width = pathfinder->graphSettings.depth =
                 static_cast<int>(map.size / 2);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/actors/Maths.h"
+#include "game/crowd/GameTag.h"
 #include "game/crowd/MinionBase.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/PrefsKeys.h"
@@ -12,7 +13,6 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
@@ -45,7 +45,6 @@ Vector3 Planar(const Vector3& from, const Vector3& to) {
 void IA::Awake() {
     _rigid = GetComponent<Rigidbody>();
     _owner = GetComponent<MinionBase>();
-    _minionLayer = LayerMask::GetMask("Minion");
 }
 
 void IA::Start() {
@@ -168,7 +167,7 @@ void IA::CheckAhead() {
     // Every hit reacts in turn, so the last one met decides.
     for (const RaycastHit& hit : hits) {
         const GameObject& object = hit.collider->gameObject();
-        if (!object.CompareTag("Minion"))
+        if (!object.CompareTag(GameTag::Minion))
             continue;
         // A unit's reach trigger carries no unit: its body is met as well and answers for it.
         const MinionBase* unit = object.GetComponent<MinionBase>();
@@ -189,7 +188,7 @@ void IA::CheckAhead() {
 }
 
 void IA::OnCollisionEnter(const Collision& collision) {
-    if (!collision.collider().gameObject().CompareTag("Obstacle"))
+    if (!collision.collider().gameObject().CompareTag(GameTag::Obstacle))
         return;
     const Vector3& normal = collision.normal();
     SetDirection(_currentDirection - normal * (2 * Vector3::Dot(_currentDirection, normal)), kBounceDelay);

@@ -1,7 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "game/crowd/GameLayer.h"
 #include "platform/core/Vector3.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -49,7 +51,7 @@ private:
     Ref<Rigidbody> _rigid;
     float _directionTime = 0;
     float _directionTimeSwitch = 0;
-    int _minionLayer = 0;
+    LayerMask _minionLayer{GameLayer::Minion};
     Ref<MinionBase> _owner;
     int _frameCount = 0;
     float _boxSize = 0.1f;

@@ -1,6 +1,7 @@
 #include "game/crowd/MinionBase.h"
 
 #include "game/actors/MinionAgent.h"
+#include "game/crowd/GameTag.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
@@ -292,7 +293,7 @@ void MinionBase::UpdateEnrollAchievements(int oldTeamID) {
 // ---- contacts ----
 
 void MinionBase::OnTriggerEnter(Collider& other) {
-    if (!other.gameObject().CompareTag("Minion") || _teamID <= 0)
+    if (!other.gameObject().CompareTag(GameTag::Minion) || _teamID <= 0)
         return;
     MinionBase* unit = other.gameObject().GetComponent<MinionBase>();
     if (unit && unit->_teamID == 0)
@@ -302,11 +303,11 @@ void MinionBase::OnTriggerEnter(Collider& other) {
 
 MinionBase* MinionBase::ContactUnit(const Collider& other, bool instaKill) {
     const GameObject& object = other.gameObject();
-    if (instaKill && object.CompareTag("Repulse")) {
+    if (instaKill && object.CompareTag(GameTag::Repulse)) {
         const Transform* parent = object.transform().parent();
         return parent ? parent->gameObject().GetComponent<MinionBase>() : nullptr;
     }
-    return object.CompareTag("Minion") ? object.GetComponent<MinionBase>() : nullptr;
+    return object.CompareTag(GameTag::Minion) ? object.GetComponent<MinionBase>() : nullptr;
 }
 
 void MinionBase::OnCollisionEnter(const Collision& collision) {

@@ -1,11 +1,10 @@
 #include "game/crowd/MinionTrigger.h"
 
-#include <string>
-
+#include "game/crowd/GameLayer.h"
+#include "game/crowd/GameTag.h"
 #include "game/crowd/MinionBase.h"
 #include "game/flow/GameManager.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/LayerMask.h"
 
 namespace {
 MinionBase* UnitOnParent(const GameObject& object) {
@@ -19,14 +18,13 @@ void MinionTrigger::Awake() {
 }
 
 void MinionTrigger::SetTeamID(int teamID) {
-    const int layer = LayerMask::NameToLayer("MinionTeam_" + std::to_string(teamID));
-    if (layer >= 0)
-        gameObject().SetLayer(layer);
+    if (GameLayer::HasTeamLayer(teamID))
+        gameObject().SetLayer(GameLayer::MinionTeam(teamID));
 }
 
 void MinionTrigger::OnTriggerEnter(Collider& other) {
     MinionBase* owner = _owner.get();
-    if (!owner || !other.gameObject().CompareTag("Minion") || owner->GetTeamID() <= 0)
+    if (!owner || !other.gameObject().CompareTag(GameTag::Minion) || owner->GetTeamID() <= 0)
         return;
     MinionBase* unit = UnitOnParent(other.gameObject());
     if (unit && unit->GetTeamID() == 0)

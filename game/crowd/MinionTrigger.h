@@ -7,7 +7,8 @@ class MinionBase;
 // A trigger child of a unit that reaches a little further than its body for neutrals.
 class MinionTrigger final : public Component {
 public:
-    // Puts the trigger on the layer of that team ("MinionTeam_<id>").
+    // Puts the trigger on the layer of that team ("MinionTeam_<id>"); a team without a
+    // layer leaves it where it is.
     void SetTeamID(int teamID);
 
 private:

@@ -6,6 +6,7 @@
 #include "game/actors/IA.h"
 #include "game/actors/MinionAgent.h"
 #include "game/actors/Player.h"
+#include "game/crowd/GameTag.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionTrigger.h"
@@ -16,7 +17,6 @@
 #include "platform/core/Quaternion.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/pathfinding/PathSeeker.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -34,8 +34,8 @@ constexpr float kCrownTurnSpeed = 45; // degrees per second
 
 GameObject* BuildUnit(const char* name, const std::shared_ptr<Material>& bodyMaterial, float radius) {
     GameObject* unit = GameObject::Create(name);
-    unit->SetTag("Minion");
-    unit->SetLayer(LayerMask::NameToLayer("Minion"));
+    unit->SetTag(GameTag::Minion);
+    unit->SetLayer(GameLayer::Minion);
     unit->AddComponent<Rigidbody>();
     auto* sphere = unit->AddComponent<SphereCollider>();
     sphere->SetRadius(radius);
@@ -48,8 +48,8 @@ GameObject* BuildUnit(const char* name, const std::shared_ptr<Material>& bodyMat
     auto* animator = body->AddComponent<MeshAnimator>();
 
     GameObject* trigger = GameObject::Create("Trigger", &unit->transform());
-    trigger->SetTag("Minion");
-    trigger->SetLayer(LayerMask::NameToLayer(UnitTemplates::kTriggerLayer));
+    trigger->SetTag(GameTag::Minion);
+    trigger->SetLayer(UnitTemplates::kTriggerLayer);
     auto* reach = trigger->AddComponent<SphereCollider>();
     reach->SetRadius(kTriggerRadius);
     reach->SetIsTrigger(true);
@@ -76,7 +76,7 @@ Prefab UnitTemplates::Leader(std::shared_ptr<Material> bodyMaterial) {
                 GameObject* unit = BuildUnit("Leader", bodyMaterial, kLeaderRadius);
                 unit->transform().GetChild(0)->SetLocalScale({1.4f, 1.4f, 1.4f});
                 GameObject* repulse = GameObject::Create("Repulse", &unit->transform());
-                repulse->SetTag("Repulse");
+                repulse->SetTag(GameTag::Repulse);
                 repulse->AddComponent<SphereCollider>()->SetRadius(kRepulseRadius);
                 unit->AddComponent<MinionLeader>()->references.Repulse = repulse;
                 // The spawner switches the steering on for the player's leader only.
@@ -123,7 +123,8 @@ Prefab UnitTemplates::Crown(const Color& gold, const Color& gem) {
 }
 
 void UnitTemplates::SetUpCollisionLayers() {
-    const int trigger = LayerMask::NameToLayer(kTriggerLayer);
-    for (int layer = 0; layer < LayerMask::LayerCount; ++layer)
-        Physics::IgnoreLayerCollision(trigger, layer, layer != trigger);
+    for (int index = 0; index < LayerMask::LayerCount; ++index) {
+        const auto layer = static_cast<Layer>(index);
+        Physics::IgnoreLayerCollision(kTriggerLayer, layer, layer != kTriggerLayer);
+    }
 }

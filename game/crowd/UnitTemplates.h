@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "game/crowd/GameLayer.h"
 #include "platform/graphics/Material.h"
 #include "platform/scene/Prefab.h"
 
@@ -10,7 +11,7 @@ class UnitTemplates {
 public:
     // Trigger children share one layer that meets only itself, so they reach for each other
     // and never for bodies or buildings. No team uses the team layers as such.
-    static constexpr const char* kTriggerLayer = "MinionTeam_1";
+    static constexpr Layer kTriggerLayer = GameLayer::MinionTeam(1);
 
     // A neutral minion, built inactive: rigid body, trigger sphere tagged "Minion" on layer
     // "Minion", the trigger child, the built-in body with its three animations, a wanderer.

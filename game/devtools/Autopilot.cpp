@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/crowd/GameLayer.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
@@ -20,7 +21,6 @@
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -52,8 +52,8 @@ bool OnScreen(const Camera& camera, const Vector2& point) {
 }
 
 bool Blocked(const Vector2& from, const Vector2& heading) {
-    const int obstacles = LayerMask::GetMask("Obstacle");
-    return !Physics::RaycastAll(OnGround(from), {heading.x, heading.y, 0}, Autopilot::LookAhead, obstacles)
+    return !Physics::RaycastAll(OnGround(from), {heading.x, heading.y, 0}, Autopilot::LookAhead,
+                                {GameLayer::Obstacle})
                 .empty();
 }
 
@@ -75,9 +75,8 @@ AutopilotSteering::Sight Look(const MinionManager& crowds, const Camera* camera)
     for (int team = 2; team <= crowds.GetNbTeam(); ++team)
         if (const MinionLeader* leader = crowds.GetLeader(team); leader && !leader->IsDead())
             sight.crowds.push_back({crowds.GetLeaderPosition(team), crowds.GetTeamSize(team)});
-    const int pedestrians = LayerMask::GetMask("Minion");
     for (const Collider* collider :
-         Physics::OverlapCircle2D(sight.self, Autopilot::SightRadius, pedestrians)) {
+         Physics::OverlapCircle2D(sight.self, Autopilot::SightRadius, {GameLayer::Minion})) {
         const MinionBase* unit = collider->GetComponentInParent<MinionBase>();
         if (!unit || unit->GetTeamID() != 0 || unit->IsLeader())
             continue;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/crowd/GameLayer.h"
+#include "game/crowd/GameTag.h"
 #include "game/crowd/Obstacle.h"
 #include "game/maps/MapInfo.h"
 #include "game/maps/StreetLayout.h"
@@ -12,7 +14,6 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/SceneLook.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
@@ -79,8 +80,8 @@ GameObject* AddBox(GameObject& parent, const char* name, const Area& area, float
 }
 
 void MakeObstacle(GameObject& object, MeshRenderer* renderer) {
-    object.SetTag("Obstacle");
-    object.SetLayer(LayerMask::NameToLayer("Obstacle"));
+    object.SetTag(GameTag::Obstacle);
+    object.SetLayer(GameLayer::Obstacle);
     object.AddComponent<Obstacle>()->references.Renderer = renderer;
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game/crowd/GameTag.h"
 #include "game/crowd/Obstacle.h"
 #include "game/flow/FollowTarget.h"
 #include "platform/graphics/Camera.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 
@@ -15,9 +15,6 @@ void TransparencyManager::Awake() {
     if (const Camera* camera = _mainCamera.get())
         if (const Transform* rig = camera->transform().parent())
             _followTarget = rig->gameObject().GetComponent<FollowTarget>();
-    _obstacleLayer = LayerMask::GetMask("Obstacle");
-    _transparentObjectLayer = LayerMask::GetMask("TransparentObject");
-    _transparentLayerMask = _obstacleLayer | _transparentObjectLayer;
 }
 
 void TransparencyManager::LateUpdate() {
@@ -40,7 +37,7 @@ void TransparencyManager::LateUpdate() {
 void TransparencyManager::ShowThrough(const std::vector<RaycastHit>& hits) {
     _hitThisFrame.clear();
     for (const RaycastHit& hit : hits) {
-        if (!hit.collider->gameObject().CompareTag("Obstacle"))
+        if (!hit.collider->gameObject().CompareTag(GameTag::Obstacle))
             continue;
         Obstacle* obstacle = hit.collider->GetComponent<Obstacle>();
         if (!obstacle)

@@ -2,7 +2,9 @@
 #include <memory>
 #include <vector>
 
+#include "game/crowd/GameLayer.h"
 #include "platform/graphics/Material.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSingleton.h"
@@ -35,9 +37,9 @@ private:
     bool IsTracked(const Obstacle* obstacle) const;
     bool HitThisFrame(const Obstacle* obstacle) const;
 
-    int _obstacleLayer = 0;
-    int _transparentObjectLayer = 0;
-    int _transparentLayerMask = 0;
+    LayerMask _obstacleLayer{GameLayer::Obstacle};
+    LayerMask _transparentObjectLayer{GameLayer::TransparentObject};
+    LayerMask _transparentLayerMask = _obstacleLayer | _transparentObjectLayer;
     Ref<FollowTarget> _followTarget;
     Ref<Camera> _mainCamera;
     std::vector<Ref<Obstacle>> _currentTransparentObjects;

@@ -5,6 +5,8 @@
 
 #include "game/content/GameContentLoader.h"
 #include "game/content/UiLayoutLoader.h"
+#include "game/crowd/GameLayer.h"
+#include "game/crowd/GameTag.h"
 #include "game/crowd/MinionManager.h"
 #include "game/crowd/UnitTemplates.h"
 #include "game/flow/FollowTarget.h"
@@ -35,6 +37,7 @@
 #include "platform/input/Joystick.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/pathfinding/Pathfinder.h"
+#include "platform/pathfinding/SceneObstacles.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/RectTransform.h"
@@ -49,7 +52,7 @@ GameObject* BuildCamera(const Color& sky) {
     GameObject* rig = GameObject::Create("CameraRig");
     rig->AddComponent<FollowTarget>();
     GameObject* cameraObject = GameObject::Create("Main Camera", &rig->transform());
-    cameraObject->SetTag("MainCamera");
+    cameraObject->SetTag(Tag::MainCamera);
     cameraObject->transform().SetLocalPosition(kCameraOffset);
     cameraObject->transform().SetLocalRotation(Quaternion::Euler(kCameraEuler));
     cameraObject->AddComponent<Camera>()->backgroundColor = sky;
@@ -106,6 +109,7 @@ const MapTemplate& FirstMap(const GameContent& content) {
 // scans it once the map is populated.
 void BuildPathfinder(const MapTemplate& map) {
     auto* pathfinder = GameObject::Create("Pathfinder")->AddComponent<Pathfinder>();
+    pathfinder->obstacleSource = SceneObstacles::Tagged(GameTag::Obstacle);
     GridGraph::Settings& grid = pathfinder->graphSettings;
     grid.width = grid.depth = static_cast<int>(std::ceil(map.size / grid.nodeSize));
 }
@@ -116,6 +120,7 @@ template <class T> T* Controller(const char* name) {
 } // namespace
 
 void AssembleGameScene(const GameContent& content, const NameLists& names, const UiLayouts& layouts) {
+    GameLayer::Register();
     UnitTemplates::SetUpCollisionLayers();
     // Before anything asks for the cohort.
     PublisherSdk::SetRunningTests(content.sdk.abTests);

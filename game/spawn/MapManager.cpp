@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "game/crowd/GameLayer.h"
+#include "game/crowd/GameTag.h"
 #include "game/crowd/Obstacle.h"
 #include "platform/core/Console.h"
 #include "platform/core/Quaternion.h"
@@ -10,7 +12,6 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 
 namespace {
@@ -64,7 +65,7 @@ void MapManager::TryToPlace(int width, int depth) const {
 bool MapManager::IsFree(const Vector3& center, const Vector3& halfExtents) {
     for (const Collider* collider : Physics::OverlapBox(center, halfExtents)) {
         const GameObject& object = collider->gameObject();
-        if (object.CompareTag("Obstacle") || object.CompareTag("Minion"))
+        if (object.CompareTag(GameTag::Obstacle) || object.CompareTag(GameTag::Minion))
             return false;
     }
     return true;
@@ -74,8 +75,8 @@ Prefab MapManager::ObstaclePrefab(const Color& color) {
     auto material = std::make_shared<Material>(color);
     return {"Obstacle", [material] {
                 GameObject* obstacle = GameObject::Create("Obstacle");
-                obstacle->SetTag("Obstacle");
-                obstacle->SetLayer(LayerMask::NameToLayer("Obstacle"));
+                obstacle->SetTag(GameTag::Obstacle);
+                obstacle->SetLayer(GameLayer::Obstacle);
                 auto* renderer = obstacle->AddComponent<MeshRenderer>(MeshKind::Box, material);
                 obstacle->AddComponent<BoxCollider>();
                 obstacle->AddComponent<Obstacle>()->references.Renderer = renderer;

@@ -5,6 +5,7 @@
 #include "game/actors/IA.h"
 #include "game/actors/MinionAgent.h"
 #include "game/actors/Player.h"
+#include "game/crowd/GameTag.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
@@ -40,7 +41,7 @@ constexpr float kArrivalTextSize = 20;
 
 bool IsUnitOrObstacle(const Collider& collider) {
     const GameObject& object = collider.gameObject();
-    return object.CompareTag("Obstacle") || object.CompareTag("Minion");
+    return object.CompareTag(GameTag::Obstacle) || object.CompareTag(GameTag::Minion);
 }
 } // namespace
 

@@ -40,7 +40,7 @@ float TanHalfFov(float degrees) {
 
 Camera* Camera::main() {
     for (Camera* camera : cameras)
-        if (camera->gameObject().CompareTag("MainCamera"))
+        if (camera->gameObject().CompareTag(Tag::MainCamera))
             return camera;
     return cameras.empty() ? nullptr : cameras.front();
 }

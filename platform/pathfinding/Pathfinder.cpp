@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/jobs/JobSystem.h"
-#include "platform/pathfinding/SceneObstacles.h"
 
 Pathfinder::~Pathfinder() {
     WaitForWorkers(); // the jobs write into this object
@@ -20,7 +19,7 @@ void Pathfinder::OnDestroy() {
 
 void Pathfinder::Scan() {
     auto graph = std::make_shared<GridGraph>(graphSettings);
-    graph->Scan(obstacleSource ? obstacleSource() : SceneObstacles::Collect());
+    graph->Scan(obstacleSource ? obstacleSource() : std::vector<ObstacleBox>{});
     _graph = std::move(graph);
 }
 

@@ -31,8 +31,8 @@ public:
 
     ~Pathfinder() override;
 
-    // Rebuilds the whole grid from the obstacle source (the scene's obstacles unless
-    // set). Paths already being computed finish on the grid they started with.
+    // Rebuilds the whole grid from the obstacle source (no obstacles when it is not set).
+    // Paths already being computed finish on the grid they started with.
     void Scan();
     // Null before the first scan.
     const GridGraph* graph() const { return _graph.get(); }

@@ -21,7 +21,7 @@ ObstacleBox FootprintOf(const BoxCollider& collider) {
 
 } // namespace
 
-std::vector<ObstacleBox> SceneObstacles::Collect() {
+std::vector<ObstacleBox> SceneObstacles::Collect(Tag obstacleTag) {
     std::vector<ObstacleBox> boxes;
     if (!Engine::Exists())
         return boxes;
@@ -29,7 +29,11 @@ std::vector<ObstacleBox> SceneObstacles::Collect() {
     // took up, so a scan right after moving obstacles sees them where they are.
     for (GameObject* root : Engine::Current().roots())
         for (const BoxCollider* collider : root->GetComponentsInChildren<BoxCollider>())
-            if (collider->isActiveAndEnabled() && collider->gameObject().CompareTag("Obstacle"))
+            if (collider->isActiveAndEnabled() && collider->gameObject().CompareTag(obstacleTag))
                 boxes.push_back(FootprintOf(*collider));
     return boxes;
+}
+
+Pathfinder::ObstacleSource SceneObstacles::Tagged(Tag obstacleTag) {
+    return [obstacleTag] { return Collect(obstacleTag); };
 }

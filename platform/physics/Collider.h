@@ -5,6 +5,7 @@
 
 #include "platform/physics/ColliderShape.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Layer.h"
 
 class b2Body;
 class b2Fixture;
@@ -41,9 +42,9 @@ private:
     b2Body* _body = nullptr; // the rigidbody's body, or the static one this collider owns
     b2Fixture* _fixture = nullptr;
     ColliderShape _shape;
-    uint64_t _serial = 0; // registration order, for a stable contact order
-    int _index = -1;      // place in the world's list, -1 when not registered
-    int _layer = 0;       // the layer the fixture was filtered with
+    uint64_t _serial = 0;          // registration order, for a stable contact order
+    int _index = -1;               // place in the world's list, -1 when not registered
+    Layer _layer = Layer::Default; // the layer the fixture was filtered with
     bool _pending = false;
     bool _rebuild = false;
 };

@@ -1,24 +1,37 @@
 #pragma once
+#include <cstdint>
 #include <initializer_list>
-#include <string>
-#include <string_view>
+#include <stdexcept>
 
-// The physics layers of the game, by name. A collider is on its object's layer; queries
-// and the collision matrix take masks with one bit per layer.
+#include "platform/scene/Layer.h"
+
+// A set of physics layers, built from their ids: what a query looks at.
 class LayerMask {
 public:
     static constexpr int LayerCount = 32;
 
-    // The layer of that name, or -1 when no layer has it.
-    static int NameToLayer(std::string_view name);
-    // The name of a layer, or "" for an unnamed or out-of-range layer.
-    static std::string LayerToName(int layer);
-    // The mask of the named layers; unknown names add nothing.
-    static int GetMask(std::initializer_list<std::string_view> names);
-    template <class... Names> static int GetMask(const Names&... names) {
-        return GetMask({std::string_view(names)...});
+    static constexpr LayerMask All() { return LayerMask(~0u); }
+
+    // A layer beyond LayerCount is refused: a constant mask with one does not compile.
+    constexpr LayerMask(std::initializer_list<Layer> layers) {
+        for (const Layer layer : layers)
+            _bits |= Bit(layer);
     }
-    static bool Contains(int mask, int layer) {
-        return layer >= 0 && layer < LayerCount && (mask >> layer) & 1;
+
+    static constexpr bool IsLayer(Layer layer) { return static_cast<int>(layer) < LayerCount; }
+
+    constexpr bool Contains(Layer layer) const { return IsLayer(layer) && (_bits & Bit(layer)) != 0; }
+    constexpr LayerMask operator|(LayerMask other) const { return LayerMask(_bits | other._bits); }
+    constexpr bool operator==(const LayerMask&) const = default;
+
+private:
+    explicit constexpr LayerMask(uint32_t bits) : _bits(bits) {}
+
+    static constexpr uint32_t Bit(Layer layer) {
+        if (!IsLayer(layer))
+            throw std::out_of_range("a physics layer beyond the mask");
+        return 1u << static_cast<int>(layer);
     }
+
+    uint32_t _bits = 0;
 };

@@ -10,7 +10,6 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include "platform/physics/Collider.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PlanarFrame.h"
 #include "platform/scene/GameObject.h"
@@ -23,8 +22,8 @@ Collider& ColliderOf(b2Fixture& fixture) {
     return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
 }
 
-bool Accepts(const Collider& collider, int layerMask) {
-    return LayerMask::Contains(layerMask, collider.gameObject().layer());
+bool Accepts(const Collider& collider, LayerMask layerMask) {
+    return layerMask.Contains(collider.gameObject().layer());
 }
 
 b2AABB Around(const b2Vec2& point, float radius) {
@@ -163,11 +162,15 @@ PhysicsSettings& Physics::settings() {
     return PhysicsWorld::Get().settings;
 }
 
-void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+LayerTable& Physics::layers() {
+    return PhysicsWorld::Get().layers;
+}
+
+void Physics::IgnoreLayerCollision(Layer layerA, Layer layerB, bool ignore) {
     PhysicsWorld::Get().IgnoreLayerCollision(layerA, layerB, ignore);
 }
 
-bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
+bool Physics::GetIgnoreLayerCollision(Layer layerA, Layer layerB) {
     return PhysicsWorld::Get().GetIgnoreLayerCollision(layerA, layerB);
 }
 
@@ -175,7 +178,7 @@ void Physics::Reset() {
     PhysicsWorld::Reset();
 }
 
-std::vector<Collider*> Physics::OverlapCircle2D(const Vector2& point, float radius, int layerMask) {
+std::vector<Collider*> Physics::OverlapCircle2D(const Vector2& point, float radius, LayerMask layerMask) {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.PrepareQuery();
     const b2Vec2 center(point.x, point.y);
@@ -188,7 +191,7 @@ std::vector<Collider*> Physics::OverlapCircle2D(const Vector2& point, float radi
     return found;
 }
 
-std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask) {
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, LayerMask layerMask) {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.PrepareQuery();
     const b2Vec2 planar(center.x, center.y);
@@ -205,7 +208,8 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     return found;
 }
 
-std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, int layerMask) {
+std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                           LayerMask layerMask) {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.PrepareQuery();
     const b2PolygonShape box = PlanarBox(center, halfExtents, 0);
@@ -227,7 +231,7 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                            float maxDistance, int layerMask) {
+                                            float maxDistance, LayerMask layerMask) {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.PrepareQuery();
     const Vector3 unit = direction.normalized();
@@ -255,7 +259,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
 
 std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3& halfExtents,
                                             const Vector3& direction, const Quaternion& orientation,
-                                            float maxDistance, int layerMask) {
+                                            float maxDistance, LayerMask layerMask) {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.PrepareQuery();
     std::vector<RaycastHit> hits;

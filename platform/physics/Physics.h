@@ -5,6 +5,8 @@
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/LayerTable.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -15,8 +17,6 @@ class Collider;
 // collider as its footprint in the map plane extended over its z range.
 class Physics {
 public:
-    static constexpr int AllLayers = ~0;
-
     // Takes up objects moved by game code, steps, writes moved bodies back to their
     // objects, then delivers OnCollisionEnter / OnTriggerEnter for the contacts that
     // began, to both sides, ordered by the colliders' registration.
@@ -26,22 +26,23 @@ public:
     static void SyncTransforms();
 
     static PhysicsSettings& settings();
+    static LayerTable& layers();
     // The collision matrix: pairs of ignored layers never touch (queries still see both).
-    static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
-    static bool GetIgnoreLayerCollision(int layerA, int layerB);
+    static void IgnoreLayerCollision(Layer layerA, Layer layerB, bool ignore = true);
+    static bool GetIgnoreLayerCollision(Layer layerA, Layer layerB);
 
     // Colliders whose footprint comes within radius of the point, whatever their height.
     static std::vector<Collider*> OverlapCircle2D(const Vector2& point, float radius,
-                                                  int layerMask = AllLayers);
+                                                  LayerMask layerMask = LayerMask::All());
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
-                                                int layerMask = AllLayers);
+                                                LayerMask layerMask = LayerMask::All());
     // A box aligned with the world axes.
     static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
-                                             int layerMask = AllLayers);
+                                             LayerMask layerMask = LayerMask::All());
     // Every collider the ray enters, nearest first; colliders holding the origin are not met.
     static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                               float maxDistance = std::numeric_limits<float>::infinity(),
-                                              int layerMask = AllLayers);
+                                              LayerMask layerMask = LayerMask::All());
     // Every collider met by a box turned by the orientation's heading and swept along the
     // map-plane part of the direction, nearest first; colliders it overlaps at its start
     // come at distance 0. Its z range stays that of its start.
@@ -49,7 +50,7 @@ public:
                                               const Vector3& direction,
                                               const Quaternion& orientation = Quaternion::identity(),
                                               float maxDistance = std::numeric_limits<float>::infinity(),
-                                              int layerMask = AllLayers);
+                                              LayerMask layerMask = LayerMask::All());
 
     // Forgets the world and its settings (the engine calls it when it goes away).
     static void Reset();

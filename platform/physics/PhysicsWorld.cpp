@@ -33,8 +33,8 @@ Collider& ColliderOf(b2Fixture& fixture) {
     return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
 }
 
-bool IsLayer(int layer) {
-    return layer >= 0 && layer < LayerMask::LayerCount;
+size_t IndexOf(Layer layer) {
+    return static_cast<size_t>(layer);
 }
 
 b2Shape* FillShape(const ColliderShape& shape, b2CircleShape& circle, b2PolygonShape& box) {
@@ -274,10 +274,10 @@ std::pair<uint64_t, uint64_t> PhysicsWorld::PairKey(const Collider& a, const Col
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    const int layerA = ColliderOf(*fixtureA)._layer;
-    const int layerB = ColliderOf(*fixtureB)._layer;
-    return !IsLayer(layerA) || !IsLayer(layerB) ||
-           (_collisionMasks[static_cast<size_t>(layerA)] >> layerB) & 1;
+    const Layer layerA = ColliderOf(*fixtureA)._layer;
+    const Layer layerB = ColliderOf(*fixtureB)._layer;
+    return !LayerMask::IsLayer(layerA) || !LayerMask::IsLayer(layerB) ||
+           (_collisionMasks[IndexOf(layerA)] >> IndexOf(layerB)) & 1;
 }
 
 void PhysicsWorld::Dispatch() {
@@ -325,18 +325,20 @@ void PhysicsWorld::Deliver(size_t index, bool toA) {
 
 // ---- layers ----
 
-void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-    if (!IsLayer(layerA) || !IsLayer(layerB)) {
-        Console::Error("physics: no layer " + std::to_string(IsLayer(layerA) ? layerB : layerA));
+void PhysicsWorld::IgnoreLayerCollision(Layer layerA, Layer layerB, bool ignore) {
+    if (!LayerMask::IsLayer(layerA) || !LayerMask::IsLayer(layerB)) {
+        const bool firstKnown = LayerMask::IsLayer(layerA);
+        Console::Error("physics: no layer " + layers.LayerToName(firstKnown ? layerB : layerA) +
+                       " to pair with " + layers.LayerToName(firstKnown ? layerA : layerB));
         return;
     }
-    const auto a = static_cast<size_t>(layerA), b = static_cast<size_t>(layerB);
+    const size_t a = IndexOf(layerA), b = IndexOf(layerB);
     if (ignore) {
-        _collisionMasks[a] &= ~(1u << layerB);
-        _collisionMasks[b] &= ~(1u << layerA);
+        _collisionMasks[a] &= ~(1u << b);
+        _collisionMasks[b] &= ~(1u << a);
     } else {
-        _collisionMasks[a] |= 1u << layerB;
-        _collisionMasks[b] |= 1u << layerA;
+        _collisionMasks[a] |= 1u << b;
+        _collisionMasks[b] |= 1u << a;
     }
     for (Collider* collider : _colliders)
         if (collider->_fixture && (collider->_layer == layerA || collider->_layer == layerB)) {
@@ -345,9 +347,9 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
         }
 }
 
-bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
-    return IsLayer(layerA) && IsLayer(layerB) &&
-           !((_collisionMasks[static_cast<size_t>(layerA)] >> layerB) & 1);
+bool PhysicsWorld::GetIgnoreLayerCollision(Layer layerA, Layer layerB) const {
+    return LayerMask::IsLayer(layerA) && LayerMask::IsLayer(layerB) &&
+           !((_collisionMasks[IndexOf(layerA)] >> IndexOf(layerB)) & 1);
 }
 
 // ---- registration ----

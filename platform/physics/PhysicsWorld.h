@@ -9,6 +9,7 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/LayerTable.h"
 #include "platform/physics/PendingContact.h"
 #include "platform/physics/PhysicsSettings.h"
 
@@ -30,6 +31,7 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     PhysicsSettings settings;
+    LayerTable layers;
 
     // Takes up moved objects, steps, writes moved bodies back to their objects, then
     // delivers the contacts that began, in a stable order.
@@ -40,8 +42,8 @@ public:
     void PrepareQuery();
     const b2World& world() const { return _world; }
 
-    void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
-    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+    void IgnoreLayerCollision(Layer layerA, Layer layerB, bool ignore);
+    bool GetIgnoreLayerCollision(Layer layerA, Layer layerB) const;
 
     // Registration, by the components.
     void Add(Collider& collider);

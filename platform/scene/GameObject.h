@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Layer.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Tag.h"
 #include "platform/scene/Transform.h"
 
 class Engine;
@@ -24,11 +26,11 @@ public:
 
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
-    const std::string& tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return _tag == tag; }
-    int layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    Tag tag() const { return _tag; }
+    void SetTag(Tag tag) { _tag = tag; }
+    bool CompareTag(Tag tag) const { return _tag == tag; }
+    Layer layer() const { return _layer; }
+    void SetLayer(Layer layer) { _layer = layer; }
 
     Transform& transform() { return _transform; }
     const Transform& transform() const { return _transform; }
@@ -71,8 +73,8 @@ private:
 
     Engine& _engine;
     std::string _name;
-    std::string _tag = "Untagged";
-    int _layer = 0;
+    Tag _tag = Tag::Untagged;
+    Layer _layer = Layer::Default;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     Transform _transform{*this};

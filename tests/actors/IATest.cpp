@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "game/actors/IA.h"
+#include "game/crowd/GameLayer.h"
+#include "game/crowd/GameTag.h"
 #include "game/progress/PrefsKeys.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/LayerMask.h"
 #include "tests/crowd/CrowdScene.h"
 
 namespace {
@@ -46,8 +47,8 @@ protected:
 
     static void Wall(float x, float y, float width, float height) {
         GameObject* wall = GameObject::Create("Building");
-        wall->SetTag("Obstacle");
-        wall->SetLayer(LayerMask::NameToLayer("Obstacle"));
+        wall->SetTag(GameTag::Obstacle);
+        wall->SetLayer(GameLayer::Obstacle);
         wall->transform().SetPosition({x, y, 0});
         wall->AddComponent<BoxCollider>()->SetSize({width, height, 4});
     }

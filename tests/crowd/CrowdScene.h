@@ -43,7 +43,7 @@ protected:
         GameObject* rig = GameObject::Create("CameraRig");
         rig->AddComponent<FollowTarget>();
         GameObject* camera = GameObject::Create("Main Camera", &rig->transform());
-        camera->SetTag("MainCamera");
+        camera->SetTag(Tag::MainCamera);
         camera->AddComponent<Camera>();
         auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
         // Zoom grows linearly with the crowd: 0.03 degrees of field of view per member.

@@ -13,7 +13,7 @@ protected:
     void SetUp() override { Screen::SetResolution(540, 960); }
     void TearDown() override { Screen::SetResolution(1242, 2208); }
 
-    Camera* Make(const char* name, const char* tag = "Untagged") {
+    Camera* Make(const char* name, Tag tag = Tag::Untagged) {
         GameObject* object = GameObject::Create(name);
         object->SetTag(tag);
         return object->AddComponent<Camera>();
@@ -31,7 +31,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance 
 TEST_F(CameraTest, MainIsTheTaggedCameraElseTheFirstEnabled) {
     EXPECT_EQ(Camera::main(), nullptr);
     Camera* first = Make("first");
-    Camera* tagged = Make("tagged", "MainCamera");
+    Camera* tagged = Make("tagged", Tag::MainCamera);
     EXPECT_EQ(Camera::main(), tagged);
     tagged->SetEnabled(false);
     EXPECT_EQ(Camera::main(), first);

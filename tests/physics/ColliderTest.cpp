@@ -97,15 +97,13 @@ TEST_F(ColliderTest, ColliderParentedUnderABodyJoinsIt) {
 
 TEST_F(ColliderTest, RuntimeTagAndLayerChangesAreSeen) {
     GameObject* unit = Unit("unit", 0, 0);
-    const int minion = LayerMask::GetMask("Minion");
-    EXPECT_EQ(Physics::OverlapSphere(Vector3{0, 0, -0.5f}, 1, minion).size(), 1u);
-    unit->SetLayer(LayerMask::NameToLayer("MinionTeam_3"));
-    unit->SetTag("Untagged");
-    EXPECT_THAT(Physics::OverlapSphere(Vector3{0, 0, -0.5f}, 1, minion), IsEmpty());
-    const std::vector<Collider*> found =
-        Physics::OverlapSphere(Vector3{0, 0, -0.5f}, 1, LayerMask::GetMask("MinionTeam_3"));
+    EXPECT_EQ(Physics::OverlapSphere(Vector3{0, 0, -0.5f}, 1, {kUnitLayer}).size(), 1u);
+    unit->SetLayer(kTeamLayer);
+    unit->SetTag(Tag::Untagged);
+    EXPECT_THAT(Physics::OverlapSphere(Vector3{0, 0, -0.5f}, 1, {kUnitLayer}), IsEmpty());
+    const std::vector<Collider*> found = Physics::OverlapSphere(Vector3{0, 0, -0.5f}, 1, {kTeamLayer});
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_FALSE(found[0]->gameObject().CompareTag("Minion"));
+    EXPECT_FALSE(found[0]->gameObject().CompareTag(kUnitTag));
 }
 
 TEST_F(ColliderTest, CircleCollider2DSpansEveryHeight) {

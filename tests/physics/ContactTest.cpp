@@ -182,7 +182,7 @@ TEST_F(PhysicsContactTest, DeactivatedUnitLeavesAndComesBackWhereItIsPlaced) {
 }
 
 TEST_F(PhysicsContactTest, IgnoredLayerPairsNeverTouch) {
-    const int team = LayerMask::NameToLayer("MinionTeam_1");
+    const Layer team = kTeamLayer;
     Physics::IgnoreLayerCollision(team, team);
     GameObject* a = Unit("a", 0, 0);
     GameObject* b = Unit("b", 0.8f, 0);
@@ -191,7 +191,7 @@ TEST_F(PhysicsContactTest, IgnoredLayerPairsNeverTouch) {
     Step(2);
     EXPECT_THAT(log, IsEmpty());
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(team, team));
-    b->SetLayer(LayerMask::NameToLayer("Minion"));
+    b->SetLayer(kUnitLayer);
     Step();
     EXPECT_THAT(log, ElementsAre("a:Collision:b", "b:Collision:a"));
 }
@@ -199,7 +199,7 @@ TEST_F(PhysicsContactTest, IgnoredLayerPairsNeverTouch) {
 TEST_F(PhysicsContactTest, RepulseCircleGrowsAndPushesUnitsAway) {
     GameObject* unit = Unit("unit", 1, 0);
     GameObject* repulse = GameObject::Create("repulse");
-    repulse->SetTag("Repulse");
+    repulse->SetTag(kRepulseTag);
     auto* circle = repulse->AddComponent<CircleCollider2D>();
     circle->SetRadius(0);
     repulse->AddComponent<ContactLog>(log);

@@ -1,38 +1,86 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/LayerTable.h"
 
 namespace {
-TEST(LayerMaskTest, NamesAndLayersMapBothWays) {
-    struct Case {
+constexpr Layer kUnits{1};
+constexpr Layer kBuildings{2};
+constexpr Layer kLast{LayerMask::LayerCount - 1};
+constexpr Layer kBeyond{LayerMask::LayerCount};
+
+TEST(LayerMaskTest, HoldsExactlyTheLayersItIsBuiltFrom) {
+    constexpr LayerMask units{kUnits};
+    static_assert(units.Contains(kUnits) && !units.Contains(kBuildings) && !units.Contains(Layer::Default));
+    const LayerMask both{kUnits, kBuildings};
+    EXPECT_TRUE(both.Contains(kUnits));
+    EXPECT_TRUE(both.Contains(kBuildings));
+    EXPECT_FALSE(both.Contains(kLast));
+    EXPECT_EQ(both, (LayerMask{kBuildings, kUnits, kUnits}));
+    EXPECT_EQ(LayerMask{kUnits} | LayerMask{kBuildings}, both);
+    EXPECT_TRUE(LayerMask{kLast}.Contains(kLast));
+    EXPECT_FALSE(LayerMask{}.Contains(Layer::Default)) << "an empty mask is asked for, never a fallback";
+}
+
+TEST(LayerMaskTest, EveryLayerButNoneBeyondTheMask) {
+    for (int index = 0; index < LayerMask::LayerCount; ++index)
+        EXPECT_TRUE(LayerMask::All().Contains(static_cast<Layer>(index))) << index;
+    EXPECT_FALSE(LayerMask::All().Contains(kBeyond));
+    EXPECT_THROW(LayerMask({kUnits, kBeyond}), std::out_of_range);
+}
+
+TEST(LayerTableTest, NamesAndLayersMapBothWays) {
+    LayerTable table;
+    table.Register(kUnits, "Minion");
+    table.Register(kLast, "Far");
+    const struct {
+        Layer layer;
         const char* name;
-        int layer;
-    };
-    for (const Case c : {Case{"Default", 0}, Case{"Minion", 1}, Case{"Obstacle", 2},
-                         Case{"TransparentObject", 3}, Case{"MinionTeam_1", 4}, Case{"MinionTeam_10", 13}}) {
-        EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
-        EXPECT_EQ(LayerMask::LayerToName(c.layer), c.name) << c.layer;
+    } cases[] = {{Layer::Default, "Default"}, {kUnits, "Minion"}, {kLast, "Far"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(table.NameToLayer(c.name), c.layer) << c.name;
+        EXPECT_EQ(table.LayerToName(c.layer), c.name) << c.name;
     }
-    for (const int team : {1, 2, 5, 10})
-        EXPECT_EQ(LayerMask::LayerToName(LayerMask::NameToLayer("MinionTeam_" + std::to_string(team))),
-                  "MinionTeam_" + std::to_string(team));
+    EXPECT_EQ(table.LayerToName(kBuildings), "2") << "a layer without a name shows its number";
+    table.Register(kUnits, "Minion"); // again, as at every scene load
+    EXPECT_EQ(table.NameToLayer("Minion"), kUnits);
 }
 
-TEST(LayerMaskTest, UnknownNamesAndLayersAreRefused) {
-    for (const char* name : {"", "minion", "MinionTeam_0", "MinionTeam_11", "Obstacle "})
-        EXPECT_EQ(LayerMask::NameToLayer(name), -1) << name;
-    for (const int layer : {-1, 14, 31, 32})
-        EXPECT_EQ(LayerMask::LayerToName(layer), "") << layer;
+TEST(LayerTableTest, AnUnknownNameIsAnErrorThatNamesIt) {
+    LayerTable table;
+    table.Register(kUnits, "Minion");
+    for (const char* name : {"", "minion", "Minion ", "Obstacle"}) {
+        try {
+            table.NameToLayer(name);
+            ADD_FAILURE() << name << " was found";
+        } catch (const std::logic_error& error) {
+            EXPECT_NE(std::string(error.what()).find('"' + std::string(name) + '"'), std::string::npos)
+                << error.what();
+        }
+    }
 }
 
-TEST(LayerMaskTest, GetMaskSetsOneBitPerKnownName) {
-    EXPECT_EQ(LayerMask::GetMask("Minion"), 1 << 1);
-    EXPECT_EQ(LayerMask::GetMask("Obstacle", "TransparentObject"), (1 << 2) | (1 << 3));
-    EXPECT_EQ(LayerMask::GetMask("Obstacle", "NoSuchLayer"), 1 << 2);
-    EXPECT_EQ(LayerMask::GetMask("Obstacle", "Obstacle"), 1 << 2);
-    EXPECT_EQ(LayerMask::GetMask(std::string("MinionTeam_10")), 1 << 13);
-    EXPECT_TRUE(LayerMask::Contains(LayerMask::GetMask("Minion", "Obstacle"), 2));
-    EXPECT_FALSE(LayerMask::Contains(LayerMask::GetMask("Minion"), 2));
-    EXPECT_FALSE(LayerMask::Contains(~0, 40));
+TEST(LayerTableTest, MistakesInTheGamesListAreRefused) {
+    const struct {
+        const char* what;
+        Layer layer;
+        const char* name;
+    } cases[] = {
+        {"an empty name", kBuildings, ""},
+        {"a layer beyond the mask", kBeyond, "Beyond"},
+        {"a name another layer has", kBuildings, "Minion"},
+        {"a second name for a layer", kUnits, "Unit"},
+        {"the engine's own name", kBuildings, "Default"},
+    };
+    for (const auto& c : cases) {
+        LayerTable table;
+        table.Register(kUnits, "Minion");
+        EXPECT_THROW(table.Register(c.layer, c.name), std::logic_error) << c.what;
+        EXPECT_EQ(table.NameToLayer("Minion"), kUnits) << c.what << ": the table is unchanged";
+        EXPECT_EQ(table.LayerToName(kBuildings), "2") << c.what << ": the table is unchanged";
+    }
 }
 } // namespace

@@ -40,8 +40,8 @@ TEST_P(PhysicsLineOfSightTest, CameraRayReportsTheBuildingsInTheWay) {
     Building("building", 0, 0, 4, 4, c.height);
     Unit("unit", 0, -1); // on the line, but not on the ray's layers
     const Vector3 toRig = c.rig - c.camera;
-    const std::vector<RaycastHit> hits = Physics::RaycastAll(
-        c.camera - toRig, toRig, 2 * toRig.magnitude(), LayerMask::GetMask("Obstacle", "TransparentObject"));
+    const std::vector<RaycastHit> hits = Physics::RaycastAll(c.camera - toRig, toRig, 2 * toRig.magnitude(),
+                                                             {kBuildingLayer, kSeeThroughLayer});
     if (!c.hidden) {
         EXPECT_THAT(hits, IsEmpty());
         return;
@@ -77,9 +77,8 @@ TEST_F(PhysicsQueryTest, RaycastAllGivesEveryColliderNearestFirstButNotTheOneItS
     EXPECT_NEAR(hits[0].distance, 3.5f, 1e-4f);
     EXPECT_NEAR(hits[0].point.x, 3.5f, 1e-4f);
     EXPECT_NEAR(hits[0].normal.x, -1, 1e-4f);
-    EXPECT_THAT(
-        Names(Physics::RaycastAll(Vector3{0, 0, -0.5f}, Vector3{1, 0, 0}, 15, LayerMask::GetMask("Minion"))),
-        ElementsAre("near", "far"));
+    EXPECT_THAT(Names(Physics::RaycastAll(Vector3{0, 0, -0.5f}, Vector3{1, 0, 0}, 15, {kUnitLayer})),
+                ElementsAre("near", "far"));
     EXPECT_THAT(Names(Physics::RaycastAll(Vector3{0, 0, -0.5f}, Vector3{1, 0, 0}, 6)), ElementsAre("near"));
 }
 
@@ -88,24 +87,24 @@ TEST_F(PhysicsQueryTest, OverlapQueriesHonourMasksAndTags) {
     GameObject* member = Unit("member", 2, 0);
     Building("building", -3, 0, 2, 2, 4);
     GameObject* trigger = GameObject::Create("teamTrigger", &member->transform());
-    trigger->SetLayer(LayerMask::NameToLayer("MinionTeam_2"));
+    trigger->SetLayer(kOtherTeamLayer);
     trigger->AddComponent<SphereCollider>()->SetIsTrigger(true);
     Unit("distant", 30, 0);
     const Vector3 center{0, 0, -0.5f};
 
     EXPECT_THAT(Names(Physics::OverlapSphere(center, 5)),
                 UnorderedElementsAre("neutral", "member", "building", "teamTrigger"));
-    EXPECT_THAT(Names(Physics::OverlapSphere(center, 5, LayerMask::GetMask("Minion"))),
+    EXPECT_THAT(Names(Physics::OverlapSphere(center, 5, {kUnitLayer})),
                 UnorderedElementsAre("neutral", "member"));
-    EXPECT_THAT(Names(Physics::OverlapSphere(center, 5, LayerMask::GetMask("Obstacle", "MinionTeam_2"))),
+    EXPECT_THAT(Names(Physics::OverlapSphere(center, 5, {kBuildingLayer, kOtherTeamLayer})),
                 UnorderedElementsAre("building", "teamTrigger"));
-    EXPECT_THAT(Physics::OverlapSphere(center, 5, 0), IsEmpty());
+    EXPECT_THAT(Physics::OverlapSphere(center, 5, {}), IsEmpty());
 
-    // What the spawner's placement test asks: anything tagged "Obstacle" or "Minion" near the point?
+    // What the spawner's placement test asks: any building or unit near the point?
     int tagged = 0;
     for (Collider* collider : Physics::OverlapCircle2D(Vector2{0, 0}, 5))
         tagged +=
-            collider->gameObject().CompareTag("Obstacle") || collider->gameObject().CompareTag("Minion");
+            collider->gameObject().CompareTag(kBuildingTag) || collider->gameObject().CompareTag(kUnitTag);
     EXPECT_EQ(tagged, 3);
 }
 

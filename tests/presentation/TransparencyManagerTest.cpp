@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "game/crowd/GameLayer.h"
+#include "game/crowd/GameTag.h"
 #include "game/crowd/Obstacle.h"
 #include "game/flow/FollowTarget.h"
 #include "game/maps/MapBuilder.h"
@@ -11,7 +13,6 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -43,7 +44,7 @@ protected:
         GameObject* rig = GameObject::Create("CameraRig");
         follow = rig->AddComponent<FollowTarget>();
         GameObject* camera = GameObject::Create("Main Camera", &rig->transform());
-        camera->SetTag("MainCamera");
+        camera->SetTag(Tag::MainCamera);
         camera->transform().SetLocalPosition({0, -22, -30});
         camera->transform().SetLocalRotation(Quaternion::Euler(-36, 0, 0));
         camera->AddComponent<Camera>();
@@ -79,14 +80,13 @@ protected:
     }
 
     // A box like the map's buildings, with its layer, tag and Obstacle chosen by the test.
-    GameObject& Block(const std::string& layer, const std::string& tag, bool withObstacle, float y,
-                      float height) {
+    GameObject& Block(Layer layer, Tag tag, bool withObstacle, float y, float height) {
         const Engine::BuildScope scope(engine); // the obstacle wakes with its renderer wired
         GameObject* box = GameObject::Create("Block");
         box->transform().SetPosition({0, y, -height / 2});
         box->transform().SetLocalScale({6, 2, height});
         box->SetTag(tag);
-        box->SetLayer(LayerMask::NameToLayer(layer));
+        box->SetLayer(layer);
         auto* renderer = box->AddComponent<MeshRenderer>(MeshKind::Box, buildingMaterial);
         box->AddComponent<BoxCollider>();
         if (withObstacle)
@@ -136,7 +136,7 @@ TEST_F(TransparencyManagerTest, BeforeTheRigHasATargetNothingIsSwitched) {
 
 TEST_F(TransparencyManagerTest, ATowerJustBehindTheCameraIsSeenThroughToo) {
     // Its top, 45 up, is above the camera; the line of sight leaves it behind the lens.
-    GameObject& tower = Block("Obstacle", "Obstacle", true, -30, 45);
+    GameObject& tower = Block(GameLayer::Obstacle, GameTag::Obstacle, true, -30, 45);
     FollowLeaderAt(kInTheOpen);
     Frames(1);
     EXPECT_FALSE(tower.GetComponent<Obstacle>()->IsTransparent());
@@ -147,8 +147,8 @@ TEST_F(TransparencyManagerTest, ATowerJustBehindTheCameraIsSeenThroughToo) {
 
 struct BlockerCase {
     const char* what;
-    const char* layer;
-    const char* tag;
+    Layer layer;
+    Tag tag;
     bool withObstacle;
     bool seenThrough;
 };
@@ -184,19 +184,19 @@ TEST_P(TransparencyManagerBlockerTest, OnlyTaggedObstaclesOnTheLayersSwitch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Blockers, TransparencyManagerBlockerTest,
-    ::testing::Values(BlockerCase{"ObstacleLayer", "Obstacle", "Obstacle", true, true},
-                      BlockerCase{"TransparentObjectLayer", "TransparentObject", "Obstacle", true, true},
-                      BlockerCase{"Untagged", "TransparentObject", "Untagged", true, false},
-                      BlockerCase{"NoObstacleComponent", "TransparentObject", "Obstacle", false, false},
-                      BlockerCase{"OtherLayer", "Default", "Obstacle", true, false}),
+    ::testing::Values(
+        BlockerCase{"ObstacleLayer", GameLayer::Obstacle, GameTag::Obstacle, true, true},
+        BlockerCase{"TransparentObjectLayer", GameLayer::TransparentObject, GameTag::Obstacle, true, true},
+        BlockerCase{"Untagged", GameLayer::TransparentObject, Tag::Untagged, true, false},
+        BlockerCase{"NoObstacleComponent", GameLayer::TransparentObject, GameTag::Obstacle, false, false},
+        BlockerCase{"OtherLayer", Layer::Default, GameTag::Obstacle, true, false}),
     [](const ::testing::TestParamInfo<BlockerCase>& info) { return std::string(info.param.what); });
 
 TEST_F(TransparencyManagerTest, TwoCollidersOfOneObstacleSwitchItOnce) {
     // Two boxes of the same block on the line of sight, 14 and 10 in front of the leader.
-    GameObject& block = Block("Obstacle", "Obstacle", true, -13, 20);
+    GameObject& block = Block(GameLayer::Obstacle, GameTag::Obstacle, true, -13, 20);
     block.AddComponent<BoxCollider>()->SetCenter({0, 1.5f, 0});
-    ASSERT_EQ(
-        Physics::RaycastAll({0, -44, -60.5f}, {0, 22, 30}, 74.4f, LayerMask::GetMask("Obstacle")).size(), 3u)
+    ASSERT_EQ(Physics::RaycastAll({0, -44, -60.5f}, {0, 22, 30}, 74.4f, {GameLayer::Obstacle}).size(), 3u)
         << "both boxes and the building are on the ray";
     const Obstacle& obstacle = *block.GetComponent<Obstacle>();
 
@@ -210,7 +210,7 @@ TEST_F(TransparencyManagerTest, TwoCollidersOfOneObstacleSwitchItOnce) {
 }
 
 TEST_F(TransparencyManagerTest, AnObstacleDestroyedWhileSeenThroughIsLetGo) {
-    GameObject& block = Block("Obstacle", "Obstacle", true, -9, 12);
+    GameObject& block = Block(GameLayer::Obstacle, GameTag::Obstacle, true, -9, 12);
     FollowLeaderAt(kBehindTheBuilding);
     Frames(1);
     Object::Destroy(&block);

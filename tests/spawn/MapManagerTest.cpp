@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "game/crowd/GameLayer.h"
+#include "game/crowd/GameTag.h"
 #include "game/crowd/Obstacle.h"
 #include "game/spawn/MapManager.h"
 #include "platform/core/Console.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -51,7 +52,7 @@ protected:
     }
 
     // A box standing on the ground, as buildings and crowds present themselves to queries.
-    static GameObject* Blocker(const std::string& tag, float x, float y, float sizeX, float sizeY) {
+    static GameObject* Blocker(Tag tag, float x, float y, float sizeX, float sizeY) {
         GameObject* object = GameObject::Create("Blocker");
         object->SetTag(tag);
         object->transform().SetPosition({x, y, -2});
@@ -101,7 +102,6 @@ TEST_F(MapManagerTest, NoObstacleOverlapsTheQueryBoxOfALaterOne) {
 TEST_F(MapManagerTest, ObstaclesAreWholeBoxesInsideTheSquare) {
     PlaceObstacles(5, 200);
     Physics::SyncTransforms(); // the world takes up the last obstacle's size
-    const int obstacleLayer = LayerMask::NameToLayer("Obstacle");
 
     const std::vector<GameObject*> obstacles = Obstacles();
     ASSERT_FALSE(obstacles.empty());
@@ -125,8 +125,8 @@ TEST_F(MapManagerTest, ObstaclesAreWholeBoxesInsideTheSquare) {
         EXPECT_EQ(position.z, -2);
         EXPECT_EQ(Quaternion::Angle(obstacle->transform().rotation(), Quaternion::identity()), 0);
 
-        EXPECT_EQ(obstacle->tag(), "Obstacle");
-        EXPECT_EQ(obstacle->layer(), obstacleLayer);
+        EXPECT_EQ(obstacle->tag(), GameTag::Obstacle);
+        EXPECT_EQ(obstacle->layer(), GameLayer::Obstacle);
         const auto* renderer = obstacle->GetComponent<MeshRenderer>();
         ASSERT_NE(renderer, nullptr);
         EXPECT_EQ(renderer->mesh, MeshKind::Box);
@@ -143,12 +143,15 @@ TEST_F(MapManagerTest, ObstaclesAreWholeBoxesInsideTheSquare) {
 
 TEST_F(MapManagerTest, KeepsClearOfUnitsAndObstaclesOnly) {
     struct Case {
-        const char* tag;
+        const char* what;
+        Tag tag;
         bool avoided;
     };
-    const Case cases[] = {{"Minion", true}, {"Obstacle", true}, {"Untagged", false}};
+    const Case cases[] = {{"a unit", GameTag::Minion, true},
+                          {"an obstacle", GameTag::Obstacle, true},
+                          {"untagged", Tag::Untagged, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.tag);
+        SCOPED_TRACE(c.what);
         for (GameObject* old : Obstacles())
             Object::DestroyImmediate(old);
         // Over the whole left half of the square.
@@ -166,7 +169,7 @@ TEST_F(MapManagerTest, KeepsClearOfUnitsAndObstaclesOnly) {
 }
 
 TEST_F(MapManagerTest, ObstacleWithNoRoomLeftIsSkipped) {
-    Blocker("Obstacle", 0, 0, 400, 400);
+    Blocker(GameTag::Obstacle, 0, 0, 400, 400);
     PlaceObstacles(3, 50);
     EXPECT_TRUE(Obstacles().empty());
 }

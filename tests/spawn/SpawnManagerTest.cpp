@@ -7,6 +7,7 @@
 #include "../crowd/CrowdScene.h"
 #include "game/actors/IA.h"
 #include "game/actors/Player.h"
+#include "game/crowd/GameTag.h"
 #include "game/flow/FollowTarget.h"
 #include "game/maps/MapBuilder.h"
 #include "game/maps/MapInfo.h"
@@ -14,6 +15,7 @@
 #include "game/spawn/MapTemplate.h"
 #include "game/spawn/SpawnManager.h"
 #include "platform/pathfinding/Pathfinder.h"
+#include "platform/pathfinding/SceneObstacles.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ protected:
         const Engine::BuildScope scope(engine);
         map = &MapBuilder::Build(layout);
         pathfinder = GameObject::Create("Pathfinder")->AddComponent<Pathfinder>();
+        pathfinder->obstacleSource = SceneObstacles::Tagged(GameTag::Obstacle);
         pathfinder->graphSettings.width = pathfinder->graphSettings.depth = 50;
         spawner = GameObject::Create("SpawnManager")->AddComponent<SpawnManager>();
         spawner->references = {map, UnitTemplates::Minion(bodies), UnitTemplates::Leader(bodies),

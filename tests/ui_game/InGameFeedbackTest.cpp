@@ -18,7 +18,7 @@ class InGameFeedbackTest : public HudFixture {
 protected:
     InGameFeedbackTest() {
         GameObject* cameraObject = GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
+        cameraObject->SetTag(Tag::MainCamera);
         cameraObject->transform().SetPositionAndRotation({0, -30, -36}, cameraRotation);
         cameraObject->AddComponent<Camera>();
         pool = ObjectPool::AddNewPool(*GameObject::Create("FeedbackPool"),
