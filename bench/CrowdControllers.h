@@ -6,6 +6,7 @@
 #include "game/crowd/UnitTemplates.h"
 #include "game/flow/GameManager.h"
 #include "game/skins/InventoryManager.h"
+#include "game/skins/InventorySkins.h"
 #include "platform/graphics/Material.h"
 #include "platform/scene/GameObject.h"
 
@@ -15,8 +16,10 @@ namespace CrowdControllers {
 inline void Create() {
     UnitTemplates::SetUpCollisionLayers();
     GameObject::Create("GameManager")->AddComponent<GameManager>();
-    GameObject::Create("InventoryManager")->AddComponent<InventoryManager>();
-    GameObject::Create("MinionManager")->AddComponent<MinionManager>();
+    auto* inventory = GameObject::Create("InventoryManager")->AddComponent<InventoryManager>();
+    GameObject::Create("MinionManager")
+        ->AddComponent<MinionManager>()
+        ->SetTeamSkins(std::make_unique<InventorySkins>(*inventory));
 }
 
 inline GameObject* EnrolledMember(const std::shared_ptr<Material>& bodies, const Vector3& at, int team) {

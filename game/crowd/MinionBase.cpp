@@ -6,11 +6,9 @@
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
 #include "game/presentation/EnrollFX.h"
-#include "game/progress/AchievementManager.h"
-#include "game/skins/InventoryManager.h"
+#include "game/skins/Skin.h"
 #include "game/spawn/ObjectPool.h"
 #include "game/spawn/PoolManager.h"
-#include "game/ui/UIManager.h"
 #include "platform/anim/MeshAnimator.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Time.h"
@@ -23,7 +21,10 @@
 namespace {
 // The built-in body lies along the unit's +y once turned onto the map.
 const Vector3 kBodyEuler{-90, 0, 0};
-constexpr float kFeedbackSize = 15;
+
+TeamSkins& Skins() {
+    return MinionManager::Get().Skins();
+}
 } // namespace
 
 void MinionBase::Awake() {
@@ -73,7 +74,7 @@ void MinionBase::SetTeamID(int teamID, const Skin& skin) {
 
 void MinionBase::SetSkin(const SkinModel&) {
     HandBackSkinModel(_oldTeamId);
-    GameObject* model = InventoryManager::Get().LoadSkinModel(_teamID);
+    GameObject* model = Skins().LoadSkinModel(_teamID);
     if (!model) {
         WearDefaultSkin();
         return;
@@ -102,7 +103,7 @@ void MinionBase::SetSkin(const Skin& skin) {
 
 void MinionBase::HandBackSkinModel(int teamID) {
     if (GameObject* model = _skinContainer.get())
-        InventoryManager::Get().UnloadSkinModel(teamID, *model);
+        Skins().UnloadSkinModel(teamID, *model);
     _skinContainer = nullptr;
 }
 
@@ -141,7 +142,7 @@ void MinionBase::PlayEnrollFX(int teamID) {
     ObjectPool* pool =
         (teamID == 1 ? pools->references.EnrollFXPoolPlayer : pools->references.EnrollFXPool).get();
     if (pool)
-        SpawnEnrollFX(pool->GetNext(), InventoryManager::Get().GetSkinForTeam(_teamID).UITextColor);
+        SpawnEnrollFX(pool->GetNext(), Skins().GetSkinForTeam(_teamID).UITextColor);
 }
 
 void MinionBase::PlayEnrollFX(const Color& color) {
@@ -187,7 +188,6 @@ void MinionBase::MinionLost() {
         StopAllRoutines();
         _enrollRoutine = {};
     }
-    const int lostTeam = _teamID;
     HandBackSkinModel(_teamID);
     WearDefaultSkin();
     MinionManager::Get().RemoveMinion(*this, _teamID);
@@ -199,8 +199,6 @@ void MinionBase::MinionLost() {
     }
     if (GameObject* body = references.Avatar.get())
         body->transform().SetRotation(Quaternion::Euler(kBodyEuler));
-    if (lostTeam == 1)
-        GameManager::Get().SetCameraZoom(MinionManager::Get().GetTeamSize(1));
 }
 
 void MinionBase::BecomeNeutral() {
@@ -265,10 +263,8 @@ Routine MinionBase::EnrollInTeamWithDelay(int teamID, float delay, int oldTeamID
     _summoningSickness = Time::time + game.SummoningSickness;
     minions.AddMinion(*this, teamID, oldTeamID, std::move(oldMinionDatas));
     StopWandering();
-    UIManager* ui = UIManager::Find();
-    if (teamID == 1 && !feedbackText.empty() && ui)
-        ui->FeedbackMinionEnrolled(*this, feedbackText,
-                                   feedbackSizeCoef * kFeedbackSize * game.GetZoomCoef());
+    if (teamID == 1 && !feedbackText.empty())
+        minions.events.PlayerGainShown.Emit(*this, feedbackText, feedbackSizeCoef);
     if (!force) {
         PlayEnrollFX(teamID);
         if (teamID == 1 && game.GameRunning())
@@ -278,16 +274,10 @@ Routine MinionBase::EnrollInTeamWithDelay(int teamID, float delay, int oldTeamID
 }
 
 void MinionBase::UpdateEnrollAchievements(int oldTeamID) {
-    AchievementManager* store = AchievementManager::Find();
-    if (store) {
-        store->SetPersistentData(AchievementKeys::Minions, MinionManager::Get().GetTeamSize(1), true);
-        store->IncrementPersistentData(AchievementKeys::StolenMinionsPersistant, 1);
-    }
-    if (oldTeamID < 1)
-        return;
-    MinionManager::Get().AddStolenMinionForAchievement(1);
-    if (store && InventoryManager::Get().GetSkinForTeam(oldTeamID).IsAnimal)
-        store->IncrementPersistentData(AchievementKeys::KillAnimals, 1);
+    MinionManager& minions = MinionManager::Get();
+    if (oldTeamID >= 1)
+        minions.AddStolenMinionForAchievement(1);
+    minions.events.PlayerEnrolled.Emit(oldTeamID);
 }
 
 // ---- contacts ----

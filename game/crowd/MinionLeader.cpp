@@ -8,11 +8,7 @@
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
-#include "game/progress/AchievementManager.h"
-#include "game/skins/InventoryManager.h"
-#include "game/skins/Skin.h"
 #include "game/spawn/SpawnManager.h"
-#include "game/ui/UIManager.h"
 #include "platform/physics/Rigidbody.h"
 
 void MinionLeader::Awake() {
@@ -44,11 +40,7 @@ void MinionLeader::Dead(int killerId) {
     if (GameObject* crown = _crown.get())
         crown->SetActive(false);
     _killerId = killerId;
-    if (killerId == 1) {
-        if (UIManager* ui = UIManager::Find())
-            ui->ShowKill(_teamLeadID);
-        BookKillByPlayer();
-    }
+    MinionManager::Get().events.LeaderKilled.Emit(_teamLeadID, killerId);
     _isDead = true;
     // The body no longer drives itself.
     if (IA* bot = GetComponent<IA>())
@@ -61,12 +53,6 @@ void MinionLeader::Dead(int killerId) {
     MinionManager::Get().RegisterKill(killerId);
     SetRepulseShown(false);
     ReleaseMinions();
-}
-
-void MinionLeader::BookKillByPlayer() const {
-    AchievementManager* store = AchievementManager::Find();
-    if (store && InventoryManager::Get().GetSkinForTeam(_teamLeadID).IsThief)
-        store->SetPersistentData(AchievementKeys::CatchTheThielf, 1, true);
 }
 
 void MinionLeader::ReleaseMinions() {

@@ -54,7 +54,6 @@ public:
 private:
     void Awake() override;
     void SetRepulseShown(bool shown);
-    void BookKillByPlayer() const;
     Routine ResetRigidDrag(Ref<Rigidbody> rigid);
 
     Ref<MinionBase> _owner;

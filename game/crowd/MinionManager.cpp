@@ -9,10 +9,7 @@
 #include "game/crowd/MinionLeader.h"
 #include "game/devtools/FrameStats.h"
 #include "game/flow/GameManager.h"
-#include "game/progress/AchievementManager.h"
 #include "game/progress/PlayerData.h"
-#include "game/skins/InventoryManager.h"
-#include "game/ui/UIManager.h"
 #include "platform/core/Assertion.h"
 #include "platform/core/Console.h"
 #include "platform/core/Mathf.h"
@@ -46,11 +43,6 @@ Vector2 PlanePosition(const Transform& transform) {
     const Vector3 position = transform.position();
     return {position.x, position.y};
 }
-
-void RefreshDisplay() {
-    if (UIManager* ui = UIManager::Find())
-        ui->UpdatePoints();
-}
 } // namespace
 
 // A job still in flight is finished before its arrays go with it.
@@ -60,6 +52,11 @@ void MinionManager::OnDestroy() {
     _jobsList.clear();
 }
 
+TeamSkins& MinionManager::Skins() const {
+    THRONGS_REQUIRE(_teamSkins, "the registry was given no team skins");
+    return *_teamSkins;
+}
+
 // ---- membership ----
 
 void MinionManager::AddLeader(MinionLeader& leader, int teamID) {
@@ -67,7 +64,7 @@ void MinionManager::AddLeader(MinionLeader& leader, int teamID) {
     _minionsTeamDatas.emplace_back();
     if (MinionBase* body = leader.Owner()) {
         body->SetIsLeader(true);
-        body->SetTeamID(teamID, InventoryManager::Get().GetSkinForTeam(teamID));
+        body->SetTeamID(teamID, Skins().GetSkinForTeam(teamID));
     }
     leader.SetTeamLeadID(teamID);
 }
@@ -82,7 +79,7 @@ void MinionManager::AddMinion(MinionBase& minion, int teamID, int oldTeamID, std
     if (MinionLeader* leader = GetLeader(teamID))
         leader->OnAddMinion(minion);
     minion.SetMinionDatas(std::move(data));
-    minion.SetTeamID(teamID, InventoryManager::Get().GetSkinForTeam(teamID));
+    minion.SetTeamID(teamID, Skins().GetSkinForTeam(teamID));
     if (SphereCollider* collider = minion.references.Collider.get())
         collider->SetRadius(Random::Range(0.5f, 1.0f));
     minion.SetIsLeader(false);
@@ -90,9 +87,9 @@ void MinionManager::AddMinion(MinionBase& minion, int teamID, int oldTeamID, std
     if (oldTeamID != -1)
         RemoveMinion(minion, oldTeamID);
     else if (teamID == 1)
-        GameManager::Get().SetCameraZoom(GetTeamSize(1));
+        events.PlayerCrowdResized.Emit(GetTeamSize(1));
     if (GameManager::Get().GameRunning())
-        RefreshDisplay();
+        events.MembershipChanged.Emit();
 }
 
 void MinionManager::RemoveMinion(MinionBase& minion, int teamID) {
@@ -106,9 +103,9 @@ void MinionManager::RemoveMinion(MinionBase& minion, int teamID) {
                 leader->OnRemoveMinion(minion);
         }
         if (teamID == 1)
-            GameManager::Get().SetCameraZoom(GetTeamSize(1));
+            events.PlayerCrowdResized.Emit(GetTeamSize(1));
     }
-    RefreshDisplay();
+    events.MembershipChanged.Emit();
 }
 
 void MinionManager::AddMinionAgent(MinionAgent& agent) {
@@ -193,7 +190,7 @@ void MinionManager::GenerateNames() {
         SplitNames(chinese ? references.ChineseNames : references.LatinNames);
     // One name per owned skin but the first; a player owning few skins still gets a name
     // for every bot.
-    const int drawn = std::max(InventoryManager::Get().MaxIndex(), GameManager::Get().TeamCount - 1);
+    const int drawn = std::max(Skins().MaxIndex(), GameManager::Get().TeamCount - 1);
     for (int i = 0; i < drawn; ++i)
         _teamNameShuffle.push_back(
             names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size())))]);
@@ -234,19 +231,18 @@ void MinionManager::InitAdditionalMinionsForIA() {
 
 void MinionManager::AddStolenMinionForAchievement(int teamId) {
     ++_stolenMinions[teamId];
-    if (AchievementManager* store = AchievementManager::Find()) {
-        int most = 0;
-        for (const auto& [team, stolen] : _stolenMinions)
-            most = std::max(most, stolen);
-        store->SetPersistentData(AchievementKeys::StolenMinions, most, true);
-    }
+}
+
+int MinionManager::GetMostStolen() const {
+    int most = 0;
+    for (const auto& [team, stolen] : _stolenMinions)
+        most = std::max(most, stolen);
+    return most;
 }
 
 void MinionManager::RegisterKill(int teamId) {
     const int kills = ++_kills[teamId];
-    AchievementManager* store = AchievementManager::Find();
-    if (teamId == 1 && store)
-        store->SetPersistentData(AchievementKeys::Kill, kills, true);
+    events.KillBooked.Emit(teamId, kills);
 }
 
 int MinionManager::GetNbKill(int teamId) const {
@@ -398,9 +394,7 @@ void MinionManager::UpdateTimeAlone() {
         _timeAloneStart = Time::time;
         return;
     }
-    if (AchievementManager* store = AchievementManager::Find())
-        store->SetPersistentData(AchievementKeys::TimeAlone, Mathf::RoundToInt(Time::time - _timeAloneStart),
-                                 true);
+    events.PlayerAlone.Emit(Mathf::RoundToInt(Time::time - _timeAloneStart));
 }
 
 void MinionManager::SteerTeam(size_t teamIndex, float speed, float rotationFactor, int stride) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/crowd/CrowdEvents.h"
 #include "game/crowd/MinionDatas.h"
+#include "game/crowd/TeamSkins.h"
 #include "platform/core/Vector2.h"
 #include "platform/jobs/JobHandle.h"
 #include "platform/routines/Routine.h"
@@ -19,8 +21,9 @@ class MinionLeader;
 struct MinionsJob;
 
 // Knows every crowd of the match: each team's leader and members, and the neutral
-// wanderers. Every change of membership goes through AddMinion and RemoveMinion. Each
-// frame it steps the physics, walks the wanderers and steers the crowds.
+// wanderers. Every change of membership goes through AddMinion and RemoveMinion, and is
+// told through events. Each frame it steps the physics, walks the wanderers and steers
+// the crowds.
 class MinionManager final : public SceneSingleton<MinionManager> {
 public:
     using TeamList = std::vector<std::shared_ptr<MinionDatas>>;
@@ -33,9 +36,14 @@ public:
 
     EditorReferences references;
     Ref<GameObject> Player;
+    CrowdEvents events;
 
     // Runs before the bots and the player's steering.
     int ExecutionOrder() const override { return -100; }
+
+    // The teams' looks; given by the scene assembly before any team is registered.
+    void SetTeamSkins(std::unique_ptr<TeamSkins> skins) { _teamSkins = std::move(skins); }
+    TeamSkins& Skins() const;
 
     // Membership.
     void AddLeader(MinionLeader& leader, int teamID);
@@ -65,6 +73,8 @@ public:
     void SetFinalScoreList();
     void InitAdditionalMinionsForIA();
     void AddStolenMinionForAchievement(int teamId);
+    // The most members one team took from others in this match.
+    int GetMostStolen() const;
     void RegisterKill(int teamId);
     int GetNbKill(int teamId) const;
     // A new list of every leader, dead ones included, largest crowd first; of equal
@@ -114,4 +124,5 @@ private:
     std::map<int, int> _stolenMinions;
     std::map<int, int> _kills;
     std::map<int, HeldJob> _jobsList; // by team index
+    std::unique_ptr<TeamSkins> _teamSkins;
 };

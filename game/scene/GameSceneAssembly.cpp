@@ -20,12 +20,15 @@
 #include "game/presentation/TallScreenAdjuster.h"
 #include "game/presentation/TransparencyManager.h"
 #include "game/progress/AchievementManager.h"
+#include "game/progress/CrowdAchievements.h"
 #include "game/progress/HomeManager.h"
 #include "game/progress/HomeScreenBuilder.h"
 #include "game/progress/Migration.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
+#include "game/scene/CrowdListeners.h"
 #include "game/skins/InventoryManager.h"
+#include "game/skins/InventorySkins.h"
 #include "game/spawn/ObjectPool.h"
 #include "game/spawn/PoolManager.h"
 #include "game/spawn/SpawnManager.h"
@@ -127,14 +130,15 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     const MapTemplate& mapTemplate = FirstMap(content);
     GameObject* rig = BuildCamera(mapTemplate.look.sky);
     const GameManager::EditorReferences screens = BuildScreens();
-    GameObject::Create("GameManager")->AddComponent<GameManager>(content.tuning.parameters)->references =
-        screens;
+    auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>(content.tuning.parameters);
+    game->references = screens;
     // Before the switchboard, which may set the match length on it.
     Controller<TimerManager>("TimerManager");
     Controller<PlayerData>("PlayerData");
     Controller<Migration>("Migration");
-    Controller<InventoryManager>("InventoryManager")->SkinParameter = content.skins;
-    Controller<AchievementManager>("AchievementManager");
+    auto* inventory = Controller<InventoryManager>("InventoryManager");
+    inventory->SkinParameter = content.skins;
+    auto* achievements = Controller<AchievementManager>("AchievementManager");
     Controller<RankManager>("RankManager")->RankInfos = content.ranks.RankInfos;
     Controller<HomeManager>("HomeManager");
     auto* ui = Controller<UIManager>("UIManager");
@@ -146,6 +150,11 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
         std::make_shared<Material>(Color{1, 1, 1, 1}, true, Shading::SeeThrough);
     auto* minions = Controller<MinionManager>("MinionManager");
     minions->references = {names.latin, names.chinese};
+    minions->SetTeamSkins(std::make_unique<InventorySkins>(*inventory));
+    // The kill notice shows before a thief's capture is counted.
+    CrowdListeners::ConnectHud(*minions, *ui);
+    CrowdListeners::ConnectCameraZoom(*minions, *game);
+    CrowdAchievements::Listen(*minions, *achievements);
 
     MapInfo& map = MapBuilder::Build(mapTemplate);
     BuildPathfinder(mapTemplate);

@@ -7,22 +7,21 @@
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
 #include "game/crowd/UnitTemplates.h"
-#include "game/flow/FollowTarget.h"
 #include "game/flow/GameManager.h"
-#include "game/progress/AchievementManager.h"
-#include "game/skins/InventoryManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/graphics/Camera.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
+#include "tests/crowd/PlainTeamSkins.h"
 
-// A headless game scene without a spawner: the controllers the crowd needs, and leaders,
-// members and neutrals placed by hand. The start-up routine has run (home screen shown)
-// before a test places anything.
+// A headless scene of the crowd alone, without a spawner: the game controller whose rules
+// and tuning it follows and the registry, with plain team skins; no camera, display,
+// inventory or achievement store, and nobody listening to its events. Leaders, members and
+// neutrals are placed by hand. The start-up routine has run (home screen shown) before a
+// test places anything.
 class CrowdScene : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 30.0f;
@@ -33,18 +32,16 @@ protected:
     void SetUp() override {
         Prefs::DeleteAll();
         Random::InitState(7);
-        engine.RegisterScene(0, [this] { BuildControllers(); });
+        engine.RegisterScene(0, [this] { BuildScene(); });
         engine.LoadSceneNow(0);
         Frames(30);
     }
 
-    void BuildControllers() {
+    // What each scene load builds; a fixture that adds to the crowd builds more here.
+    virtual void BuildScene() { BuildCrowd(); }
+
+    void BuildCrowd() {
         UnitTemplates::SetUpCollisionLayers();
-        GameObject* rig = GameObject::Create("CameraRig");
-        rig->AddComponent<FollowTarget>();
-        GameObject* camera = GameObject::Create("Main Camera", &rig->transform());
-        camera->SetTag(Tag::MainCamera);
-        camera->AddComponent<Camera>();
         auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
         // Zoom grows linearly with the crowd: 0.03 degrees of field of view per member.
         game->DezoomCurve.AddKey({0, 0, 1, 1});
@@ -52,27 +49,9 @@ protected:
         game->references.GameCanvas = GameObject::Create("GameCanvas");
         game->references.HomeCanvas = GameObject::Create("HomeCanvas");
         game->references.LoadingScreen = GameObject::Create("LoadingScreen");
-        GameObject::Create("InventoryManager")->AddComponent<InventoryManager>()->SkinParameter = TestSkins();
-        GameObject::Create("AchievementManager")->AddComponent<AchievementManager>();
-        GameObject::Create("MinionManager")->AddComponent<MinionManager>()->references = {"Ada,Bo,Cy",
-                                                                                          "甲,乙"};
-    }
-
-    static SkinParameter TestSkins() {
-        SkinParameter skins;
-        Skin base;
-        base.Activated = true;
-        base.DefaultSkin = true;
-        base.Id = "DEFAULT_1";
-        skins.Skins.push_back(base);
-        for (int i = 0; i < 9; ++i) {
-            Skin bot = base;
-            bot.DefaultSkin = false;
-            bot.Id = "BOT_" + std::to_string(i);
-            bot.MeshColor = {0.1f * static_cast<float>(i), 0.5f, 0.5f, 1};
-            skins.Skins.push_back(bot);
-        }
-        return skins;
+        auto* minions = GameObject::Create("MinionManager")->AddComponent<MinionManager>();
+        minions->references = {"Ada,Bo,Cy", "甲,乙"};
+        minions->SetTeamSkins(std::make_unique<PlainTeamSkins>());
     }
 
     static GameManager& Game() { return GameManager::Get(); }

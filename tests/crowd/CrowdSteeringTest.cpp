@@ -1,5 +1,6 @@
 #include "tests/crowd/CrowdScene.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Mathf.h"
@@ -130,21 +131,24 @@ TEST_F(CrowdSteeringTest, MembersTurnTowardTheLeadersFacing) {
     EXPECT_LT(Quaternion::Angle(body, facing), 1.0f);
 }
 
-TEST_F(CrowdSteeringTest, TimeAloneOnlyGrows) {
+TEST_F(CrowdSteeringTest, TimeAloneCountsFromWhenThePlayersCrowdWasLastSeen) {
     Game().GameStart();
     MinionLeader& player = Leader(0, 0);
     Leader(100, 100);
-    const auto stored = [] { return AchievementManager::Get().GetData(AchievementKeys::TimeAlone); };
+    std::vector<int> alone;
+    const GameObject& listener = *GameObject::Create("Listener");
+    Minions().events.PlayerAlone.Connect(listener, [&alone](int seconds) { alone.push_back(seconds); });
     Seconds(3);
-    const int first = stored();
-    EXPECT_GE(first, 2);
-    EXPECT_LE(first, 3);
+    ASSERT_FALSE(alone.empty());
+    EXPECT_GE(alone.back(), 2);
+    EXPECT_LE(alone.back(), 3);
+    EXPECT_TRUE(std::is_sorted(alone.begin(), alone.end()));
     const auto members = Crowd(player, 1);
+    alone.clear();
     Seconds(2);
-    EXPECT_EQ(stored(), first) << "not alone: the count stands";
+    EXPECT_TRUE(alone.empty()) << "not alone";
     members[0]->MinionLost();
     Seconds(1);
-    EXPECT_EQ(stored(), first) << "a shorter stretch never lowers it";
-    Seconds(3);
-    EXPECT_GT(stored(), first);
+    ASSERT_FALSE(alone.empty());
+    EXPECT_LE(alone.back(), 1) << "counted again from the last member's departure";
 }

@@ -7,7 +7,7 @@
 #include "platform/core/Assertion.h"
 #include "platform/core/Console.h"
 
-// The team registry: slots, sizes, frozen sizes, names and the camera zoom it refreshes.
+// The team registry: slots, sizes, frozen sizes, names and what it announces.
 class TeamRegistryTest : public CrowdScene {};
 
 TEST_F(TeamRegistryTest, TeamsTakeSlotsInOrderAndUnknownTeamsAnswerNothing) {
@@ -73,28 +73,45 @@ TEST_F(TeamRegistryTest, FrozenSizesIgnoreLaterJoinsAndLosses) {
     EXPECT_EQ(one.GetTeamSize(), 3);
 }
 
-TEST_F(TeamRegistryTest, ZoomFollowsNeutralGainsAndLossesButNotSteals) {
+TEST_F(TeamRegistryTest, ThePlayersCrowdIsAnnouncedOnNeutralGainsAndLossesButNotOnSteals) {
+    std::vector<int> resized;
+    const GameObject& listener = *GameObject::Create("Listener");
+    Minions().events.PlayerCrowdResized.Connect(listener, [&resized](int size) { resized.push_back(size); });
     Game().GameStart();
     MinionLeader& one = Leader(-40, 0);
     MinionLeader& two = Leader(40, 0);
-    const auto ones = Crowd(one, 10);
-    const auto twos = Crowd(two, 5);
-    Seconds(0.5f);
-    const float perMember = (Game().FOVMax - Game().FOVMin) / 1500;
-    const auto fieldOfView = [] { return Camera::main()->fieldOfView; };
-    EXPECT_NEAR(fieldOfView(), Game().FOVMin + 10 * perMember, 1e-4f) << "gains of neutrals zoom";
+    const auto ones = Crowd(one, 3);
+    const auto twos = Crowd(two, 2);
+    EXPECT_EQ(resized, (std::vector<int>{1, 2, 3})) << "gains of neutrals, and only the player's";
 
+    resized.clear();
     PastSummoningSickness();
     Place(*ones[0], 0, 30);
     Place(*twos[0], 0.9f, 30);
     Seconds(Game().EnnemyConversionDelay + 0.5f);
-    ASSERT_EQ(Minions().GetTeamSize(1), 11);
-    EXPECT_NEAR(fieldOfView(), Game().FOVMin + 10 * perMember, 1e-4f) << "a steal does not zoom";
+    ASSERT_EQ(Minions().GetTeamSize(1), 4);
+    EXPECT_TRUE(resized.empty()) << "a steal";
 
     ones[1]->MinionLost();
     ones[2]->MinionLost();
-    Seconds(0.5f);
-    EXPECT_NEAR(fieldOfView(), Game().FOVMin + 9 * perMember, 1e-4f) << "losses zoom";
+    EXPECT_EQ(resized, (std::vector<int>{3, 2})) << "losses";
+}
+
+TEST_F(TeamRegistryTest, ArrivalsAreAnnouncedDuringTheMatchOnlyAndDeparturesAlways) {
+    int changes = 0;
+    const GameObject& listener = *GameObject::Create("Listener");
+    Minions().events.MembershipChanged.Connect(listener, [&changes] { ++changes; });
+    MinionLeader& one = Leader(0, 0);
+    const auto members = Crowd(one, 2);
+    EXPECT_EQ(changes, 0) << "placed on the home screen";
+    members[0]->MinionLost();
+    Place(*members[0], 50, 50); // out of the way of the next member
+    EXPECT_EQ(changes, 1);
+    Game().GameStart();
+    Crowd(one, 1);
+    EXPECT_EQ(changes, 2);
+    Minions().RemoveMinion(*members[0], 1); // no longer a member: still announced
+    EXPECT_EQ(changes, 3);
 }
 
 TEST_F(TeamRegistryTest, NamesComeFromTheListWithTheDisplayNameFirst) {

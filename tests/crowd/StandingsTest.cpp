@@ -1,5 +1,6 @@
 #include "tests/crowd/CrowdScene.h"
 
+#include <utility>
 #include <vector>
 
 // Kills, the ordering of the crowds, the crown and the release of the bots' crowds.
@@ -29,8 +30,6 @@ protected:
         engine.LoadSceneNow(0);
         Frames(1);
     }
-
-    static int StoredKills() { return AchievementManager::Get().GetData(AchievementKeys::Kill); }
 };
 
 TEST_F(StandingsTest, CrowdsAreOrderedLargestFirstAndLaterTeamsFirstAmongEquals) {
@@ -63,29 +62,20 @@ TEST_F(StandingsTest, FrozenSizesDecideTheOrderAndDeadLeadersAreSortedLikeTheRes
     EXPECT_EQ(OrderedTeams(), (std::vector<int>{1, 3, 2})) << "joins and losses after the end change nothing";
 }
 
-TEST_F(StandingsTest, KillsAreCountedPerTeamAndThePlayersBestIsKept) {
-    const struct {
-        const char* name;
-        int storedBest;
-        std::vector<int> killers;
-        int playerKills;
-        int expectedStored;
-    } cases[] = {
-        {"two kills after a best of three", 3, {1, 1}, 2, 3},
-        {"two kills after a best of one", 1, {1, 1}, 2, 2},
-        {"bots' kills are not the player's", 0, {2, 2, 3}, 0, 0},
-    };
-    for (const auto& c : cases) {
-        Reload();
-        AchievementManager::Get().SetPersistentData(AchievementKeys::Kill, c.storedBest, false);
-        for (const int killer : c.killers)
-            Minions().RegisterKill(killer);
-        EXPECT_EQ(Minions().GetNbKill(1), c.playerKills) << c.name;
-        EXPECT_EQ(StoredKills(), c.expectedStored) << c.name;
-    }
+TEST_F(StandingsTest, KillsAreCountedPerTeamAndEachIsAnnouncedWithTheCount) {
+    std::vector<std::pair<int, int>> booked;
+    const GameObject& listener = *GameObject::Create("Listener");
+    Minions().events.KillBooked.Connect(listener,
+                                        [&booked](int team, int kills) { booked.emplace_back(team, kills); });
+    for (const int killer : {1, 2, 1, 3, 2})
+        Minions().RegisterKill(killer);
+    EXPECT_EQ(Minions().GetNbKill(1), 2);
     EXPECT_EQ(Minions().GetNbKill(2), 2);
     EXPECT_EQ(Minions().GetNbKill(3), 1);
     EXPECT_EQ(Minions().GetNbKill(7), 0) << "a team that never killed";
+    EXPECT_EQ(booked, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {3, 1}, {2, 2}}));
+    Reload();
+    EXPECT_EQ(Minions().GetNbKill(1), 0) << "a new match counts afresh";
 }
 
 TEST_F(StandingsTest, OnlyTheCrownedLeaderWearsItsCrown) {

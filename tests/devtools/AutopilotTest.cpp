@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../crowd/CrowdScene.h"
 #include "game/devtools/Autopilot.h"
 #include "game/progress/HomeScreenBuilder.h"
 #include "platform/input/Input.h"
@@ -10,15 +9,16 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "tests/flow/MatchScene.h"
 
 namespace {
 // The autopilot in a small scene: the home screen with its Play button, the player's
 // leader in the middle, a camera high above looking down on it.
-class AutopilotTest : public CrowdScene {
+class AutopilotTest : public MatchScene {
 protected:
     void SetUp() override {
         Screen::SetResolution(1242, 2208);
-        CrowdScene::SetUp();
+        MatchScene::SetUp();
         Camera::main()->transform().SetPosition({0, 0, -40});
         Game().references.HomeCanvas = &HomeScreenBuilder::Build();
         player = &Leader(0, 0);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/CameraMovement.h"
-#include "tests/crowd/CrowdScene.h"
+#include "tests/flow/MatchScene.h"
 
 namespace {
 // The camera under its rig, zoomed along a straight dezoom curve: 0 at no crowd, 1 at 1 500.
-class CameraZoomTest : public CrowdScene {
+class CameraZoomTest : public MatchScene {
 protected:
     static Camera& Cam() { return *Camera::main(); }
     static float Fov() { return Cam().fieldOfView; }

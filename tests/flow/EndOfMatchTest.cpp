@@ -12,8 +12,8 @@
 #include "game/progress/RankManager.h"
 #include "platform/input/Handheld.h"
 #include "platform/sdk/PublisherSdk.h"
-#include "tests/crowd/CrowdScene.h"
 #include "tests/flow/GameSceneRun.h"
+#include "tests/flow/MatchScene.h"
 
 namespace {
 
@@ -172,12 +172,12 @@ INSTANTIATE_TEST_SUITE_P(VideoWatched, ExtraFollowersTest, ::testing::Bool());
 
 // ---- by hand: the rules that need no end screen ----
 
-class EndOfMatchRulesTest : public CrowdScene {
+class EndOfMatchRulesTest : public MatchScene {
 protected:
     static constexpr int kRanks = 15;
 
     void SetUp() override {
-        CrowdScene::SetUp();
+        MatchScene::SetUp();
         GameObject::Create("PlayerData")->AddComponent<PlayerData>();
         // Rank r lasts until 10 (r + 1) points.
         auto* ranks = GameObject::Create("RankManager")->AddComponent<RankManager>();

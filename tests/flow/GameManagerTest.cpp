@@ -1,4 +1,4 @@
-#include "tests/crowd/CrowdScene.h"
+#include "tests/flow/MatchScene.h"
 
 #include <string>
 
@@ -39,7 +39,7 @@ TEST(GameManagerTuning, StoredValuesOfTheSceneReplaceThem) {
 }
 
 // The life of one scene load: home, match, end and the reload.
-class GameFlowTest : public CrowdScene {};
+class GameFlowTest : public MatchScene {};
 
 TEST_F(GameFlowTest, StartUpEndsOnTheHomeScreen) {
     EXPECT_TRUE(Game().IsOnHome());

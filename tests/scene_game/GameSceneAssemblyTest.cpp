@@ -174,6 +174,22 @@ TEST_F(GameSceneTest, AMatchEndsAndTheSceneIsBuiltAgain) {
     EXPECT_EQ(MinionManager::Get().GetNbTeam(), GameManager::Get().TeamCount);
 }
 
+// Each load wires its new registry once: every event of the crowd has its listeners, and
+// those of the scene before are gone with it.
+TEST_F(GameSceneTest, EveryLoadConnectsTheCrowdsEventsToTheDisplayCameraAndCounters) {
+    for (int load = 0; load < 2; ++load) {
+        engine.LoadSceneNow(0);
+        const CrowdEvents& events = MinionManager::Get().events;
+        EXPECT_EQ(events.MembershipChanged.ListenerCount(), 1u) << "the display";
+        EXPECT_EQ(events.PlayerCrowdResized.ListenerCount(), 1u) << "the camera";
+        EXPECT_EQ(events.PlayerGainShown.ListenerCount(), 1u) << "the display";
+        EXPECT_EQ(events.LeaderKilled.ListenerCount(), 2u) << "the display and the counters";
+        for (const size_t counters : {events.PlayerEnrolled.ListenerCount(),
+                                      events.KillBooked.ListenerCount(), events.PlayerAlone.ListenerCount()})
+            EXPECT_EQ(counters, 1u) << "the counters";
+    }
+}
+
 // A run from a fresh engine and physics world, as a seeded program run starts.
 std::vector<float> SeededRun(uint32_t seed) {
     std::vector<float> coordinates;

@@ -4,7 +4,6 @@
 #include <set>
 #include <vector>
 
-#include "../crowd/CrowdScene.h"
 #include "game/actors/IA.h"
 #include "game/actors/Player.h"
 #include "game/crowd/GameTag.h"
@@ -16,6 +15,7 @@
 #include "game/spawn/SpawnManager.h"
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/pathfinding/SceneObstacles.h"
+#include "tests/flow/MatchScene.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ float ZAngle(const Transform& transform) {
 
 } // namespace
 
-class SpawnManagerTest : public CrowdScene {
+class SpawnManagerTest : public MatchScene {
 protected:
     SpawnManager* spawner = nullptr;
     MapInfo* map = nullptr;

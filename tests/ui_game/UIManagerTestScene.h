@@ -12,13 +12,13 @@
 #include "platform/input/Handheld.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/ui/Screen.h"
-#include "tests/crowd/CrowdScene.h"
+#include "tests/flow/MatchScene.h"
 
-// The crowd scene with the HUD manager and every screen it drives, built from the shipped
+// The match scene with the HUD manager and every screen it drives, built from the shipped
 // layouts, in English. Leaders are placed far apart and show as "Team<id>" in the ranking
 // (the registry's drawn names are those of the notices); team 1 is the
 // player's, steered by the player, and each wears a crown object for the crown checks.
-class UIManagerTestScene : public CrowdScene {
+class UIManagerTestScene : public MatchScene {
 protected:
     void SetUp() override {
         Prefs::DeleteAll();
@@ -27,10 +27,7 @@ protected:
         LocalizationManager::Init(std::string(THRONGS_SOURCE_DIR) + "/content/text");
         LocalizationManager::SetLanguage("English");
         Handheld::SetVibrator([this] { ++pulses; });
-        engine.RegisterScene(0, [this] {
-            BuildControllers();
-            BuildScreens();
-        });
+        engine.RegisterScene(0, [this] { BuildScene(); });
         engine.LoadSceneNow(0);
         Frames(30);
     }
@@ -41,11 +38,12 @@ protected:
         Screen::SetResolution(1242, 2208);
     }
 
-    void BuildScreens() {
+    UIManager* BuildDisplay() override {
         auto* game = GameObject::Find("GameManager")->GetComponent<GameManager>();
         game->SetEndGameFS(endGameFS);
         auto* ui = GameObject::Create("UIManager")->AddComponent<UIManager>();
         BuildInGameScreens(*game->references.GameCanvas, Layouts(), *ui);
+        return ui;
     }
 
     static const UiLayouts& Layouts() {

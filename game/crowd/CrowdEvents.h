@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Signal.h"
+
+class MinionBase;
+
+// What the crowd tells the rest of the game, raised where its rules take effect. The
+// heads-up display, the camera zoom and the achievement counters listen; the scene
+// assembly connects them, so the crowd runs the same with nobody listening.
+struct CrowdEvents {
+    // A member joined or left a team: the standings may have changed. Raised by every
+    // departure, and by an arrival while the match runs.
+    Signal<> MembershipChanged;
+    // The player's crowd gained a neutral unit or lost a member (a member taken from
+    // another crowd does not count): its size now.
+    Signal<int> PlayerCrowdResized;
+    // A unit joined the player's crowd with a text to float over it, at this size factor.
+    Signal<MinionBase&, const std::string&, float> PlayerGainShown;
+    // A unit joined the player's crowd during the match of its own accord (not placed by
+    // the spawner): the team it was taken from, or -1 for a neutral. A steal is booked
+    // (MinionManager::GetMostStolen) before this is raised.
+    Signal<int> PlayerEnrolled;
+    // A leader died: its team, then the killer's.
+    Signal<int, int> LeaderKilled;
+    // A team's kill count in this match went up: the team, then its count.
+    Signal<int, int> KillBooked;
+    // The player's leader has been without members for this many whole seconds; raised
+    // every steering frame while it is.
+    Signal<int> PlayerAlone;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+class GameObject;
+struct Skin;
+
+// Where the crowd finds each team's look: the skin a team wears, and model instances of
+// that skin from the team's own pool. The scene assembly gives the registry the skin
+// inventory's; the crowd needs nothing else of it.
+class TeamSkins {
+public:
+    virtual ~TeamSkins() = default;
+
+    virtual const Skin& GetSkinForTeam(int teamId) const = 0;
+    // A model instance of the team's skin, or none when its pool has none.
+    virtual GameObject* LoadSkinModel(int teamId) = 0;
+    // Hands a worn model instance back to the pool of the team it was taken for.
+    virtual void UnloadSkinModel(int teamId, GameObject& model) = 0;
+    // How many bot names are drawn: the skins the player owns, less one.
+    virtual int MaxIndex() const = 0;
+};

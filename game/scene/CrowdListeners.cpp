@@ -1,0 +1,30 @@
+#include "game/scene/CrowdListeners.h"
+
+#include <string>
+
+#include "game/crowd/MinionManager.h"
+#include "game/flow/GameManager.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+constexpr int kPlayerTeam = 1;
+// The floating text over a unit the player gains, at the narrowest view; it grows with
+// the zoom-out so that it reads the same on screen.
+constexpr float kFeedbackSize = 15;
+} // namespace
+
+void CrowdListeners::ConnectHud(MinionManager& minions, UIManager& ui) {
+    CrowdEvents& events = minions.events;
+    events.MembershipChanged.Connect(ui, [&ui] { ui.UpdatePoints(); });
+    events.PlayerGainShown.Connect(ui, [&ui](MinionBase& unit, const std::string& text, float sizeFactor) {
+        ui.FeedbackMinionEnrolled(unit, text, sizeFactor * kFeedbackSize * GameManager::Get().GetZoomCoef());
+    });
+    events.LeaderKilled.Connect(ui, [&ui](int team, int killer) {
+        if (killer == kPlayerTeam)
+            ui.ShowKill(team);
+    });
+}
+
+void CrowdListeners::ConnectCameraZoom(MinionManager& minions, GameManager& game) {
+    minions.events.PlayerCrowdResized.Connect(game, [&game](int size) { game.SetCameraZoom(size); });
+}

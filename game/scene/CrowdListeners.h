@@ -1,0 +1,14 @@
+#pragma once
+
+class GameManager;
+class MinionManager;
+class UIManager;
+
+// What the scene assembly connects to the crowd's events besides the achievement counters.
+namespace CrowdListeners {
+// The live ranking and crown, the floating text over each unit the player's crowd gains,
+// and the notice of each leader the player kills.
+void ConnectHud(MinionManager& minions, UIManager& ui);
+// The camera zooms out as the player's crowd grows.
+void ConnectCameraZoom(MinionManager& minions, GameManager& game);
+} // namespace CrowdListeners
