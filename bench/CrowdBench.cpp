@@ -43,8 +43,9 @@ public:
         }
         _engine.Frame(kFrame);
         GameManager::Get().GameStart();
-        for (int team = 1; team <= kTeams; ++team) {
-            const float angle = 2 * 3.14159265f * static_cast<float>(team) / kTeams;
+        for (int slot = 0; slot < kTeams; ++slot) {
+            const TeamId team = TeamId::FromSlot(slot);
+            const float angle = 2 * 3.14159265f * static_cast<float>(team.id()) / kTeams;
             const Vector3 home{std::cos(angle) * 100, std::sin(angle) * 100, -0.5f};
             GameObject* leader =
                 Object::Instantiate(UnitTemplates::Leader(bodies), home, Quaternion::identity());

@@ -22,10 +22,10 @@ inline void Create() {
         ->SetTeamSkins(std::make_unique<InventorySkins>(*inventory));
 }
 
-inline GameObject* EnrolledMember(const std::shared_ptr<Material>& bodies, const Vector3& at, int team) {
+inline GameObject* EnrolledMember(const std::shared_ptr<Material>& bodies, const Vector3& at, TeamId team) {
     GameObject* unit = Object::Instantiate(UnitTemplates::Minion(bodies), at, Quaternion::identity());
     unit->SetActive(true);
-    unit->GetComponent<MinionBase>()->EnrollInTeam(team, 0, -1, nullptr, "", true, 1);
+    unit->GetComponent<MinionBase>()->EnrollInTeam(team, 0, TeamId::None, nullptr, "", true, 1);
     return unit;
 }
 } // namespace CrowdControllers

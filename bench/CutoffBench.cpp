@@ -203,14 +203,14 @@ public:
         minions.StopAllRoutines(); // the match's own checks would land on timed frames
         GameObject* leader =
             Object::Instantiate(UnitTemplates::Leader(bodies), {0, 0, -0.5f}, Quaternion::identity());
-        minions.AddLeader(*leader->GetComponent<MinionLeader>(), 1);
+        minions.AddLeader(*leader->GetComponent<MinionLeader>(), TeamId::Player);
         for (int i = 0; i < teamSize; ++i) {
             const Vector3 at{3.0f * static_cast<float>(i % 40) - 58.5f,
                              3.0f * static_cast<float>(i / 40) - 56, -0.5f};
-            CrowdControllers::EnrolledMember(bodies, at, 1);
+            CrowdControllers::EnrolledMember(bodies, at, TeamId::Player);
         }
         _engine.Frame(frame);
-        for (const auto& data : minions.GetMinionsDatas(1)) {
+        for (const auto& data : minions.GetMinionsDatas(TeamId::Player)) {
             data->minion->PlayIdleAnim();
             data->rigid->SetVelocity(Vector3::zero());
         }
@@ -237,7 +237,7 @@ void BM_CutoffCycleThroughRegistry(benchmark::State& state) {
     double apply = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        minions.StartRoutine(minions.CheckVictimWithJob(0));
+        minions.StartRoutine(minions.CheckVictimWithJob(TeamId::Player));
         const auto scheduled = std::chrono::steady_clock::now();
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -254,7 +254,7 @@ void BM_CutoffCycleThroughRegistry(benchmark::State& state) {
         schedule += Seconds(scheduled - start);
         apply += Seconds(applied - resumed) - Seconds(idleEnd - idleStart);
     }
-    if (minions.GetTeamSize(1) != teamSize)
+    if (minions.GetTeamSize(TeamId::Player) != teamSize)
         state.SkipWithError("a chained member was lost");
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["schedule_us"] = 1e6 * schedule / iterations;

@@ -76,7 +76,7 @@ public:
         for (int frame = 0; frame < kWarmUpFrames; ++frame)
             _engine.Frame(kFrame);
         for (MinionAgent* agent : _content->MinionContent->GetComponentsInChildren<MinionAgent>())
-            if (agent->GetComponent<MinionBase>()->GetTeamID() == 0)
+            if (agent->GetComponent<MinionBase>()->GetTeamID() == TeamId::Neutral)
                 _wanderers.push_back(agent);
     }
     ~WanderingMap() {

@@ -121,11 +121,11 @@ bool IA::LookAround(const Vector3& position, int ownSize) {
             // The query found it within its radius, whatever the rounding says.
             const int step = std::min(
                 lastStep, FirstStepReaching(Planar(position, at).magnitude() - collider->shape().radius));
-            const int team = unit->GetTeamID();
-            if (team == 0)
+            const TeamId team = unit->GetTeamID();
+            if (team == TeamId::Neutral)
                 firstNeutralStep = std::min(firstNeutralStep, step);
             _sighted.push_back({at, step,
-                                team == 0                       ? &_neutralList
+                                team == TeamId::Neutral         ? &_neutralList
                                 : unit->GetTeamSize() < ownSize ? &_preyList
                                                                 : &_fleeList});
         }
@@ -162,7 +162,7 @@ void IA::CheckAhead() {
     const std::vector<RaycastHit> hits =
         sightBox ? Physics::BoxCastAll(position, {_boxSize, 1, 0}, heading, self.rotation(), kLookAheadLength)
                  : Physics::RaycastAll(position, heading, kLookAheadLength);
-    const int ownTeam = _owner ? _owner->GetTeamID() : 0;
+    const TeamId ownTeam = _owner ? _owner->GetTeamID() : TeamId::Neutral;
     const int ownSize = _owner ? _owner->GetTeamSize() : 0;
     // Every hit reacts in turn, so the last one met decides.
     for (const RaycastHit& hit : hits) {
@@ -173,8 +173,8 @@ void IA::CheckAhead() {
         const MinionBase* unit = object.GetComponent<MinionBase>();
         if (!unit)
             continue;
-        const int team = unit->GetTeamID();
-        if (team > 0) {
+        const TeamId team = unit->GetTeamID();
+        if (team > TeamId::Neutral) {
             if (team == ownTeam)
                 continue;
             if (unit->GetTeamSize() > ownSize) {

@@ -49,7 +49,7 @@ void Player::Update() {
 
 // The start-up held the player's crowd still for the home screen.
 void Player::ReleaseCrowd() {
-    for (const auto& data : MinionManager::Get().GetMinionsDatas(1)) {
+    for (const auto& data : MinionManager::Get().GetMinionsDatas(TeamId::Player)) {
         if (Rigidbody* rigid = data->rigid.get()) {
             rigid->SetIsKinematic(false);
             rigid->SetDrag(0);

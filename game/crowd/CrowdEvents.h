@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "game/crowd/TeamId.h"
 #include "platform/core/Signal.h"
 
 class MinionBase;
@@ -18,13 +19,13 @@ struct CrowdEvents {
     // A unit joined the player's crowd with a text to float over it, at this size factor.
     Signal<MinionBase&, const std::string&, float> PlayerGainShown;
     // A unit joined the player's crowd during the match of its own accord (not placed by
-    // the spawner): the team it was taken from, or -1 for a neutral. A steal is booked
+    // the spawner): the team it was taken from, or None for a neutral. A steal is booked
     // (MinionManager::GetMostStolen) before this is raised.
-    Signal<int> PlayerEnrolled;
+    Signal<TeamId> PlayerEnrolled;
     // A leader died: its team, then the killer's.
-    Signal<int, int> LeaderKilled;
+    Signal<TeamId, TeamId> LeaderKilled;
     // A team's kill count in this match went up: the team, then its count.
-    Signal<int, int> KillBooked;
+    Signal<TeamId, int> KillBooked;
     // The player's leader has been without members for this many whole seconds; raised
     // every steering frame while it is.
     Signal<int> PlayerAlone;

@@ -9,6 +9,8 @@ void GameLayer::Register() {
     table.Register(Minion, "Minion");
     table.Register(Obstacle, "Obstacle");
     table.Register(TransparentObject, "TransparentObject");
-    for (int team = 1; team <= TeamLayers; ++team)
-        table.Register(MinionTeam(team), "MinionTeam_" + std::to_string(team));
+    for (int slot = 0; slot < TeamId::MaxTeams; ++slot) {
+        const TeamId team = TeamId::FromSlot(slot);
+        table.Register(MinionTeam(team), "MinionTeam_" + std::to_string(team.id()));
+    }
 }

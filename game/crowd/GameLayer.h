@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 
+#include "game/crowd/TeamId.h"
 #include "platform/scene/Layer.h"
 
 // The game's physics layers. Their names are the physics layer table's: Register() gives
@@ -11,15 +12,11 @@ inline constexpr Layer Obstacle{2};
 // Occluders that hide the player's leader without being obstacles.
 inline constexpr Layer TransparentObject{3};
 
-// One layer per team, "MinionTeam_1" to "MinionTeam_10", after the others.
-inline constexpr int TeamLayers = 10;
-constexpr bool HasTeamLayer(int team) {
-    return team >= 1 && team <= TeamLayers;
-}
-constexpr Layer MinionTeam(int team) {
-    if (!HasTeamLayer(team))
+// One layer per team with a slot, "MinionTeam_1" to "MinionTeam_10", after the others.
+constexpr Layer MinionTeam(TeamId team) {
+    if (!team.HasSlot())
         throw std::out_of_range("no team layer for this team");
-    return Layer{static_cast<uint8_t>(static_cast<int>(TransparentObject) + team)};
+    return Layer{static_cast<uint8_t>(static_cast<int>(TransparentObject) + team.id())};
 }
 
 // Names every layer above in the physics layer table.

@@ -54,7 +54,7 @@ void MinionBase::SetMeshColor(const Color& color) {
     mesh->SetPropertyBlock(block);
 }
 
-void MinionBase::SetTeamID(int teamID, const Skin& skin) {
+void MinionBase::SetTeamID(TeamId teamID, const Skin& skin) {
     _oldTeamId = _teamID;
     _teamID = teamID;
     if (skin.IsBaseMesh) {
@@ -66,7 +66,7 @@ void MinionBase::SetTeamID(int teamID, const Skin& skin) {
     }
     if (SphereCollider* collider = references.Collider.get())
         collider->SetIsTrigger(false);
-    if (teamID == 1 && GameManager::Get().IsOnHome())
+    if (teamID == TeamId::Player && GameManager::Get().IsOnHome())
         PlayIdleAnim();
     else
         PlayRunAnim();
@@ -101,7 +101,7 @@ void MinionBase::SetSkin(const Skin& skin) {
     SetMeshColor(skin.MeshColor);
 }
 
-void MinionBase::HandBackSkinModel(int teamID) {
+void MinionBase::HandBackSkinModel(TeamId teamID) {
     if (GameObject* model = _skinContainer.get())
         Skins().UnloadSkinModel(teamID, *model);
     _skinContainer = nullptr;
@@ -135,12 +135,13 @@ void MinionBase::PlayIdleAnim() {
     PlayAnim(MeshAnimator::kIdle, false);
 }
 
-void MinionBase::PlayEnrollFX(int teamID) {
+void MinionBase::PlayEnrollFX(TeamId teamID) {
     const PoolManager* pools = PoolManager::Find();
     if (!pools)
         return;
     ObjectPool* pool =
-        (teamID == 1 ? pools->references.EnrollFXPoolPlayer : pools->references.EnrollFXPool).get();
+        (teamID == TeamId::Player ? pools->references.EnrollFXPoolPlayer : pools->references.EnrollFXPool)
+            .get();
     if (pool)
         SpawnEnrollFX(pool->GetNext(), Skins().GetSkinForTeam(_teamID).UITextColor);
 }
@@ -182,7 +183,7 @@ void MinionBase::Reset() {
 }
 
 void MinionBase::MinionLost() {
-    if (_teamID <= 0)
+    if (_teamID <= TeamId::Neutral)
         return;
     if (IsEnrolling()) {
         StopAllRoutines();
@@ -206,7 +207,7 @@ void MinionBase::BecomeNeutral() {
         rigid->SetVelocity(Vector3::zero());
     if (SphereCollider* collider = references.Collider.get())
         collider->SetIsTrigger(true);
-    _teamID = 0;
+    _teamID = TeamId::Neutral;
     SetMeshColor(Color::white());
     _isVictim = false;
     PlayWalkAnim();
@@ -220,7 +221,7 @@ void MinionBase::StopWandering() {
 }
 
 void MinionBase::SetVictim(bool isVictim) {
-    if (_teamID == 0 || !isVictim)
+    if (_teamID == TeamId::Neutral || !isVictim)
         return;
     _isVictim = true;
     MinionLost();
@@ -232,7 +233,7 @@ bool MinionBase::IsEnrolling() const {
     return _enrollRoutine && gameObject().engine().routines().IsRunning(_enrollRoutine);
 }
 
-void MinionBase::EnrollInTeam(int teamID, float delay, int oldTeamID,
+void MinionBase::EnrollInTeam(TeamId teamID, float delay, TeamId oldTeamID,
                               std::shared_ptr<::MinionDatas> oldMinionDatas, std::string feedbackText,
                               bool force, float feedbackSizeCoef) {
     // While one claim is pending every other claim is ignored.
@@ -242,11 +243,11 @@ void MinionBase::EnrollInTeam(int teamID, float delay, int oldTeamID,
                                                         std::move(feedbackText), force, feedbackSizeCoef));
 }
 
-Routine MinionBase::EnrollInTeamWithDelay(int teamID, float delay, int oldTeamID,
+Routine MinionBase::EnrollInTeamWithDelay(TeamId teamID, float delay, TeamId oldTeamID,
                                           std::shared_ptr<::MinionDatas> oldMinionDatas,
                                           std::string feedbackText, bool force, float feedbackSizeCoef) {
     MinionManager& minions = MinionManager::Get();
-    if (oldTeamID <= 0) {
+    if (oldTeamID <= TeamId::Neutral) {
         const MinionLeader* leader = minions.GetLeader(teamID);
         if (leader && leader->IsDead()) {
             _enrollRoutine = {};
@@ -263,32 +264,32 @@ Routine MinionBase::EnrollInTeamWithDelay(int teamID, float delay, int oldTeamID
     _summoningSickness = Time::time + game.SummoningSickness;
     minions.AddMinion(*this, teamID, oldTeamID, std::move(oldMinionDatas));
     StopWandering();
-    if (teamID == 1 && !feedbackText.empty())
+    if (teamID == TeamId::Player && !feedbackText.empty())
         minions.events.PlayerGainShown.Emit(*this, feedbackText, feedbackSizeCoef);
     if (!force) {
         PlayEnrollFX(teamID);
-        if (teamID == 1 && game.GameRunning())
+        if (teamID == TeamId::Player && game.GameRunning())
             UpdateEnrollAchievements(oldTeamID);
     }
     _enrollRoutine = {};
 }
 
-void MinionBase::UpdateEnrollAchievements(int oldTeamID) {
+void MinionBase::UpdateEnrollAchievements(TeamId oldTeamID) {
     MinionManager& minions = MinionManager::Get();
-    if (oldTeamID >= 1)
-        minions.AddStolenMinionForAchievement(1);
+    if (oldTeamID >= TeamId::Player)
+        minions.AddStolenMinionForAchievement(TeamId::Player);
     minions.events.PlayerEnrolled.Emit(oldTeamID);
 }
 
 // ---- contacts ----
 
 void MinionBase::OnTriggerEnter(Collider& other) {
-    if (!other.gameObject().CompareTag(GameTag::Minion) || _teamID <= 0)
+    if (!other.gameObject().CompareTag(GameTag::Minion) || _teamID <= TeamId::Neutral)
         return;
     MinionBase* unit = other.gameObject().GetComponent<MinionBase>();
-    if (unit && unit->_teamID == 0)
-        unit->EnrollInTeam(_teamID, GameManager::Get().NeutralConversionDelay, -1, nullptr, "+1", false,
-                           1.0f);
+    if (unit && unit->_teamID == TeamId::Neutral)
+        unit->EnrollInTeam(_teamID, GameManager::Get().NeutralConversionDelay, TeamId::None, nullptr, "+1",
+                           false, 1.0f);
 }
 
 MinionBase* MinionBase::ContactUnit(const Collider& other, bool instaKill) {

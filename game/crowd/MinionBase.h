@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/crowd/MinionDatas.h"
+#include "game/crowd/TeamId.h"
 #include "platform/core/Color.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
@@ -30,7 +31,7 @@ public:
 
     EditorReferences references;
 
-    int GetTeamID() const { return _teamID; }
+    TeamId GetTeamID() const { return _teamID; }
     int GetTeamSize() const;
     Rigidbody* GetRigidbody() const { return _rigid.get(); }
     float GetVelocityMagnitude() const;
@@ -44,21 +45,23 @@ public:
 
     void SetMeshColor(const Color& color);
     void SetColor(const Color& color) { SetMeshColor(color); }
-    void SetTeamID(int teamID, const Skin& skin);
+    void SetTeamID(TeamId teamID, const Skin& skin);
     void SetSkin(const SkinModel& model);
     void SetSkin(const Skin& skin);
     void PlayWalkAnim();
     void PlayRunAnim();
     void PlayIdleAnim();
-    void PlayEnrollFX(int teamID);
+    void PlayEnrollFX(TeamId teamID);
     void PlayEnrollFX(const Color& color);
 
     void Active();
     void Reset();
     void MinionLost();
     void SetVictim(bool isVictim);
-    void EnrollInTeam(int teamID, float delay, int oldTeamID, std::shared_ptr<::MinionDatas> oldMinionDatas,
-                      std::string feedbackText, bool force, float feedbackSizeCoef);
+    // oldTeamID is None for a neutral unit, the team it is taken from otherwise.
+    void EnrollInTeam(TeamId teamID, float delay, TeamId oldTeamID,
+                      std::shared_ptr<::MinionDatas> oldMinionDatas, std::string feedbackText, bool force,
+                      float feedbackSizeCoef);
     // An enrolment routine is running for this unit.
     bool IsEnrolling() const;
 
@@ -67,12 +70,12 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
 
-    Routine EnrollInTeamWithDelay(int teamID, float delay, int oldTeamID,
+    Routine EnrollInTeamWithDelay(TeamId teamID, float delay, TeamId oldTeamID,
                                   std::shared_ptr<::MinionDatas> oldMinionDatas, std::string feedbackText,
                                   bool force, float feedbackSizeCoef);
-    void UpdateEnrollAchievements(int oldTeamID);
+    void UpdateEnrollAchievements(TeamId oldTeamID);
     void PlayAnim(int index, bool running);
-    void HandBackSkinModel(int teamID);
+    void HandBackSkinModel(TeamId teamID);
     void WearDefaultSkin();
     void BecomeNeutral();
     void StopWandering();
@@ -81,12 +84,12 @@ private:
 
     Ref<GameObject> _skinContainer;
     Ref<Rigidbody> _rigid;
-    int _teamID = 0;
+    TeamId _teamID = TeamId::Neutral;
     RoutineHandle _enrollRoutine;
     bool _isLeader = false;
     bool _isVictim = false;
     std::shared_ptr<::MinionDatas> _minionDatas;
     float _summoningSickness = 0;
     bool _running = false;
-    int _oldTeamId = 0;
+    TeamId _oldTeamId = TeamId::Neutral;
 };

@@ -36,7 +36,7 @@ void MinionLeader::OnRemoveMinion(MinionBase&) {
 
 // The match ends (and sizes freeze) before the reward and the release, so the player's
 // final size is the size it had when its leader died.
-void MinionLeader::Dead(int killerId) {
+void MinionLeader::Dead(TeamId killerId) {
     if (GameObject* crown = _crown.get())
         crown->SetActive(false);
     _killerId = killerId;
@@ -60,13 +60,13 @@ void MinionLeader::ReleaseMinions() {
     const std::vector<std::shared_ptr<MinionDatas>> members =
         MinionManager::Get().GetMinionsDatas(_teamLeadID);
     for (const auto& data : members)
-        if (MinionBase* unit = data->minion.get(); unit && unit->GetTeamID() > 0)
+        if (MinionBase* unit = data->minion.get(); unit && unit->GetTeamID() > TeamId::Neutral)
             unit->MinionLost();
 }
 
 // The reward comes from the spawner's pool; an empty pool cuts it short. The first unit
 // carries the whole reward's text, so the player sees one "+10" rather than ten "+1".
-void MinionLeader::SpawnKillReward(int killerId) {
+void MinionLeader::SpawnKillReward(TeamId killerId) {
     SpawnManager* spawner = SpawnManager::Find();
     if (!spawner)
         return;
@@ -82,7 +82,8 @@ void MinionLeader::SpawnKillReward(int killerId) {
         MinionBase* unit = spawned->GetComponent<MinionBase>();
         if (!unit)
             continue;
-        unit->EnrollInTeam(killerId, 0, -1, nullptr, i == 0 ? rewardText : "", false, RewardTextSize);
+        unit->EnrollInTeam(killerId, 0, TeamId::None, nullptr, i == 0 ? rewardText : "", false,
+                           RewardTextSize);
         if (Rigidbody* rigid = unit->GetRigidbody()) {
             rigid->SetDrag(RewardDrag);
             StartRoutine(ResetRigidDrag(rigid));

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "game/crowd/TeamId.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -26,8 +27,8 @@ public:
 
     EditorReferences references;
 
-    int GetTeamID() const { return _teamLeadID; }
-    void SetTeamLeadID(int teamID) { _teamLeadID = teamID; }
+    TeamId GetTeamID() const { return _teamLeadID; }
+    void SetTeamLeadID(TeamId teamID) { _teamLeadID = teamID; }
     int GetTeamSize() const;
     GameObject* GetAvatar() const;
     MinionBase* Owner() const { return _owner.get(); }
@@ -37,7 +38,8 @@ public:
     GameObject* Crown() const { return _crown.get(); }
     void SetCrown(GameObject* crown) { _crown = crown; }
     bool IsDead() const { return _isDead; }
-    int KillerId() const { return _killerId; }
+    // None while the leader lives.
+    TeamId KillerId() const { return _killerId; }
     const std::string& PlayerName() const { return _playerName; }
     void SetPlayerName(std::string name) { _playerName = std::move(name); }
     int Rank() const { return _rank; }
@@ -47,9 +49,9 @@ public:
     void SetArrowColor() {}
     void OnAddMinion(MinionBase& minion);
     void OnRemoveMinion(MinionBase& minion);
-    void Dead(int killerId);
+    void Dead(TeamId killerId);
     void ReleaseMinions();
-    void SpawnKillReward(int killerId);
+    void SpawnKillReward(TeamId killerId);
 
 private:
     void Awake() override;
@@ -57,11 +59,11 @@ private:
     Routine ResetRigidDrag(Ref<Rigidbody> rigid);
 
     Ref<MinionBase> _owner;
-    int _teamLeadID = 0;
+    TeamId _teamLeadID = TeamId::Neutral;
     bool _isPlayer = false;
     Ref<GameObject> _crown;
     bool _isDead = false;
-    int _killerId = -1;
+    TeamId _killerId = TeamId::None;
     std::string _playerName;
     int _rank = 0;
 };

@@ -25,8 +25,6 @@
 namespace {
 // Members closer than this in front of their leader stop and let it run into them.
 constexpr float kStopDistanceSquared = 10.0f * 10.0f;
-// The cut-off check starts a routine per possible team, registered or not.
-constexpr int kTeamSlots = 10;
 constexpr float kVictimCheckStartDelay = 5;
 constexpr float kMissingTeamRetrySeconds = 1;
 
@@ -47,7 +45,7 @@ Vector2 PlanePosition(const Transform& transform) {
 
 // A job still in flight is finished before its arrays go with it.
 void MinionManager::OnDestroy() {
-    for (const auto& [teamIndex, held] : _jobsList)
+    for (const auto& [team, held] : _jobsList)
         held.handle.Complete();
     _jobsList.clear();
 }
@@ -59,7 +57,7 @@ TeamSkins& MinionManager::Skins() const {
 
 // ---- membership ----
 
-void MinionManager::AddLeader(MinionLeader& leader, int teamID) {
+void MinionManager::AddLeader(MinionLeader& leader, TeamId teamID) {
     _minionsTeamLeader.emplace_back(&leader);
     _minionsTeamDatas.emplace_back();
     if (MinionBase* body = leader.Owner()) {
@@ -69,13 +67,14 @@ void MinionManager::AddLeader(MinionLeader& leader, int teamID) {
     leader.SetTeamLeadID(teamID);
 }
 
-void MinionManager::AddMinion(MinionBase& minion, int teamID, int oldTeamID, std::shared_ptr<MinionDatas>) {
-    if (!THRONGS_ASSERT(HasTeam(teamID), "AddMinion: no team " + std::to_string(teamID)))
+void MinionManager::AddMinion(MinionBase& minion, TeamId teamID, TeamId oldTeamID,
+                              std::shared_ptr<MinionDatas>) {
+    if (!THRONGS_ASSERT(HasTeam(teamID), "AddMinion: no team " + std::to_string(teamID.id())))
         return;
     Transform& unit = minion.transform();
     auto data = std::make_shared<MinionDatas>(&unit, PlanePosition(unit), minion.GetRigidbody(),
                                               minion.references.Avatar.get(), &minion, false, false);
-    _minionsTeamDatas[static_cast<size_t>(teamID - 1)].push_back(data);
+    _minionsTeamDatas[static_cast<size_t>(teamID.slot())].push_back(data);
     if (MinionLeader* leader = GetLeader(teamID))
         leader->OnAddMinion(minion);
     minion.SetMinionDatas(std::move(data));
@@ -84,17 +83,17 @@ void MinionManager::AddMinion(MinionBase& minion, int teamID, int oldTeamID, std
         collider->SetRadius(Random::Range(0.5f, 1.0f));
     minion.SetIsLeader(false);
     // The zoom follows neutral gains, not members taken from another crowd.
-    if (oldTeamID != -1)
+    if (oldTeamID != TeamId::None)
         RemoveMinion(minion, oldTeamID);
-    else if (teamID == 1)
-        events.PlayerCrowdResized.Emit(GetTeamSize(1));
+    else if (teamID == TeamId::Player)
+        events.PlayerCrowdResized.Emit(GetTeamSize(TeamId::Player));
     if (GameManager::Get().GameRunning())
         events.MembershipChanged.Emit();
 }
 
-void MinionManager::RemoveMinion(MinionBase& minion, int teamID) {
+void MinionManager::RemoveMinion(MinionBase& minion, TeamId teamID) {
     if (HasTeam(teamID)) {
-        TeamList& members = _minionsTeamDatas[static_cast<size_t>(teamID - 1)];
+        TeamList& members = _minionsTeamDatas[static_cast<size_t>(teamID.slot())];
         const auto found = std::find_if(members.begin(), members.end(),
                                         [&minion](const auto& data) { return data->minion == &minion; });
         if (found != members.end()) {
@@ -102,8 +101,8 @@ void MinionManager::RemoveMinion(MinionBase& minion, int teamID) {
             if (MinionLeader* leader = GetLeader(teamID))
                 leader->OnRemoveMinion(minion);
         }
-        if (teamID == 1)
-            events.PlayerCrowdResized.Emit(GetTeamSize(1));
+        if (teamID == TeamId::Player)
+            events.PlayerCrowdResized.Emit(GetTeamSize(TeamId::Player));
     }
     events.MembershipChanged.Emit();
 }
@@ -121,44 +120,44 @@ void MinionManager::RemoveMinionAgent(MinionAgent& agent) {
 
 // ---- queries ----
 
-bool MinionManager::HasTeam(int teamID) const {
-    return teamID >= 1 && teamID <= GetNbTeam();
+bool MinionManager::HasTeam(TeamId teamID) const {
+    return teamID.HasSlot() && teamID.slot() < GetNbTeam();
 }
 
-int MinionManager::GetTeamSize(int teamID) const {
+int MinionManager::GetTeamSize(TeamId teamID) const {
     if (!HasTeam(teamID))
         return 0;
-    const auto index = static_cast<size_t>(teamID - 1);
+    const auto index = static_cast<size_t>(teamID.slot());
     if (_finalScoreList)
         return (*_finalScoreList)[index];
     return static_cast<int>(_minionsTeamDatas[index].size());
 }
 
-MinionLeader* MinionManager::GetLeader(int teamID) const {
+MinionLeader* MinionManager::GetLeader(TeamId teamID) const {
     if (!HasTeam(teamID))
         return nullptr;
-    return _minionsTeamLeader[static_cast<size_t>(teamID - 1)].get();
+    return _minionsTeamLeader[static_cast<size_t>(teamID.slot())].get();
 }
 
-const MinionManager::TeamList& MinionManager::GetMinionsDatas(int teamID) const {
+const MinionManager::TeamList& MinionManager::GetMinionsDatas(TeamId teamID) const {
     static const TeamList none;
-    if (!THRONGS_ASSERT(HasTeam(teamID), "GetMinionsDatas: no team " + std::to_string(teamID)))
+    if (!THRONGS_ASSERT(HasTeam(teamID), "GetMinionsDatas: no team " + std::to_string(teamID.id())))
         return none;
-    return _minionsTeamDatas[static_cast<size_t>(teamID - 1)];
+    return _minionsTeamDatas[static_cast<size_t>(teamID.slot())];
 }
 
-std::vector<Vector2> MinionManager::GetMinionsPosition(int teamIndex) const {
+std::vector<Vector2> MinionManager::GetMinionsPosition(TeamId teamID) const {
     std::vector<Vector2> positions;
-    if (teamIndex < 0 || teamIndex >= GetNbTeam())
+    if (!HasTeam(teamID))
         return positions;
-    const TeamList& members = _minionsTeamDatas[static_cast<size_t>(teamIndex)];
+    const TeamList& members = _minionsTeamDatas[static_cast<size_t>(teamID.slot())];
     positions.reserve(members.size());
     for (const auto& data : members)
         positions.push_back(data->position);
     return positions;
 }
 
-Vector2 MinionManager::GetLeaderPosition(int teamID) const {
+Vector2 MinionManager::GetLeaderPosition(TeamId teamID) const {
     const MinionLeader* leader = GetLeader(teamID);
     return leader ? PlanePosition(leader->transform()) : Vector2{};
 }
@@ -168,9 +167,11 @@ float MinionManager::OptimizedDistance(const Vector2& a, const Vector2& b) {
     return dx * dx + dy * dy;
 }
 
-std::string MinionManager::GetNameForTeam(int teamID) const {
-    const auto index = static_cast<size_t>(teamID - 1);
-    return teamID >= 1 && index < _teamNameShuffle.size() ? _teamNameShuffle[index] : std::string();
+std::string MinionManager::GetNameForTeam(TeamId teamID) const {
+    if (!teamID.HasSlot())
+        return {};
+    const auto index = static_cast<size_t>(teamID.slot());
+    return index < _teamNameShuffle.size() ? _teamNameShuffle[index] : std::string();
 }
 
 // ---- maintenance ----
@@ -198,11 +199,11 @@ void MinionManager::GenerateNames() {
 
 void MinionManager::GenerateColors() {
     const PlayerData* profile = PlayerData::Find();
-    for (size_t i = 0; i < _minionsTeamLeader.size(); ++i) {
-        MinionLeader* leader = _minionsTeamLeader[i].get();
+    for (size_t slot = 0; slot < _minionsTeamLeader.size(); ++slot) {
+        MinionLeader* leader = _minionsTeamLeader[slot].get();
         if (!leader)
             continue;
-        if (i == 0 && profile)
+        if (TeamId::FromSlot(static_cast<int>(slot)) == TeamId::Player && profile)
             leader->SetPlayerName(profile->PlayerName());
         leader->SetArrowColor();
     }
@@ -229,7 +230,7 @@ void MinionManager::InitAdditionalMinionsForIA() {
         }
 }
 
-void MinionManager::AddStolenMinionForAchievement(int teamId) {
+void MinionManager::AddStolenMinionForAchievement(TeamId teamId) {
     ++_stolenMinions[teamId];
 }
 
@@ -240,12 +241,12 @@ int MinionManager::GetMostStolen() const {
     return most;
 }
 
-void MinionManager::RegisterKill(int teamId) {
+void MinionManager::RegisterKill(TeamId teamId) {
     const int kills = ++_kills[teamId];
     events.KillBooked.Emit(teamId, kills);
 }
 
-int MinionManager::GetNbKill(int teamId) const {
+int MinionManager::GetNbKill(TeamId teamId) const {
     const auto found = _kills.find(teamId);
     return found == _kills.end() ? 0 : found->second;
 }
@@ -275,21 +276,22 @@ void MinionManager::StartVictimizationJob() {
 
 Routine MinionManager::DelayedStartVictimCheck() {
     co_await WaitForSeconds{kVictimCheckStartDelay};
-    for (int teamIndex = 0; teamIndex < kTeamSlots; ++teamIndex)
-        StartRoutine(CheckVictimWithJob(teamIndex));
+    // One routine per possible team, registered or not.
+    for (int slot = 0; slot < TeamId::MaxTeams; ++slot)
+        StartRoutine(CheckVictimWithJob(TeamId::FromSlot(slot)));
 }
 
-Routine MinionManager::CheckVictimWithJob(int teamToProcess) {
-    if (teamToProcess < 0)
+Routine MinionManager::CheckVictimWithJob(TeamId teamToProcess) {
+    if (!teamToProcess.HasSlot())
         co_return;
     for (;;) {
         // A team that is not registered is looked for again every second.
-        if (teamToProcess >= GetNbTeam()) {
+        if (!HasTeam(teamToProcess)) {
             co_await WaitForSeconds{kMissingTeamRetrySeconds};
             continue;
         }
         // The same records, in the order of the positions the job receives.
-        const TeamList minionDatas = _minionsTeamDatas[static_cast<size_t>(teamToProcess)];
+        const TeamList minionDatas = GetMinionsDatas(teamToProcess);
         {
             const FrameStats::Scope timing(FrameStats::Part::CutoffMain);
             ScheduleVictimJob(teamToProcess);
@@ -305,16 +307,16 @@ Routine MinionManager::CheckVictimWithJob(int teamToProcess) {
     }
 }
 
-void MinionManager::ScheduleVictimJob(int teamIndex) {
-    CompleteVictimJob(teamIndex); // one job per team at a time
-    auto job = std::make_shared<MinionsJob>(GetMinionsPosition(teamIndex));
+void MinionManager::ScheduleVictimJob(TeamId teamID) {
+    CompleteVictimJob(teamID); // one job per team at a time
+    auto job = std::make_shared<MinionsJob>(GetMinionsPosition(teamID));
     const JobHandle handle = JobSystem::Schedule([job] { job->Execute(); });
-    _jobsList[teamIndex] = {handle, std::move(job)};
+    _jobsList[teamID] = {handle, std::move(job)};
 }
 
 // Waits for the worker if it is late; none when no job is held for the team.
-std::shared_ptr<const MinionsJob> MinionManager::CompleteVictimJob(int teamIndex) {
-    const auto found = _jobsList.find(teamIndex);
+std::shared_ptr<const MinionsJob> MinionManager::CompleteVictimJob(TeamId teamID) {
+    const auto found = _jobsList.find(teamID);
     if (found == _jobsList.end())
         return nullptr;
     found->second.handle.Complete();
@@ -327,17 +329,17 @@ std::shared_ptr<const MinionsJob> MinionManager::CompleteVictimJob(int teamIndex
 // leader within reach now; without an anchor the whole crowd is lost. A member that
 // changed team meanwhile is judged by its former team's graph.
 void MinionManager::CheckVictimMinionsFromJob(const TeamList& minionDatas, const MinionsJob& job,
-                                              int teamID) {
+                                              TeamId teamID) {
     if (!GameManager::Get().GameRunning())
         return;
     // A second check of the team, or a job that failed, hands back a graph of other records.
     if (job.chainLabel.size() != minionDatas.size()) {
-        Console::Error("cut-off check of team " + std::to_string(teamID + 1) + ": a graph of " +
+        Console::Error("cut-off check of team " + std::to_string(teamID.id()) + ": a graph of " +
                        std::to_string(job.chainLabel.size()) + " members for " +
                        std::to_string(minionDatas.size()) + " records; the result is dropped");
         return;
     }
-    const Vector2 leader = GetLeaderPosition(teamID + 1);
+    const Vector2 leader = GetLeaderPosition(teamID);
     const int anchor = CrowdChain::FindAnchor(
         minionDatas, [](const auto& data) { return data->position; }, leader,
         _distanceForVictimizationLeadSquared);
@@ -347,7 +349,8 @@ void MinionManager::CheckVictimMinionsFromJob(const TeamList& minionDatas, const
         minionDatas[i]->isVictim = chained[i] == 0;
     }
     for (const auto& data : minionDatas)
-        if (MinionBase* unit = data->minion.get(); unit && data->isVictim && unit->GetTeamID() != 0) {
+        if (MinionBase* unit = data->minion.get();
+            unit && data->isVictim && unit->GetTeamID() != TeamId::Neutral) {
             unit->SetIsVictim(true);
             unit->MinionLost();
         }
@@ -379,32 +382,33 @@ void MinionManager::SetMinionsVelocityAndCheckVictim() {
     const GameManager& game = GameManager::Get();
     const float rotationFactor = Time::deltaTime * game.FollowRotationSpeed;
     const int stride = std::max(1, game.ModuloMoveSpread);
-    for (size_t i = 0; i < _minionsTeamLeader.size(); ++i) {
-        const MinionLeader* leader = _minionsTeamLeader[i].get();
+    for (size_t slot = 0; slot < _minionsTeamLeader.size(); ++slot) {
+        const MinionLeader* leader = _minionsTeamLeader[slot].get();
         if (!leader || leader->IsDead())
             continue;
-        if (i == 0)
+        const bool player = TeamId::FromSlot(static_cast<int>(slot)) == TeamId::Player;
+        if (player)
             UpdateTimeAlone();
-        SteerTeam(i, i == 0 ? game.GetPlayerCheatSpeed() : game.BaseSpeed, rotationFactor, stride);
+        SteerTeam(slot, player ? game.GetPlayerCheatSpeed() : game.BaseSpeed, rotationFactor, stride);
     }
 }
 
 void MinionManager::UpdateTimeAlone() {
-    if (!_minionsTeamDatas[0].empty()) {
+    if (!GetMinionsDatas(TeamId::Player).empty()) {
         _timeAloneStart = Time::time;
         return;
     }
     events.PlayerAlone.Emit(Mathf::RoundToInt(Time::time - _timeAloneStart));
 }
 
-void MinionManager::SteerTeam(size_t teamIndex, float speed, float rotationFactor, int stride) {
-    const MinionLeader& leader = *_minionsTeamLeader[teamIndex];
+void MinionManager::SteerTeam(size_t slot, float speed, float rotationFactor, int stride) {
+    const MinionLeader& leader = *_minionsTeamLeader[slot];
     const Transform& leaderTransform = leader.transform();
     const Vector3 leaderPosition = leaderTransform.position();
     const Vector3 heading = leaderTransform.up();
     const GameObject* leaderBody = leader.GetAvatar();
     const Quaternion facing = leaderBody ? leaderBody->transform().rotation() : leaderTransform.rotation();
-    const TeamList& members = _minionsTeamDatas[teamIndex];
+    const TeamList& members = _minionsTeamDatas[slot];
     const size_t count = members.size();
     // Members take turns by their place in the list: one in `stride` each pass.
     for (auto k = static_cast<size_t>(_loopCount % stride); k < count; k += static_cast<size_t>(stride)) {

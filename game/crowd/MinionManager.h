@@ -7,6 +7,7 @@
 
 #include "game/crowd/CrowdEvents.h"
 #include "game/crowd/MinionDatas.h"
+#include "game/crowd/TeamId.h"
 #include "game/crowd/TeamSkins.h"
 #include "platform/core/Vector2.h"
 #include "platform/jobs/JobHandle.h"
@@ -46,23 +47,24 @@ public:
     TeamSkins& Skins() const;
 
     // Membership.
-    void AddLeader(MinionLeader& leader, int teamID);
-    void AddMinion(MinionBase& minion, int teamID, int oldTeamID,
+    void AddLeader(MinionLeader& leader, TeamId teamID);
+    // oldTeamID is None for a unit from the neutral pool.
+    void AddMinion(MinionBase& minion, TeamId teamID, TeamId oldTeamID,
                    std::shared_ptr<MinionDatas> oldMinionDatas);
-    void RemoveMinion(MinionBase& minion, int teamID);
+    void RemoveMinion(MinionBase& minion, TeamId teamID);
     void AddMinionAgent(MinionAgent& agent);
     void RemoveMinionAgent(MinionAgent& agent);
 
     // Queries.
-    int GetTeamSize(int teamID) const;
-    MinionLeader* GetLeader(int teamID) const;
-    const TeamList& GetMinionsDatas(int teamID) const;
-    // By team index (zero-based), unlike the others.
-    std::vector<Vector2> GetMinionsPosition(int teamIndex) const;
-    Vector2 GetLeaderPosition(int teamID) const;
+    int GetTeamSize(TeamId teamID) const;
+    MinionLeader* GetLeader(TeamId teamID) const;
+    const TeamList& GetMinionsDatas(TeamId teamID) const;
+    // Empty for a team that is not registered.
+    std::vector<Vector2> GetMinionsPosition(TeamId teamID) const;
+    Vector2 GetLeaderPosition(TeamId teamID) const;
     int GetNbTeam() const { return static_cast<int>(_minionsTeamLeader.size()); }
     static float OptimizedDistance(const Vector2& a, const Vector2& b);
-    std::string GetNameForTeam(int teamID) const;
+    std::string GetNameForTeam(TeamId teamID) const;
 
     // Maintenance.
     void UpdateMinionData();
@@ -72,11 +74,11 @@ public:
     // Standings and match start.
     void SetFinalScoreList();
     void InitAdditionalMinionsForIA();
-    void AddStolenMinionForAchievement(int teamId);
+    void AddStolenMinionForAchievement(TeamId teamId);
     // The most members one team took from others in this match.
     int GetMostStolen() const;
-    void RegisterKill(int teamId);
-    int GetNbKill(int teamId) const;
+    void RegisterKill(TeamId teamId);
+    int GetNbKill(TeamId teamId) const;
     // A new list of every leader, dead ones included, largest crowd first; of equal
     // crowds the higher team id comes first.
     std::vector<Ref<MinionLeader>> GetOrderedLeaderList() const;
@@ -89,23 +91,23 @@ public:
     // match start. A check's result is applied at the frame after it was scheduled,
     // whatever the worker's pace, so that a seeded run replays exactly.
     void StartVictimizationJob();
-    Routine CheckVictimWithJob(int teamToProcess);
+    Routine CheckVictimWithJob(TeamId teamToProcess);
     float DistanceForVictimizationLeadSquared() const { return _distanceForVictimizationLeadSquared; }
 
     // Steering pass of the frame.
     void SetMinionsVelocityAndCheckVictim();
 
 private:
-    // Team t has slot t - 1 of the lists; team 0 (neutral) has none.
-    bool HasTeam(int teamID) const;
+    // Registered: its slot is in the lists.
+    bool HasTeam(TeamId teamID) const;
     void OnDestroy() override;
     void Update() override;
     void UpdateTimeAlone();
-    void SteerTeam(size_t teamIndex, float speed, float rotationFactor, int stride);
+    void SteerTeam(size_t slot, float speed, float rotationFactor, int stride);
     Routine DelayedStartVictimCheck();
-    void ScheduleVictimJob(int teamIndex);
-    std::shared_ptr<const MinionsJob> CompleteVictimJob(int teamIndex);
-    void CheckVictimMinionsFromJob(const TeamList& minionDatas, const MinionsJob& job, int teamID);
+    void ScheduleVictimJob(TeamId teamID);
+    std::shared_ptr<const MinionsJob> CompleteVictimJob(TeamId teamID);
+    void CheckVictimMinionsFromJob(const TeamList& minionDatas, const MinionsJob& job, TeamId teamID);
 
     // A scheduled cut-off job and the arrays it owns, shared with the worker's task.
     struct HeldJob {
@@ -121,8 +123,8 @@ private:
     int _loopCount = 0;
     float _distanceForVictimizationLeadSquared = 225.0f;
     float _timeAloneStart = 0;
-    std::map<int, int> _stolenMinions;
-    std::map<int, int> _kills;
-    std::map<int, HeldJob> _jobsList; // by team index
+    std::map<TeamId, int> _stolenMinions;
+    std::map<TeamId, int> _kills;
+    std::map<TeamId, HeldJob> _jobsList;
     std::unique_ptr<TeamSkins> _teamSkins;
 };

@@ -17,17 +17,17 @@ void MinionTrigger::Awake() {
     _owner = UnitOnParent(gameObject());
 }
 
-void MinionTrigger::SetTeamID(int teamID) {
-    if (GameLayer::HasTeamLayer(teamID))
+void MinionTrigger::SetTeamID(TeamId teamID) {
+    if (teamID.HasSlot())
         gameObject().SetLayer(GameLayer::MinionTeam(teamID));
 }
 
 void MinionTrigger::OnTriggerEnter(Collider& other) {
     MinionBase* owner = _owner.get();
-    if (!owner || !other.gameObject().CompareTag(GameTag::Minion) || owner->GetTeamID() <= 0)
+    if (!owner || !other.gameObject().CompareTag(GameTag::Minion) || owner->GetTeamID() <= TeamId::Neutral)
         return;
     MinionBase* unit = UnitOnParent(other.gameObject());
-    if (unit && unit->GetTeamID() == 0)
-        unit->EnrollInTeam(owner->GetTeamID(), GameManager::Get().NeutralConversionDelay, -1, nullptr, "+1",
-                           false, 1.0f);
+    if (unit && unit->GetTeamID() == TeamId::Neutral)
+        unit->EnrollInTeam(owner->GetTeamID(), GameManager::Get().NeutralConversionDelay, TeamId::None,
+                           nullptr, "+1", false, 1.0f);
 }

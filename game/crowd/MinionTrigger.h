@@ -1,4 +1,5 @@
 #pragma once
+#include "game/crowd/TeamId.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -8,8 +9,8 @@ class MinionBase;
 class MinionTrigger final : public Component {
 public:
     // Puts the trigger on the layer of that team ("MinionTeam_<id>"); a team without a
-    // layer leaves it where it is.
-    void SetTeamID(int teamID);
+    // slot has no layer and leaves it where it is.
+    void SetTeamID(TeamId teamID);
 
 private:
     void Awake() override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/crowd/TeamId.h"
 
 class GameObject;
 struct Skin;
@@ -10,11 +11,11 @@ class TeamSkins {
 public:
     virtual ~TeamSkins() = default;
 
-    virtual const Skin& GetSkinForTeam(int teamId) const = 0;
+    virtual const Skin& GetSkinForTeam(TeamId teamId) const = 0;
     // A model instance of the team's skin, or none when its pool has none.
-    virtual GameObject* LoadSkinModel(int teamId) = 0;
+    virtual GameObject* LoadSkinModel(TeamId teamId) = 0;
     // Hands a worn model instance back to the pool of the team it was taken for.
-    virtual void UnloadSkinModel(int teamId, GameObject& model) = 0;
+    virtual void UnloadSkinModel(TeamId teamId, GameObject& model) = 0;
     // How many bot names are drawn: the skins the player owns, less one.
     virtual int MaxIndex() const = 0;
 };

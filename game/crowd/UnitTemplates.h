@@ -11,7 +11,7 @@ class UnitTemplates {
 public:
     // Trigger children share one layer that meets only itself, so they reach for each other
     // and never for bodies or buildings. No team uses the team layers as such.
-    static constexpr Layer kTriggerLayer = GameLayer::MinionTeam(1);
+    static constexpr Layer kTriggerLayer = GameLayer::MinionTeam(TeamId::Player);
 
     // A neutral minion, built inactive: rigid body, trigger sphere tagged "Minion" on layer
     // "Minion", the trigger child, the built-in body with its three animations, a wanderer.

@@ -69,16 +69,18 @@ Vector2 AroundBuildings(const Vector2& from, const Vector2& heading) {
 
 AutopilotSteering::Sight Look(const MinionManager& crowds, const Camera* camera) {
     AutopilotSteering::Sight sight;
-    sight.self = crowds.GetLeaderPosition(1);
-    sight.selfSize = crowds.GetTeamSize(1);
+    sight.self = crowds.GetLeaderPosition(TeamId::Player);
+    sight.selfSize = crowds.GetTeamSize(TeamId::Player);
     // The other leaders show on screen or as arrows at its edge.
-    for (int team = 2; team <= crowds.GetNbTeam(); ++team)
+    for (int slot = TeamId::Player.slot() + 1; slot < crowds.GetNbTeam(); ++slot) {
+        const TeamId team = TeamId::FromSlot(slot);
         if (const MinionLeader* leader = crowds.GetLeader(team); leader && !leader->IsDead())
             sight.crowds.push_back({crowds.GetLeaderPosition(team), crowds.GetTeamSize(team)});
+    }
     for (const Collider* collider :
          Physics::OverlapCircle2D(sight.self, Autopilot::SightRadius, {GameLayer::Minion})) {
         const MinionBase* unit = collider->GetComponentInParent<MinionBase>();
-        if (!unit || unit->GetTeamID() != 0 || unit->IsLeader())
+        if (!unit || unit->GetTeamID() != TeamId::Neutral || unit->IsLeader())
             continue;
         const Vector3 at = unit->transform().position();
         if (!camera || OnScreen(*camera, {at.x, at.y}))
@@ -196,7 +198,7 @@ void Autopilot::PressGameOverButton() {
 
 void Autopilot::Steer() {
     const MinionManager& crowds = MinionManager::Get();
-    const MinionLeader* self = crowds.GetLeader(1);
+    const MinionLeader* self = crowds.GetLeader(TeamId::Player);
     if (!self || self->IsDead())
         return;
     _sinceDecision += Time::deltaTime;
@@ -212,7 +214,7 @@ void Autopilot::Steer() {
         SetStick(_heading);
         return;
     }
-    const Vector2 self2 = crowds.GetLeaderPosition(1);
+    const Vector2 self2 = crowds.GetLeaderPosition(TeamId::Player);
     const Vector3 from = camera->WorldToScreenPoint(OnGround(self2));
     const Vector3 to = camera->WorldToScreenPoint(OnGround(self2 + _heading));
     SetStick(Vector2{to.x - from.x, to.y - from.y}.normalized());

@@ -43,9 +43,9 @@ std::vector<MatchRecord::Standing> FinalStandings(const MinionManager& crowds) {
     std::vector<MatchRecord::Standing> standings;
     for (const Ref<MinionLeader>& leader : order)
         if (leader) {
-            const int team = leader->GetTeamID();
+            const TeamId team = leader->GetTeamID();
             standings.push_back(
-                {team, crowds.GetNameForTeam(team), crowds.GetTeamSize(team), leader->IsDead()});
+                {team.id(), crowds.GetNameForTeam(team), crowds.GetTeamSize(team), leader->IsDead()});
         }
     return standings;
 }
@@ -138,7 +138,7 @@ void RunMonitor::BeginMatch() {
 void RunMonitor::EndMatch(const GameManager& game) {
     _ended = true;
     const MinionManager& crowds = MinionManager::Get();
-    const MinionLeader* player = crowds.GetLeader(1);
+    const MinionLeader* player = crowds.GetLeader(TeamId::Player);
     _record.dead = player && player->IsDead();
     _record.standings = FinalStandings(crowds);
     _record.place = PlayerPlace(_record.standings, _record.dead, game);

@@ -111,12 +111,12 @@ Routine GameManager::MapLoadedCallback() {
     SetShown(references.LoadingScreen, false);
     SetShown(references.HomeCanvas, true);
     MinionManager& minions = MinionManager::Get();
-    SetCameraZoomInit(minions.GetTeamSize(1));
+    SetCameraZoomInit(minions.GetTeamSize(TeamId::Player));
     if (!_noBanner)
         PublisherSdk::ShowBanner(WhileAlive(*this, &GameManager::OnBannerDisplayed));
     // The player's crowd stands still on the home screen until the first steering input.
     if (minions.GetNbTeam() > 0)
-        for (const auto& data : minions.GetMinionsDatas(1))
+        for (const auto& data : minions.GetMinionsDatas(TeamId::Player))
             if (Rigidbody* rigid = data->rigid.get()) {
                 rigid->SetVelocity(Vector3::zero());
                 rigid->SetIsKinematic(true);
@@ -153,7 +153,7 @@ void GameManager::GameStart() {
 
 void GameManager::OnDead(const MinionBase& minion) {
     ++_deathCount;
-    if (minion.GetTeamID() == 1)
+    if (minion.GetTeamID() == TeamId::Player)
         GameOver(true);
 }
 
@@ -262,7 +262,7 @@ float GameManager::GetZoomCoef() const {
 void GameManager::EndGameDataProcess(bool dead) {
     const int position = _endGamePosition;
     _xpEarned = RankManager::GetXpFromPosition(position);
-    const int followers = MinionManager::Get().GetTeamSize(1);
+    const int followers = MinionManager::Get().GetTeamSize(TeamId::Player);
     if (PlayerData* profile = PlayerData::Find()) {
         profile->IncrementPlayerXp(_xpEarned);
         profile->SetBestScore(followers + 1); // the leader counts
@@ -287,7 +287,7 @@ void GameManager::RecordHistory(bool won) {
 }
 
 void GameManager::QuillboxGameEnd(int position) {
-    const int score = MinionManager::Get().GetTeamSize(1);
+    const int score = MinionManager::Get().GetTeamSize(TeamId::Player);
     const int rank = PlayerRank();
     const std::string skin = InventoryManager::Get().GetSkinForTeam(1).Id;
     PublisherSdk::GameFinished(

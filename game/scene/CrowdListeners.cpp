@@ -7,7 +7,6 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-constexpr int kPlayerTeam = 1;
 // The floating text over a unit the player gains, at the narrowest view; it grows with
 // the zoom-out so that it reads the same on screen.
 constexpr float kFeedbackSize = 15;
@@ -19,8 +18,8 @@ void CrowdListeners::ConnectHud(MinionManager& minions, UIManager& ui) {
     events.PlayerGainShown.Connect(ui, [&ui](MinionBase& unit, const std::string& text, float sizeFactor) {
         ui.FeedbackMinionEnrolled(unit, text, sizeFactor * kFeedbackSize * GameManager::Get().GetZoomCoef());
     });
-    events.LeaderKilled.Connect(ui, [&ui](int team, int killer) {
-        if (killer == kPlayerTeam)
+    events.LeaderKilled.Connect(ui, [&ui](TeamId team, TeamId killer) {
+        if (killer == TeamId::Player)
             ui.ShowKill(team);
     });
 }

@@ -8,10 +8,12 @@ class InventorySkins final : public TeamSkins {
 public:
     explicit InventorySkins(InventoryManager& inventory) : _inventory(&inventory) {}
 
-    const Skin& GetSkinForTeam(int teamId) const override { return _inventory->GetSkinForTeam(teamId); }
-    GameObject* LoadSkinModel(int teamId) override { return _inventory->LoadSkinModel(teamId); }
-    void UnloadSkinModel(int teamId, GameObject& model) override {
-        _inventory->UnloadSkinModel(teamId, model);
+    const Skin& GetSkinForTeam(TeamId teamId) const override {
+        return _inventory->GetSkinForTeam(teamId.id());
+    }
+    GameObject* LoadSkinModel(TeamId teamId) override { return _inventory->LoadSkinModel(teamId.id()); }
+    void UnloadSkinModel(TeamId teamId, GameObject& model) override {
+        _inventory->UnloadSkinModel(teamId.id(), model);
     }
     int MaxIndex() const override { return _inventory->MaxIndex(); }
 

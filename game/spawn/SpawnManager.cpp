@@ -123,7 +123,7 @@ int SpawnManager::SpawnLeaders() {
 }
 
 void SpawnManager::SpawnLeader(int index, int rank, Transform* content) {
-    const int team = index + 1;
+    const TeamId team = TeamId::FromSlot(index);
     const Vector3 at = _spawners[static_cast<size_t>(index)]->transform().position();
     GameObject* object = Object::Instantiate(references.LeaderTemplate, {at.x, at.y, kUnitHeight},
                                              Quaternion::identity(), content);
@@ -228,7 +228,8 @@ int SpawnManager::RankReward(int rank) {
 
 void SpawnManager::SpawnAdditionalMinions() {
     const MinionManager& minions = MinionManager::Get();
-    for (int team = 1; team <= minions.GetNbTeam(); ++team) {
+    for (int slot = 0; slot < minions.GetNbTeam(); ++slot) {
+        const TeamId team = TeamId::FromSlot(slot);
         MinionLeader& leader = *minions.GetLeader(team);
         SpawnAdditionalMinionsForTeam(RankReward(leader.Rank()), team, leader.transform(), false);
     }
@@ -244,7 +245,7 @@ Vector2 SpawnManager::FormationOffset(int index) {
     return {static_cast<float>(leftSide ? -across : across), -2.5f - static_cast<float>(row)};
 }
 
-void SpawnManager::SpawnAdditionalMinionsForTeam(int nb, int leaderTeamID, Transform& leaderTransform,
+void SpawnManager::SpawnAdditionalMinionsForTeam(int nb, TeamId leaderTeamID, Transform& leaderTransform,
                                                  bool animated) {
     for (int i = 0; i < nb; ++i) {
         const Vector2 nominal = FormationOffset(i);
@@ -254,7 +255,7 @@ void SpawnManager::SpawnAdditionalMinionsForTeam(int nb, int leaderTeamID, Trans
         if (!unit)
             return;
         MinionBase& minion = *unit->GetComponent<MinionBase>();
-        minion.EnrollInTeam(leaderTeamID, 0, -1, nullptr, "", true, 1);
+        minion.EnrollInTeam(leaderTeamID, 0, TeamId::None, nullptr, "", true, 1);
         unit->transform().SetParent(&leaderTransform, false);
         unit->transform().SetLocalPosition({x, y, 0});
         unit->transform().SetRotation(leaderTransform.rotation());
@@ -265,8 +266,8 @@ void SpawnManager::SpawnAdditionalMinionsForTeam(int nb, int leaderTeamID, Trans
 }
 
 void SpawnManager::SpawnPlayerAdditionalFromRV(int nb) {
-    if (MinionLeader* leader = MinionManager::Get().GetLeader(1))
-        SpawnAdditionalMinionsForTeam(nb, 1, leader->transform(), true);
+    if (MinionLeader* leader = MinionManager::Get().GetLeader(TeamId::Player))
+        SpawnAdditionalMinionsForTeam(nb, TeamId::Player, leader->transform(), true);
 }
 
 Routine SpawnManager::ReplaceMinion(Ref<MinionBase> minion, bool animated, int index) {

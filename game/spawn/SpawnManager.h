@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/crowd/TeamId.h"
 #include "game/maps/MapInfo.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
@@ -39,7 +40,8 @@ public:
     int nbMinionMax = 1500;
 
     void Init();
-    void SpawnAdditionalMinionsForTeam(int nb, int leaderTeamID, Transform& leaderTransform, bool animated);
+    void SpawnAdditionalMinionsForTeam(int nb, TeamId leaderTeamID, Transform& leaderTransform,
+                                       bool animated);
     void SpawnPlayerAdditionalFromRV(int nb);
     // The first pooled minion, placed and active; null once the pool is empty.
     GameObject* SpawnAtPosition(const Vector3& pos);

@@ -56,8 +56,8 @@ constexpr int KilledXpPlace = 10;
 // Past the third place the EndGameFS table lists only the player.
 constexpr int FsTopRows = 3;
 
-Color TeamColor(int teamId) {
-    return InventoryManager::Get().GetSkinForTeam(teamId).UITextColor;
+Color TeamColor(TeamId teamId) {
+    return InventoryManager::Get().GetSkinForTeam(teamId.id()).UITextColor;
 }
 
 std::string KillCounterText(int kills) {
@@ -173,7 +173,7 @@ void UIManager::UpdateCrown(const std::vector<Ref<MinionLeader>>& list) const {
     MinionManager& minions = MinionManager::Get();
     const GameManager& game = GameManager::Get();
     if (game.ForceCrownOnPlayer()) {
-        minions.SetCrown(minions.GetLeader(1));
+        minions.SetCrown(minions.GetLeader(TeamId::Player));
         return;
     }
     const int first = list.front()->GetTeamSize();
@@ -193,7 +193,7 @@ void UIManager::ShowTimer(int secondsLeft) {
     references.TimerFeedback->Pop(secondsLeft);
 }
 
-void UIManager::ShowKill(int teamId) {
+void UIManager::ShowKill(TeamId teamId) {
     ++kill;
     references.KillText->SetText(KillCounterText(kill));
     references.KillNotification->Set(MinionManager::Get().GetNameForTeam(teamId), TeamColor(teamId));
@@ -277,7 +277,7 @@ int UIManager::FillTable(const std::vector<Ref<MinionLeader>>& order) {
     size_t row = 0;
     for (size_t index = 0; index < listed && row < rows.size(); ++index) {
         const MinionLeader& leader = *order[index];
-        const bool isPlayerTeam = leader.GetTeamID() == 1;
+        const bool isPlayerTeam = leader.GetTeamID() == TeamId::Player;
         if (game.EndGameFS() && index >= FsTopRows && !isPlayerTeam)
             continue;
         rows[row]->Set(leader.GetTeamSize(), leader.PlayerName(), TeamColor(leader.GetTeamID()),
@@ -367,9 +367,9 @@ void UIManager::ShowKilledPopUp(int place) {
     panels.DeathPositionText->SetText(std::to_string(place));
 
     const MinionManager& minions = MinionManager::Get();
-    const MinionLeader* player = minions.GetLeader(1);
-    const int killer = player ? player->KillerId() : -1;
-    const std::string killerName = killer >= 1 ? minions.GetNameForTeam(killer) : std::string();
+    const MinionLeader* player = minions.GetLeader(TeamId::Player);
+    const TeamId killer = player ? player->KillerId() : TeamId::None;
+    const std::string killerName = killer >= TeamId::Player ? minions.GetNameForTeam(killer) : std::string();
     if (LocalizationManager::CurrentLanguage() == "Chinese") {
         panels.KillerText->SetText("");
         std::string line = LocalizationManager::Get("_KILLED_BY");

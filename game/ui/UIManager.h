@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/crowd/TeamId.h"
 #include "game/skins/Skin.h"
 #include "game/ui/UIGameOverRankingElement.h"
 #include "game/ui/UIKillNotification.h"
@@ -74,7 +75,7 @@ public:
     // The clock reads minutes and seconds: 65 shows 01:05.
     void SetTimer(int remainingTime);
     void ShowTimer(int secondsLeft);
-    void ShowKill(int teamId);
+    void ShowKill(TeamId teamId);
     void FeedbackMinionEnrolled(MinionBase& minion, const std::string& msg, float size);
     void FeedbackMinionEnrolled(MinionBase& minion, const std::string& msg, float size, const Color& color);
     void HideTuto();

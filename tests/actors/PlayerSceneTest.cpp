@@ -76,7 +76,7 @@ TEST_F(PlayerOnTheLeftEdgeTest, PushingUpRunsTowardMinusXWhichTheRigShowsAsUp) {
     ASSERT_EQ(SpawnManager::Get().CamRotation(), 90);
     GameObject& leader = Leader();
     EXPECT_NEAR(leader.transform().up().x, 1, 1e-4f) << "starts facing away from the rig's up";
-    for (const auto& member : MinionManager::Get().GetMinionsDatas(1))
+    for (const auto& member : MinionManager::Get().GetMinionsDatas(TeamId::Player))
         EXPECT_TRUE(member->rigid->isKinematic());
 
     EXPECT_TRUE(leader.GetComponent<Player>()->enabled()) << "the spawner steers the player's leader";
@@ -89,7 +89,7 @@ TEST_F(PlayerOnTheLeftEdgeTest, PushingUpRunsTowardMinusXWhichTheRigShowsAsUp) {
 
     EXPECT_NEAR(leader.transform().up().x, -1, 1e-3f);
     EXPECT_LT(leader.GetComponent<Rigidbody>()->velocity().x, 0);
-    for (const auto& member : MinionManager::Get().GetMinionsDatas(1))
+    for (const auto& member : MinionManager::Get().GetMinionsDatas(TeamId::Player))
         EXPECT_FALSE(member->rigid->isKinematic()) << "released by the first push";
 
     // The rig rides on the leader, and ahead of the leader is up on the screen.

@@ -16,6 +16,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 #include "tests/crowd/PlainTeamSkins.h"
+#include "tests/crowd/TeamIdPrinter.h"
 
 // A headless scene of the crowd alone, without a spawner: the game controller whose rules
 // and tuning it follows and the registry, with plain team skins; no camera, display,
@@ -68,7 +69,7 @@ protected:
         GameObject* object =
             Object::Instantiate(UnitTemplates::Leader(bodies), {x, y, -0.5f}, Quaternion::identity());
         MinionLeader& leader = *object->GetComponent<MinionLeader>();
-        Minions().AddLeader(leader, Minions().GetNbTeam() + 1);
+        Minions().AddLeader(leader, TeamId::FromSlot(Minions().GetNbTeam()));
         return leader;
     }
 
@@ -89,7 +90,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             MinionBase& unit = Neutral(at.x + static_cast<float>(i % 5) * 2.2f - 4.4f,
                                        at.y - 3 - static_cast<float>(i / 5) * 2.2f);
-            unit.EnrollInTeam(leader.GetTeamID(), 0, -1, nullptr, "", true, 1);
+            unit.EnrollInTeam(leader.GetTeamID(), 0, TeamId::None, nullptr, "", true, 1);
             members.push_back(&unit);
         }
         Frames(1);

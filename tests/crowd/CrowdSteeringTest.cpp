@@ -111,10 +111,10 @@ TEST_F(CrowdSteeringTest, NothingIsSteeredOnTheHomeScreenButPhysicsSteps) {
 TEST_F(CrowdSteeringTest, DeadLeadersCrowdIsNotSteered) {
     Game().GameStart();
     MinionBase& member = MemberAt(0, -30);
-    Minions().GetLeader(2)->Dead(1);
-    member.EnrollInTeam(2, 0, 7, nullptr, "", true, 1); // back in the team, its leader dead
+    Minions().GetLeader(TeamId{2})->Dead(TeamId::Player);
+    member.EnrollInTeam(TeamId{2}, 0, TeamId{7}, nullptr, "", true, 1); // back in the team, its leader dead
     Frames(2);
-    ASSERT_EQ(member.GetTeamID(), 2);
+    ASSERT_EQ(member.GetTeamID(), TeamId{2});
     Body(member).SetVelocity(Vector3::zero());
     Frames(4);
     EXPECT_EQ(Body(member).velocity(), Vector3::zero());
@@ -124,8 +124,8 @@ TEST_F(CrowdSteeringTest, MembersTurnTowardTheLeadersFacing) {
     Game().ModuloMoveSpread = 1;
     Game().GameStart();
     MinionBase& member = MemberAt(0, -30);
-    Minions().GetLeader(2)->transform().SetRotation(Quaternion::Euler(0, 0, 90));
-    const Quaternion facing = Minions().GetLeader(2)->GetAvatar()->transform().rotation();
+    Minions().GetLeader(TeamId{2})->transform().SetRotation(Quaternion::Euler(0, 0, 90));
+    const Quaternion facing = Minions().GetLeader(TeamId{2})->GetAvatar()->transform().rotation();
     Seconds(1.5f);
     const Quaternion body = member.references.Avatar->transform().rotation();
     EXPECT_LT(Quaternion::Angle(body, facing), 1.0f);

@@ -28,12 +28,12 @@ protected:
     static std::vector<int> Teams(const std::vector<MinionBase*>& members) {
         std::vector<int> teams;
         for (const MinionBase* member : members)
-            teams.push_back(member->GetTeamID());
+            teams.push_back(member->GetTeamID().id());
         return teams;
     }
 
     // One check of the player's team, outside the match's own schedule.
-    void CheckPlayersTeam() { Minions().StartRoutine(Minions().CheckVictimWithJob(0)); }
+    void CheckPlayersTeam() { Minions().StartRoutine(Minions().CheckVictimWithJob(TeamId::Player)); }
 };
 
 TEST_F(CutoffTest, MembersOffTheChainAreLostAndTheRestStay) {
@@ -56,7 +56,7 @@ TEST_F(CutoffTest, MembersOffTheChainAreLostAndTheRestStay) {
         CheckPlayersTeam();
         Frames(1);
         EXPECT_EQ(Teams(members), c.expected) << c.name;
-        EXPECT_EQ(Minions().GetTeamSize(1),
+        EXPECT_EQ(Minions().GetTeamSize(TeamId::Player),
                   static_cast<int>(std::count(c.expected.begin(), c.expected.end(), 1)))
             << c.name;
     }
@@ -78,15 +78,15 @@ TEST_F(CutoffTest, TheMatchChecksEveryTeamFromFiveSecondsOnAboutOnceASecond) {
     for (MinionBase* member : bots)
         member->PlayIdleAnim();
     Seconds(4.8f);
-    EXPECT_EQ(members[1]->GetTeamID(), 1) << "not checked before 5 s";
+    EXPECT_EQ(members[1]->GetTeamID(), TeamId::Player) << "not checked before 5 s";
     Seconds(0.4f);
-    EXPECT_EQ(members[1]->GetTeamID(), 0);
+    EXPECT_EQ(members[1]->GetTeamID(), TeamId::Neutral);
 
     // A leader that runs away loses its whole crowd at the next check.
     Place(*bot.Owner(), 260, 0);
     Seconds(1.1f);
     EXPECT_EQ(Teams(bots), (std::vector<int>{0, 0}));
-    EXPECT_EQ(members[0]->GetTeamID(), 1);
+    EXPECT_EQ(members[0]->GetTeamID(), TeamId::Player);
 }
 
 // A second check of one team replaces the first one's job: the first then receives a graph

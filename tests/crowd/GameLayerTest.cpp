@@ -19,20 +19,20 @@ TEST(GameLayerTest, RegisteredUnderTheNamesTheContentAndMessagesUse) {
                  {"Minion", GameLayer::Minion},
                  {"Obstacle", GameLayer::Obstacle},
                  {"TransparentObject", GameLayer::TransparentObject},
-                 {"MinionTeam_1", GameLayer::MinionTeam(1)},
-                 {"MinionTeam_10", GameLayer::MinionTeam(10)}};
+                 {"MinionTeam_1", GameLayer::MinionTeam(TeamId::Player)},
+                 {"MinionTeam_10", GameLayer::MinionTeam(TeamId{10})}};
     for (const auto& c : cases) {
         EXPECT_EQ(table.NameToLayer(c.name), c.layer) << c.name;
         EXPECT_EQ(table.LayerToName(c.layer), c.name) << c.name;
     }
-    for (int team = 1; team <= GameLayer::TeamLayers; ++team)
-        EXPECT_EQ(table.NameToLayer("MinionTeam_" + std::to_string(team)), GameLayer::MinionTeam(team));
+    for (int team = 1; team <= TeamId::MaxTeams; ++team)
+        EXPECT_EQ(table.NameToLayer("MinionTeam_" + std::to_string(team)),
+                  GameLayer::MinionTeam(TeamId{team}));
 }
 
-TEST(GameLayerTest, OnlyTeamsOneToTenHaveALayer) {
-    for (const int team : {-1, 0, 11})
-        EXPECT_FALSE(GameLayer::HasTeamLayer(team)) << team;
-    EXPECT_THROW(GameLayer::MinionTeam(0), std::out_of_range);
-    EXPECT_NE(GameLayer::MinionTeam(1), GameLayer::MinionTeam(2));
+TEST(GameLayerTest, OnlyTeamsWithASlotHaveALayer) {
+    for (const TeamId team : {TeamId::None, TeamId::Neutral, TeamId{TeamId::MaxTeams + 1}})
+        EXPECT_THROW(GameLayer::MinionTeam(team), std::out_of_range) << team.id();
+    EXPECT_NE(GameLayer::MinionTeam(TeamId::Player), GameLayer::MinionTeam(TeamId{2}));
 }
 } // namespace

@@ -22,11 +22,11 @@ TEST_F(MinionContactTest, EqualCrowdsNeverConvertEachOther) {
         Place(*twos[static_cast<size_t>(i)], static_cast<float>(i) * 10 + 0.9f, 30);
     }
     Seconds(2 * Game().EnnemyConversionDelay);
-    EXPECT_EQ(Minions().GetTeamSize(1), 12);
-    EXPECT_EQ(Minions().GetTeamSize(2), 12);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 12);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId{2}), 12);
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(ones[i]->GetTeamID(), 1);
-        EXPECT_EQ(twos[i]->GetTeamID(), 2);
+        EXPECT_EQ(ones[i]->GetTeamID(), TeamId::Player);
+        EXPECT_EQ(twos[i]->GetTeamID(), TeamId{2});
     }
 }
 
@@ -40,25 +40,25 @@ TEST_F(MinionContactTest, LargerCrowdTakesAMemberAfterTheDelayAndTheNewMemberWai
     Place(*bigs[0], 0, 30);
     Place(taken, 0.9f, 30);
     Seconds(Game().EnnemyConversionDelay - 0.1f);
-    EXPECT_EQ(taken.GetTeamID(), 2) << "joins only once the delay is over";
+    EXPECT_EQ(taken.GetTeamID(), TeamId{2}) << "joins only once the delay is over";
     Seconds(0.2f);
-    ASSERT_EQ(taken.GetTeamID(), 1);
-    EXPECT_EQ(Minions().GetTeamSize(1), 14);
-    EXPECT_EQ(Minions().GetTeamSize(2), 11);
-    EXPECT_EQ(taken.MinionDatas(), Minions().GetMinionsDatas(1).back());
+    ASSERT_EQ(taken.GetTeamID(), TeamId::Player);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 14);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId{2}), 11);
+    EXPECT_EQ(taken.MinionDatas(), Minions().GetMinionsDatas(TeamId::Player).back());
 
     // Still within its recent-join delay: touching a smaller crowd's member takes nobody.
     MinionBase& other = *smalls[1];
     Place(taken, 0, -30);
     Place(other, 0.9f, -30);
     Seconds(Game().EnnemyConversionDelay + 0.2f);
-    EXPECT_EQ(other.GetTeamID(), 2);
+    EXPECT_EQ(other.GetTeamID(), TeamId{2});
 
     // Once the delay is over the same contact takes it.
     Place(taken, 20, -30);
     Place(other, 20.9f, -30);
     Seconds(Game().EnnemyConversionDelay + 0.2f);
-    EXPECT_EQ(other.GetTeamID(), 1);
+    EXPECT_EQ(other.GetTeamID(), TeamId::Player);
 }
 
 TEST_F(MinionContactTest, NeutralTouchedByTwoCrowdsJoinsTheFirst) {
@@ -72,9 +72,9 @@ TEST_F(MinionContactTest, NeutralTouchedByTwoCrowdsJoinsTheFirst) {
     Frames(2);
     Place(*twos[0], -0.9f, 30);
     Seconds(Game().NeutralConversionDelay + 0.1f);
-    EXPECT_EQ(neutral.GetTeamID(), 1);
-    EXPECT_EQ(Minions().GetTeamSize(1), 4);
-    EXPECT_EQ(Minions().GetTeamSize(2), 8);
+    EXPECT_EQ(neutral.GetTeamID(), TeamId::Player);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 4);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId{2}), 8);
     EXPECT_FALSE(neutral.references.Collider->isTrigger());
 }
 
@@ -82,16 +82,17 @@ TEST_F(MinionContactTest, NeutralTouchedByACrowdWithADeadLeaderStaysNeutral) {
     Leader(-40, 0);
     MinionLeader& two = Leader(40, 0);
     const auto twos = Crowd(two, 3);
-    two.Dead(1);
+    two.Dead(TeamId::Player);
     MinionBase& neutral = Neutral(0, 30);
     // The released members are neutral now: bring back one that still wears the team.
     MinionBase& stray = *twos[0];
-    stray.EnrollInTeam(2, 0, 5, nullptr, "", true, 1); // a take-over skips the dead-leader test
+    stray.EnrollInTeam(TeamId{2}, 0, TeamId{5}, nullptr, "", true,
+                       1); // a take-over skips the dead-leader test
     Frames(2);
-    ASSERT_EQ(stray.GetTeamID(), 2);
+    ASSERT_EQ(stray.GetTeamID(), TeamId{2});
     Place(stray, 0.9f, 30);
     Seconds(Game().NeutralConversionDelay + 0.2f);
-    EXPECT_EQ(neutral.GetTeamID(), 0);
+    EXPECT_EQ(neutral.GetTeamID(), TeamId::Neutral);
 }
 
 TEST_F(MinionContactTest, LoneLeaderDiesOnContactAndItsBodyJoinsTheKiller) {
@@ -104,15 +105,15 @@ TEST_F(MinionContactTest, LoneLeaderDiesOnContactAndItsBodyJoinsTheKiller) {
     Place(body, 1.4f, 30);
     Frames(2);
     EXPECT_TRUE(lone.IsDead());
-    EXPECT_EQ(lone.KillerId(), 1);
+    EXPECT_EQ(lone.KillerId(), TeamId::Player);
     EXPECT_FALSE(body.IsLeader());
     EXPECT_EQ(Game().DeathCount(), 1);
     EXPECT_TRUE(Game().GameRunning()) << "a bot's death does not end the match";
-    EXPECT_EQ(Minions().GetLeader(2), &lone) << "the dead leader keeps its slot";
-    EXPECT_EQ(Minions().GetTeamSize(2), 0);
+    EXPECT_EQ(Minions().GetLeader(TeamId{2}), &lone) << "the dead leader keeps its slot";
+    EXPECT_EQ(Minions().GetTeamSize(TeamId{2}), 0);
     Seconds(Game().EnnemyConversionDelay + 0.1f);
-    EXPECT_EQ(body.GetTeamID(), 1);
-    EXPECT_EQ(Minions().GetTeamSize(1), 3);
+    EXPECT_EQ(body.GetTeamID(), TeamId::Player);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 3);
 }
 
 TEST_F(MinionContactTest, TwoLoneLeadersKillEachOtherWithoutClaiming) {
@@ -124,8 +125,8 @@ TEST_F(MinionContactTest, TwoLoneLeadersKillEachOtherWithoutClaiming) {
     Seconds(Game().EnnemyConversionDelay + 0.2f);
     EXPECT_TRUE(one.IsDead());
     EXPECT_TRUE(two.IsDead());
-    EXPECT_EQ(one.Owner()->GetTeamID(), 1);
-    EXPECT_EQ(two.Owner()->GetTeamID(), 2);
+    EXPECT_EQ(one.Owner()->GetTeamID(), TeamId::Player);
+    EXPECT_EQ(two.Owner()->GetTeamID(), TeamId{2});
     EXPECT_TRUE(Game().IsGameOver()) << "the player's leader died";
 }
 
@@ -150,7 +151,7 @@ TEST_P(LeaderWithMembersTest, DiesOnlyToALargerCrowdInInstaKillMode) {
     Place(*ones[0], touch.distance, 30);
     Frames(2);
     EXPECT_EQ(two.IsDead(), touch.dies);
-    EXPECT_EQ(Minions().GetTeamSize(2), touch.dies ? 0 : 1);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId{2}), touch.dies ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contacts, LeaderWithMembersTest,
@@ -173,12 +174,12 @@ TEST_F(MinionContactTest, ClaimIsCancelledWhenTheMemberIsLost) {
     Frames(1);
     claimed.SetVictim(true);
     EXPECT_FALSE(claimed.IsEnrolling());
-    EXPECT_EQ(claimed.GetTeamID(), 0);
+    EXPECT_EQ(claimed.GetTeamID(), TeamId::Neutral);
     EXPECT_FALSE(claimed.IsVictim());
     Seconds(Game().EnnemyConversionDelay + 0.2f);
-    EXPECT_EQ(claimed.GetTeamID(), 0);
-    EXPECT_EQ(Minions().GetTeamSize(2), 5);
-    EXPECT_EQ(Minions().GetTeamSize(3), 2);
+    EXPECT_EQ(claimed.GetTeamID(), TeamId::Neutral);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId{2}), 5);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId{3}), 2);
     EXPECT_TRUE(claimed.references.Collider->isTrigger());
 }
 
@@ -190,7 +191,7 @@ TEST_F(MinionContactTest, TriggerChildReachesNeutralsBeyondTheBody) {
     // Bodies of at most 1 + 0.5 do not meet at 1.8; the two trigger children of 1 do.
     Place(*ones[0], 1.8f, 30);
     Seconds(Game().NeutralConversionDelay + 0.2f);
-    EXPECT_EQ(neutral.GetTeamID(), 1);
+    EXPECT_EQ(neutral.GetTeamID(), TeamId::Player);
 }
 
 TEST_F(MinionContactTest, EnrolmentIsRefusedOnTheHomeScreenUnlessForced) {
@@ -200,11 +201,11 @@ TEST_F(MinionContactTest, EnrolmentIsRefusedOnTheHomeScreenUnlessForced) {
     MinionLeader& one = Leader(0, 0);
     MinionBase& asked = Neutral(10, 0);
     MinionBase& forced = Neutral(-10, 0);
-    asked.EnrollInTeam(1, 0, -1, nullptr, "", false, 1);
-    forced.EnrollInTeam(1, 0, -1, nullptr, "", true, 1);
+    asked.EnrollInTeam(TeamId::Player, 0, TeamId::None, nullptr, "", false, 1);
+    forced.EnrollInTeam(TeamId::Player, 0, TeamId::None, nullptr, "", true, 1);
     Frames(2);
-    EXPECT_EQ(asked.GetTeamID(), 0);
-    EXPECT_EQ(forced.GetTeamID(), 1);
+    EXPECT_EQ(asked.GetTeamID(), TeamId::Neutral);
+    EXPECT_EQ(forced.GetTeamID(), TeamId::Player);
     EXPECT_FALSE(forced.IsRunning()) << "the player's crowd idles on the home screen";
     EXPECT_EQ(one.GetTeamSize(), 1);
 }

@@ -29,7 +29,7 @@ MinionLeader& PlayerWithPool(int pooled, const std::shared_ptr<Material>& bodies
     spawner->nbMinionInitSpawn = 0;
     spawner->nbMinionMax = pooled;
     spawner->Init();
-    return *MinionManager::Get().GetLeader(1);
+    return *MinionManager::Get().GetLeader(TeamId::Player);
 }
 
 constexpr float kBotX = 60;
@@ -67,26 +67,27 @@ TEST_F(MinionLeaderTest, KillerGainsTheRewardFromThePoolAndTheVictimsCrowdTurnsN
         bot.SetCrown(crown);
         bot.GetComponent<IA>()->SetEnabled(true);
 
-        bot.Dead(1);
+        bot.Dead(TeamId::Player);
         EXPECT_TRUE(bot.IsDead()) << c.name;
-        EXPECT_EQ(bot.KillerId(), 1) << c.name;
+        EXPECT_EQ(bot.KillerId(), TeamId::Player) << c.name;
         EXPECT_FALSE(crown->activeSelf()) << c.name;
         EXPECT_FALSE(bot.references.Repulse->activeSelf()) << c.name;
         EXPECT_FALSE(bot.GetComponent<IA>()->enabled()) << c.name;
-        EXPECT_EQ(Minions().GetNbKill(1), 1) << c.name;
+        EXPECT_EQ(Minions().GetNbKill(TeamId::Player), 1) << c.name;
         for (const MinionBase* member : bots)
-            EXPECT_EQ(member->GetTeamID(), 0) << c.name << ": released, not handed to the killer";
-        EXPECT_EQ(Minions().GetTeamSize(2), 0) << c.name;
+            EXPECT_EQ(member->GetTeamID(), TeamId::Neutral)
+                << c.name << ": released, not handed to the killer";
+        EXPECT_EQ(Minions().GetTeamSize(TeamId{2}), 0) << c.name;
 
         Frames(2);
-        ASSERT_EQ(Minions().GetTeamSize(1), c.gained) << c.name;
-        for (const auto& data : Minions().GetMinionsDatas(1)) {
+        ASSERT_EQ(Minions().GetTeamSize(TeamId::Player), c.gained) << c.name;
+        for (const auto& data : Minions().GetMinionsDatas(TeamId::Player)) {
             EXPECT_NEAR(data->transform->position().x, kBotX, 2)
                 << c.name << ": placed where the leader died";
             EXPECT_EQ(data->rigid->drag(), MinionLeader::RewardDrag) << c.name;
         }
         Seconds(MinionLeader::RewardDragSeconds);
-        for (const auto& data : Minions().GetMinionsDatas(1))
+        for (const auto& data : Minions().GetMinionsDatas(TeamId::Player))
             EXPECT_EQ(data->rigid->drag(), 0) << c.name << ": the drag is reset";
     }
 }
@@ -98,18 +99,19 @@ TEST_F(MinionLeaderTest, PlayersDeathEndsTheMatchBeforeTheRewardAndTheRelease) {
     Crowd(bot, 3);
     Game().GameStart();
 
-    player.Dead(2);
+    player.Dead(TeamId{2});
     EXPECT_TRUE(Game().IsGameOver());
-    EXPECT_EQ(Minions().GetTeamSize(1), 5) << "sizes froze before the members were released";
-    EXPECT_TRUE(Minions().GetMinionsDatas(1).empty());
+    EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 5) << "sizes froze before the members were released";
+    EXPECT_TRUE(Minions().GetMinionsDatas(TeamId::Player).empty());
     for (const MinionBase* member : players)
-        EXPECT_EQ(member->GetTeamID(), 0);
+        EXPECT_EQ(member->GetTeamID(), TeamId::Neutral);
     EXPECT_FALSE(player.GetComponent<Player>()->enabled());
-    EXPECT_EQ(Minions().GetNbKill(2), 1);
+    EXPECT_EQ(Minions().GetNbKill(TeamId{2}), 1);
 
     Frames(2);
-    EXPECT_EQ(Minions().GetMinionsDatas(2).size(), 3u + 10u) << "the reward still arrives behind the end";
-    EXPECT_EQ(Minions().GetTeamSize(2), 3) << "yet the final size is the one at the end";
+    EXPECT_EQ(Minions().GetMinionsDatas(TeamId{2}).size(), 3u + 10u)
+        << "the reward still arrives behind the end";
+    EXPECT_EQ(Minions().GetTeamSize(TeamId{2}), 3) << "yet the final size is the one at the end";
 }
 
 // With the heads-up display: the kill notice, and the reward's single floating text.
@@ -138,9 +140,9 @@ TEST_F(MinionLeaderHudTest, ARewardCutShortStillShowsTheWholeRewardOnItsFirstUni
     PlayerWithPool(4, bodies);
     MinionLeader& bot = Leader(kBotX, 0);
     Game().GameStart();
-    bot.Dead(1);
+    bot.Dead(TeamId::Player);
     EXPECT_EQ(Refs().KillText->text(), "Kills : 1");
     Frames(2);
-    EXPECT_EQ(Minions().GetTeamSize(1), 4);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 4);
     EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"+10"}));
 }

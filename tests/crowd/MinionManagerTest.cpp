@@ -18,28 +18,30 @@ TEST_F(TeamRegistryTest, TeamsTakeSlotsInOrderAndUnknownTeamsAnswerNothing) {
     Neutral(0, 30);
     Neutral(5, 30);
     EXPECT_EQ(Minions().GetNbTeam(), 3);
-    EXPECT_EQ(Minions().GetLeader(1), &one);
-    EXPECT_EQ(Minions().GetLeader(3), &three);
-    EXPECT_EQ(Minions().GetLeader(0), nullptr);
-    EXPECT_EQ(Minions().GetLeader(4), nullptr);
-    EXPECT_EQ(two.GetTeamID(), 2);
-    EXPECT_EQ(two.Owner()->GetTeamID(), 2);
+    EXPECT_EQ(Minions().GetLeader(TeamId::Player), &one);
+    EXPECT_EQ(Minions().GetLeader(TeamId{3}), &three);
+    EXPECT_EQ(Minions().GetLeader(TeamId::Neutral), nullptr);
+    EXPECT_EQ(Minions().GetLeader(TeamId{4}), nullptr);
+    EXPECT_EQ(two.GetTeamID(), TeamId{2});
+    EXPECT_EQ(two.Owner()->GetTeamID(), TeamId{2});
     EXPECT_TRUE(two.Owner()->IsLeader());
     EXPECT_FALSE(two.Owner()->references.Collider->isTrigger());
     const struct {
         int team;
         int size;
-    } sizes[] = {{0, 0}, {1, 0}, {2, 4}, {3, 0}, {4, 0}, {-1, 0}};
+    } sizes[] = {{0, 0}, {1, 0}, {2, 4}, {3, 0}, {4, 0}, {-1, 0}, {11, 0}};
     for (const auto& expected : sizes)
-        EXPECT_EQ(Minions().GetTeamSize(expected.team), expected.size) << "team " << expected.team;
-    EXPECT_EQ(Minions().GetMinionsPosition(1).size(), 4u) << "by team index";
-    EXPECT_TRUE(Minions().GetMinionsPosition(3).empty());
+        EXPECT_EQ(Minions().GetTeamSize(TeamId{expected.team}), expected.size) << "team " << expected.team;
+    EXPECT_EQ(Minions().GetMinionsPosition(TeamId{2}).size(), 4u);
+    EXPECT_TRUE(Minions().GetMinionsPosition(TeamId{3}).empty());
+    EXPECT_TRUE(Minions().GetMinionsPosition(TeamId{4}).empty()) << "not registered";
+    EXPECT_TRUE(Minions().GetMinionsPosition(TeamId::Neutral).empty());
 }
 
 TEST_F(TeamRegistryTest, MembersJoinInOrderWithAFreshRecordAndARandomRadius) {
     MinionLeader& one = Leader(0, 0);
     const auto members = Crowd(one, 6);
-    const auto& records = Minions().GetMinionsDatas(1);
+    const auto& records = Minions().GetMinionsDatas(TeamId::Player);
     ASSERT_EQ(records.size(), 6u);
     for (size_t i = 0; i < records.size(); ++i) {
         EXPECT_EQ(records[i]->minion.get(), members[i]);
@@ -51,11 +53,11 @@ TEST_F(TeamRegistryTest, MembersJoinInOrderWithAFreshRecordAndARandomRadius) {
         const Vector3 at = members[i]->transform().position();
         EXPECT_EQ(records[i]->position, Vector2(at.x, at.y));
     }
-    Minions().RemoveMinion(*members[2], 1);
-    EXPECT_EQ(Minions().GetTeamSize(1), 5);
-    EXPECT_EQ(Minions().GetMinionsDatas(1)[2]->minion.get(), members[3]);
-    Minions().RemoveMinion(*members[2], 1); // not in the list any more: nothing changes
-    EXPECT_EQ(Minions().GetTeamSize(1), 5);
+    Minions().RemoveMinion(*members[2], TeamId::Player);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 5);
+    EXPECT_EQ(Minions().GetMinionsDatas(TeamId::Player)[2]->minion.get(), members[3]);
+    Minions().RemoveMinion(*members[2], TeamId::Player); // not in the list any more: nothing changes
+    EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 5);
 }
 
 TEST_F(TeamRegistryTest, FrozenSizesIgnoreLaterJoinsAndLosses) {
@@ -66,10 +68,10 @@ TEST_F(TeamRegistryTest, FrozenSizesIgnoreLaterJoinsAndLosses) {
     Minions().SetFinalScoreList();
     ones[0]->MinionLost();
     Crowd(two, 2);
-    EXPECT_EQ(Minions().GetMinionsDatas(1).size(), 2u);
-    EXPECT_EQ(Minions().GetMinionsDatas(2).size(), 7u);
-    EXPECT_EQ(Minions().GetTeamSize(1), 3);
-    EXPECT_EQ(Minions().GetTeamSize(2), 5);
+    EXPECT_EQ(Minions().GetMinionsDatas(TeamId::Player).size(), 2u);
+    EXPECT_EQ(Minions().GetMinionsDatas(TeamId{2}).size(), 7u);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 3);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId{2}), 5);
     EXPECT_EQ(one.GetTeamSize(), 3);
 }
 
@@ -89,7 +91,7 @@ TEST_F(TeamRegistryTest, ThePlayersCrowdIsAnnouncedOnNeutralGainsAndLossesButNot
     Place(*ones[0], 0, 30);
     Place(*twos[0], 0.9f, 30);
     Seconds(Game().EnnemyConversionDelay + 0.5f);
-    ASSERT_EQ(Minions().GetTeamSize(1), 4);
+    ASSERT_EQ(Minions().GetTeamSize(TeamId::Player), 4);
     EXPECT_TRUE(resized.empty()) << "a steal";
 
     ones[1]->MinionLost();
@@ -110,19 +112,20 @@ TEST_F(TeamRegistryTest, ArrivalsAreAnnouncedDuringTheMatchOnlyAndDeparturesAlwa
     Game().GameStart();
     Crowd(one, 1);
     EXPECT_EQ(changes, 2);
-    Minions().RemoveMinion(*members[0], 1); // no longer a member: still announced
+    Minions().RemoveMinion(*members[0], TeamId::Player); // no longer a member: still announced
     EXPECT_EQ(changes, 3);
 }
 
 TEST_F(TeamRegistryTest, NamesComeFromTheListWithTheDisplayNameFirst) {
     Leader(0, 0);
     Minions().GenerateNames();
-    EXPECT_EQ(Minions().GetNameForTeam(1), "Player");
+    EXPECT_EQ(Minions().GetNameForTeam(TeamId::Player), "Player");
     for (int team = 2; team <= Game().TeamCount; ++team) {
-        const std::string name = Minions().GetNameForTeam(team);
+        const std::string name = Minions().GetNameForTeam(TeamId{team});
         EXPECT_TRUE(name == "Ada" || name == "Bo" || name == "Cy") << name;
     }
-    EXPECT_EQ(Minions().GetNameForTeam(Game().TeamCount + 1), "");
+    EXPECT_EQ(Minions().GetNameForTeam(TeamId{Game().TeamCount + 1}), "");
+    EXPECT_EQ(Minions().GetNameForTeam(TeamId::Neutral), "");
 }
 
 TEST_F(TeamRegistryTest, DeadLeaderReleasesItsMembersAndKeepsItsSlot) {
@@ -130,12 +133,12 @@ TEST_F(TeamRegistryTest, DeadLeaderReleasesItsMembersAndKeepsItsSlot) {
     MinionLeader& two = Leader(20, 0);
     const auto twos = Crowd(two, 4);
     ASSERT_TRUE(two.references.Repulse->activeSelf()) << "the repulse zone exists while there are members";
-    two.Dead(1);
-    EXPECT_EQ(Minions().GetTeamSize(2), 0);
-    EXPECT_EQ(Minions().GetLeader(2), &two);
+    two.Dead(TeamId::Player);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId{2}), 0);
+    EXPECT_EQ(Minions().GetLeader(TeamId{2}), &two);
     EXPECT_FALSE(two.references.Repulse->activeSelf());
     for (const MinionBase* member : twos)
-        EXPECT_EQ(member->GetTeamID(), 0);
+        EXPECT_EQ(member->GetTeamID(), TeamId::Neutral);
 }
 
 // A team id without a slot is a broken invariant: fatal where assertions are, otherwise one
@@ -146,15 +149,16 @@ TEST_F(TeamRegistryTest, ATeamWithoutASlotIsABrokenInvariant) {
     MinionBase& unit = Neutral(5, 0);
     std::vector<std::string> lines;
     Console::SetSink([&lines](Console::Level, std::string_view line) { lines.emplace_back(line); });
-    for (const int team : {0, 2, -1}) {
+    for (const int id : {0, 2, -1}) {
+        const TeamId team{id};
 #if THRONGS_ASSERTS_FATAL
-        EXPECT_DEATH(Minions().GetMinionsDatas(team), "GetMinionsDatas: no team") << team;
-        EXPECT_DEATH(Minions().AddMinion(unit, team, -1, nullptr), "AddMinion: no team") << team;
+        EXPECT_DEATH(Minions().GetMinionsDatas(team), "GetMinionsDatas: no team") << id;
+        EXPECT_DEATH(Minions().AddMinion(unit, team, TeamId::None, nullptr), "AddMinion: no team") << id;
 #else
-        EXPECT_TRUE(Minions().GetMinionsDatas(team).empty()) << team;
-        Minions().AddMinion(unit, team, -1, nullptr);
-        EXPECT_EQ(unit.GetTeamID(), 0) << team;
-        EXPECT_EQ(Minions().GetTeamSize(1), 0) << team;
+        EXPECT_TRUE(Minions().GetMinionsDatas(team).empty()) << id;
+        Minions().AddMinion(unit, team, TeamId::None, nullptr);
+        EXPECT_EQ(unit.GetTeamID(), TeamId::Neutral) << id;
+        EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 0) << id;
 #endif
     }
     Console::SetSink({});

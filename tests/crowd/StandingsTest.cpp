@@ -20,7 +20,7 @@ protected:
     std::vector<int> OrderedTeams() {
         std::vector<int> teams;
         for (const Ref<MinionLeader>& leader : Minions().GetOrderedLeaderList())
-            teams.push_back(leader->GetTeamID());
+            teams.push_back(leader->GetTeamID().id());
         return teams;
     }
 
@@ -48,34 +48,35 @@ TEST_F(StandingsTest, CrowdsAreOrderedLargestFirstAndLaterTeamsFirstAmongEquals)
         Reload();
         Teams(c.sizes);
         EXPECT_EQ(OrderedTeams(), c.expected) << c.name;
-        EXPECT_EQ(Minions().GetLeader(1)->GetTeamID(), 1) << c.name << ": the registry's list is untouched";
+        EXPECT_EQ(Minions().GetLeader(TeamId::Player)->GetTeamID(), TeamId::Player)
+            << c.name << ": the registry's list is untouched";
     }
 }
 
 TEST_F(StandingsTest, FrozenSizesDecideTheOrderAndDeadLeadersAreSortedLikeTheRest) {
     const std::vector<MinionLeader*> leaders = Teams({4, 2, 3});
-    leaders[1]->Dead(3);
+    leaders[1]->Dead(TeamId{3});
     EXPECT_EQ(OrderedTeams(), (std::vector<int>{1, 3, 2}));
     Minions().SetFinalScoreList();
     Crowd(*leaders[2], 5);
-    Minions().GetMinionsDatas(1).front()->minion->MinionLost();
+    Minions().GetMinionsDatas(TeamId::Player).front()->minion->MinionLost();
     EXPECT_EQ(OrderedTeams(), (std::vector<int>{1, 3, 2})) << "joins and losses after the end change nothing";
 }
 
 TEST_F(StandingsTest, KillsAreCountedPerTeamAndEachIsAnnouncedWithTheCount) {
     std::vector<std::pair<int, int>> booked;
     const GameObject& listener = *GameObject::Create("Listener");
-    Minions().events.KillBooked.Connect(listener,
-                                        [&booked](int team, int kills) { booked.emplace_back(team, kills); });
+    Minions().events.KillBooked.Connect(
+        listener, [&booked](TeamId team, int kills) { booked.emplace_back(team.id(), kills); });
     for (const int killer : {1, 2, 1, 3, 2})
-        Minions().RegisterKill(killer);
-    EXPECT_EQ(Minions().GetNbKill(1), 2);
-    EXPECT_EQ(Minions().GetNbKill(2), 2);
-    EXPECT_EQ(Minions().GetNbKill(3), 1);
-    EXPECT_EQ(Minions().GetNbKill(7), 0) << "a team that never killed";
+        Minions().RegisterKill(TeamId{killer});
+    EXPECT_EQ(Minions().GetNbKill(TeamId::Player), 2);
+    EXPECT_EQ(Minions().GetNbKill(TeamId{2}), 2);
+    EXPECT_EQ(Minions().GetNbKill(TeamId{3}), 1);
+    EXPECT_EQ(Minions().GetNbKill(TeamId{7}), 0) << "a team that never killed";
     EXPECT_EQ(booked, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {3, 1}, {2, 2}}));
     Reload();
-    EXPECT_EQ(Minions().GetNbKill(1), 0) << "a new match counts afresh";
+    EXPECT_EQ(Minions().GetNbKill(TeamId::Player), 0) << "a new match counts afresh";
 }
 
 TEST_F(StandingsTest, OnlyTheCrownedLeaderWearsItsCrown) {
@@ -109,14 +110,14 @@ TEST_F(StandingsTest, OnlyTheCrownedLeaderWearsItsCrown) {
 TEST_F(StandingsTest, BotsCrowdsStartRunningAndThePlayersStaysPut) {
     const std::vector<MinionLeader*> leaders = Teams({3, 3, 3});
     for (int team = 1; team <= 3; ++team)
-        for (const auto& data : Minions().GetMinionsDatas(team)) {
+        for (const auto& data : Minions().GetMinionsDatas(TeamId{team})) {
             data->rigid->SetDrag(5);
             data->rigid->SetIsKinematic(true);
             data->minion->PlayIdleAnim();
         }
     Minions().InitAdditionalMinionsForIA();
     for (int team = 1; team <= 3; ++team)
-        for (const auto& data : Minions().GetMinionsDatas(team)) {
+        for (const auto& data : Minions().GetMinionsDatas(TeamId{team})) {
             const bool released = team > 1;
             EXPECT_EQ(data->rigid->drag(), released ? 0 : 5) << "team " << team;
             EXPECT_EQ(data->rigid->isKinematic(), !released) << "team " << team;

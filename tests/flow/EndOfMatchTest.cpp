@@ -40,7 +40,7 @@ protected:
         driver.Frames(2);
         MatchDriver::KillBots(Minions().GetNbTeam() - 1);
         MatchDriver::ReleasePlayersCrowd();
-        ASSERT_EQ(Minions().GetTeamSize(1), 0);
+        ASSERT_EQ(Minions().GetTeamSize(TeamId::Player), 0);
         Game().GameOver(false);
     }
 };
@@ -152,7 +152,7 @@ class ExtraFollowersTest : public EndOfMatchTest, public ::testing::WithParamInt
 
 TEST_P(ExtraFollowersTest, JoinThePlayerOnTheHomeScreenOnlyWhenTheVideoRanToItsEnd) {
     const bool watched = GetParam();
-    const int before = Minions().GetTeamSize(1);
+    const int before = Minions().GetTeamSize(TeamId::Player);
     const int loads = engine.sceneLoads();
     Game().RewardedAdditionalMinion();
     if (watched)
@@ -161,7 +161,7 @@ TEST_P(ExtraFollowersTest, JoinThePlayerOnTheHomeScreenOnlyWhenTheVideoRanToItsE
         PublisherSdk::CloseAdvert();
     driver.Seconds(1);
 
-    EXPECT_EQ(Minions().GetTeamSize(1), before + (watched ? 10 : 0))
+    EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), before + (watched ? 10 : 0))
         << "the tuning's RVAdditionalMinionCount";
     EXPECT_EQ(Rows("RV Shown - Additional").size(), watched ? 1u : 0u);
     EXPECT_EQ(engine.sceneLoads(), loads);

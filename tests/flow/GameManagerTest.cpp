@@ -67,14 +67,14 @@ TEST_F(GameFlowTest, MatchRunsFromGameStartUntilThePlayersLeaderDies) {
     Game().OnDead(*player.Owner());
     EXPECT_EQ(Game().DeathCount(), 2);
     EXPECT_TRUE(Game().IsGameOver());
-    EXPECT_EQ(Minions().GetTeamSize(1), 3);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 3);
 
     // Sizes stay those of the first end, whatever ends it again.
     Crowd(player, 2);
     Game().GameOver(false);
     Game().OnDead(*bot.Owner());
     EXPECT_TRUE(Game().IsGameOver());
-    EXPECT_EQ(Minions().GetTeamSize(1), 3);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 3);
     Game().GameStart();
     EXPECT_TRUE(Game().IsGameOver()) << "no way back to a match";
 }

@@ -39,16 +39,16 @@ public:
     // falls to team 3. The player kills nobody.
     static void KillBots(int count) {
         for (int team = count + 1; team >= 2; --team)
-            Minions().GetLeader(team)->Dead(team == 2 ? 3 : 2);
+            Minions().GetLeader(TeamId{team})->Dead(TeamId{team == 2 ? 3 : 2});
     }
     // Every follower of the player turns neutral.
     static void ReleasePlayersCrowd() {
-        const MinionManager::TeamList members = Minions().GetMinionsDatas(1);
+        const MinionManager::TeamList members = Minions().GetMinionsDatas(TeamId::Player);
         for (const auto& member : members)
             if (MinionBase* unit = member->minion.get())
                 unit->MinionLost();
     }
-    static void KillPlayer() { Minions().GetLeader(1)->Dead(2); }
+    static void KillPlayer() { Minions().GetLeader(TeamId::Player)->Dead(TeamId{2}); }
 
     // Waits for the end screen's report, presses on, sits through the interstitial and the
     // reload, and stops on the next home screen. False when the scene never reloaded.

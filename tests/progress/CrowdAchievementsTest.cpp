@@ -40,7 +40,7 @@ TEST_F(CrowdAchievementsTest, ThePlayersBestKillCountIsKept) {
         Reload();
         AchievementManager::Get().SetPersistentData(AchievementKeys::Kill, c.storedBest, false);
         for (const int killer : c.killers)
-            Minions().RegisterKill(killer);
+            Minions().RegisterKill(TeamId{killer});
         EXPECT_EQ(Stored(AchievementKeys::Kill), c.expectedStored) << c.name;
     }
 }
@@ -57,7 +57,7 @@ TEST_F(CrowdAchievementsTest, GainsDuringTheMatchAreCountedAndStealsFromAnAnimal
     Place(*ones[0], 0, 30);
     Place(*twos[0], 0.9f, 30);
     Seconds(Game().EnnemyConversionDelay + 0.5f);
-    ASSERT_EQ(Minions().GetTeamSize(1), 4);
+    ASSERT_EQ(Minions().GetTeamSize(TeamId::Player), 4);
     EXPECT_EQ(Stored(AchievementKeys::Minions), 4);
     EXPECT_EQ(Stored(AchievementKeys::StolenMinionsPersistant), 1);
     EXPECT_EQ(Stored(AchievementKeys::StolenMinions), 1);
@@ -67,7 +67,7 @@ TEST_F(CrowdAchievementsTest, GainsDuringTheMatchAreCountedAndStealsFromAnAnimal
     Frames(1);
     Place(*ones[1], 20.9f, 60);
     Seconds(Game().NeutralConversionDelay + 0.2f);
-    ASSERT_EQ(neutral.GetTeamID(), 1);
+    ASSERT_EQ(neutral.GetTeamID(), TeamId::Player);
     EXPECT_EQ(Stored(AchievementKeys::Minions), 5);
     EXPECT_EQ(Stored(AchievementKeys::StolenMinionsPersistant), 2) << "a neutral counts as a gain";
     EXPECT_EQ(Stored(AchievementKeys::StolenMinions), 1) << "but not as a steal";
@@ -80,8 +80,8 @@ TEST_F(CrowdAchievementsTest, OnlyThePlayerCatchesTheThief) {
         for (int team = 1; team <= 3; ++team)
             Leader(60.0f * static_cast<float>(team), 0);
         Game().GameStart();
-        Minions().GetLeader(3)->Dead(killer);
-        Minions().GetLeader(2)->Dead(1); // not a thief
+        Minions().GetLeader(TeamId{3})->Dead(TeamId{killer});
+        Minions().GetLeader(TeamId{2})->Dead(TeamId::Player); // not a thief
         EXPECT_EQ(Stored(AchievementKeys::CatchTheThielf), killer == 1 ? 1 : 0) << "killed by " << killer;
     }
 }

@@ -59,15 +59,15 @@ TEST_F(GameSceneTest, PopulatesTheMapAndBringsUpTheHomeScreen) {
     const MinionManager& minions = MinionManager::Get();
     EXPECT_EQ(minions.GetNbTeam(), game.TeamCount);
     ASSERT_TRUE(minions.Player);
-    EXPECT_TRUE(minions.GetLeader(1)->IsPlayer());
+    EXPECT_TRUE(minions.GetLeader(TeamId::Player)->IsPlayer());
     // Each crowd starts with the reward of its leader's rank.
     const std::vector<PlayerRankInfos>& ranks = RankManager::Get().RankInfos;
     for (int team = 1; team <= minions.GetNbTeam(); ++team)
-        EXPECT_EQ(minions.GetTeamSize(team),
-                  ranks.at(static_cast<size_t>(minions.GetLeader(team)->Rank())).reward)
+        EXPECT_EQ(minions.GetTeamSize(TeamId{team}),
+                  ranks.at(static_cast<size_t>(minions.GetLeader(TeamId{team})->Rank())).reward)
             << team;
-    ASSERT_GT(minions.GetTeamSize(1), 0);
-    for (const auto& member : minions.GetMinionsDatas(1))
+    ASSERT_GT(minions.GetTeamSize(TeamId::Player), 0);
+    for (const auto& member : minions.GetMinionsDatas(TeamId::Player))
         EXPECT_TRUE(member->rigid->isKinematic()) << "the player's crowd stands still at home";
 }
 
@@ -206,7 +206,7 @@ std::vector<float> SeededRun(uint32_t seed) {
         }
         const MinionManager& minions = MinionManager::Get();
         for (int team = 1; team <= minions.GetNbTeam(); ++team)
-            for (const auto& member : minions.GetMinionsDatas(team)) {
+            for (const auto& member : minions.GetMinionsDatas(TeamId{team})) {
                 coordinates.push_back(member->position.x);
                 coordinates.push_back(member->position.y);
             }

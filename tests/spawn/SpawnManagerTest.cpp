@@ -108,7 +108,7 @@ TEST_F(SpawnManagerTest, OneLeaderPerSpawnPointUpToTheTeamCountAndAtLeastThePlay
         ASSERT_EQ(Minions().GetNbTeam(), c.leaders);
         std::set<std::pair<float, float>> spots;
         for (int team = 1; team <= c.leaders; ++team) {
-            const MinionLeader& leader = *Minions().GetLeader(team);
+            const MinionLeader& leader = *Minions().GetLeader(TeamId{team});
             const Vector3 at = leader.transform().position();
             EXPECT_FLOAT_EQ(at.z, -0.5f);
             EXPECT_EQ(leader.transform().parent(), &map->MinionContent->transform());
@@ -122,7 +122,7 @@ TEST_F(SpawnManagerTest, OneLeaderPerSpawnPointUpToTheTeamCountAndAtLeastThePlay
             EXPECT_EQ(crown->GetComponent<FollowTarget>()->Target(), &leader.gameObject());
         }
         EXPECT_EQ(static_cast<int>(spots.size()), c.leaders) << "two leaders on one spawn point";
-        EXPECT_EQ(Minions().Player.get(), &Minions().GetLeader(1)->gameObject());
+        EXPECT_EQ(Minions().Player.get(), &Minions().GetLeader(TeamId::Player)->gameObject());
         EXPECT_TRUE(map->Map->activeSelf());
     }
 }
@@ -181,7 +181,7 @@ TEST_F(SpawnManagerTest, ScatteredMinionsAreNeutralAndApartAndTheRestWaitInThePo
     EXPECT_GT(scattered.size(), 30u);
     for (size_t a = 0; a < scattered.size(); ++a) {
         const Vector3 at = scattered[a]->transform().position();
-        EXPECT_EQ(scattered[a]->GetTeamID(), 0);
+        EXPECT_EQ(scattered[a]->GetTeamID(), TeamId::Neutral);
         EXPECT_FLOAT_EQ(at.z, 0);
         EXPECT_LE(std::hypot(at.x, at.y), 20.0f + 1e-3f) << "outside its zone";
         EXPECT_NEAR(ZAngle(scattered[a]->transform()), 180, 1e-3f);
@@ -193,10 +193,10 @@ TEST_F(SpawnManagerTest, ScatteredMinionsAreNeutralAndApartAndTheRestWaitInThePo
 
 TEST_F(SpawnManagerTest, FormationStandsBehindTheLeaderThenSettlesInTheMapContainer) {
     Populate(TestMap(1), 0, 30);
-    MinionLeader& leader = *Minions().GetLeader(1);
+    MinionLeader& leader = *Minions().GetLeader(TeamId::Player);
     leader.transform().SetPositionAndRotation({5, 5, -0.5f}, Quaternion::Euler(0, 0, 90));
 
-    spawner->SpawnAdditionalMinionsForTeam(10, 1, leader.transform(), false);
+    spawner->SpawnAdditionalMinionsForTeam(10, TeamId::Player, leader.transform(), false);
     const std::vector<Transform*> members = leader.transform().children();
     std::vector<MinionBase*> placed;
     for (Transform* child : members)
@@ -213,7 +213,7 @@ TEST_F(SpawnManagerTest, FormationStandsBehindTheLeaderThenSettlesInTheMapContai
     EXPECT_EQ(Pooled(), 20);
 
     Frames(3);
-    EXPECT_EQ(Minions().GetTeamSize(1), 10);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 10);
     for (MinionBase* unit : placed) {
         EXPECT_EQ(unit->transform().parent(), &map->MinionContent->transform());
         // The leader runs along its +y, which Euler z = 90 turns toward -x: behind is +x.
@@ -232,18 +232,19 @@ TEST_F(SpawnManagerTest, EachCrowdStartsWithTheRewardOfItsLeadersRank) {
     const std::vector<int> expectedRanks{0, 0, 0, 0, 0, 1, 1};
     for (int team = 1; team <= 7; ++team) {
         SCOPED_TRACE(team);
-        const int rank = Minions().GetLeader(team)->Rank();
+        const int rank = Minions().GetLeader(TeamId{team})->Rank();
         EXPECT_EQ(rank, expectedRanks[static_cast<size_t>(team - 1)]);
-        EXPECT_EQ(Minions().GetTeamSize(team), ranks->RankInfos[static_cast<size_t>(rank)].reward);
+        EXPECT_EQ(Minions().GetTeamSize(TeamId{team}), ranks->RankInfos[static_cast<size_t>(rank)].reward);
     }
     EXPECT_EQ(Pooled(), 40 - 5 * 3 - 2 * 5);
 }
 
 TEST_F(SpawnManagerTest, FormationStopsWhenThePoolRunsOut) {
     Populate(TestMap(1), 0, 3);
-    spawner->SpawnAdditionalMinionsForTeam(10, 1, Minions().GetLeader(1)->transform(), false);
+    spawner->SpawnAdditionalMinionsForTeam(10, TeamId::Player,
+                                           Minions().GetLeader(TeamId::Player)->transform(), false);
     Frames(3);
-    EXPECT_EQ(Minions().GetTeamSize(1), 3);
+    EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 3);
     EXPECT_EQ(spawner->SpawnAtPosition({0, 0, 0}), nullptr);
 }
 
@@ -251,7 +252,7 @@ TEST_F(SpawnManagerTest, AnimatedArrivalsComeOneAfterAnotherAndStopHalfASecondLa
     Populate(TestMap(1), 0, 10);
     spawner->SpawnPlayerAdditionalFromRV(10);
     std::vector<MinionBase*> members;
-    for (Transform* child : Minions().GetLeader(1)->transform().children())
+    for (Transform* child : Minions().GetLeader(TeamId::Player)->transform().children())
         if (auto* unit = child->gameObject().GetComponent<MinionBase>())
             members.push_back(unit);
     ASSERT_EQ(members.size(), 10u);

@@ -33,7 +33,7 @@ bool ButtonUsable() {
 TEST_F(UIManagerGameOverTest, KilledFirstOfEightShowsPlaceEightAndRewardOne) {
     Game().TeamCount = 8;
     const std::vector<MinionLeader*> leaders = Teams({3, 2, 6, 0, 0, 0, 0, 0});
-    leaders[0]->Dead(3); // the game controller ends the match and asks for the screens
+    leaders[0]->Dead(TeamId{3}); // the game controller ends the match and asks for the screens
     EXPECT_TRUE(Game().IsGameOver());
     EXPECT_TRUE(Shown().GameOver->activeSelf());
     EXPECT_FALSE(Refs().Game->activeSelf());
@@ -46,7 +46,7 @@ TEST_F(UIManagerGameOverTest, KilledFirstOfEightShowsPlaceEightAndRewardOne) {
     EXPECT_EQ(Shown().DeathPositionText->text(), "8");
     EXPECT_EQ(Shown().RankText->text(), "1");
     EXPECT_EQ(Shown().Reward->text(), "1");
-    EXPECT_EQ(Shown().KillerText->text(), Minions().GetNameForTeam(3));
+    EXPECT_EQ(Shown().KillerText->text(), Minions().GetNameForTeam(TeamId{3}));
     EXPECT_FALSE(Shown().KillerText->text().empty());
     EXPECT_EQ(Shown().KillerText->color(), TeamColor(3));
     EXPECT_EQ(Shown().YouvebeenKilledText->text(), "Swallowed by");
@@ -109,10 +109,10 @@ TEST_F(UIManagerGameOverTest, TimeOutSecondFillsTheTableAndOpensTheButtonAtThree
 TEST_F(UIManagerGameOverTest, ALeaderDyingBehindTheScreensChangesNeitherPlaceNorReward) {
     Game().TeamCount = 4;
     const std::vector<MinionLeader*> leaders = Teams({0, 3, 0, 0});
-    leaders[2]->Dead(2);
-    leaders[0]->Dead(2); // place 4 - 2 + 1 = 3
+    leaders[2]->Dead(TeamId{2});
+    leaders[0]->Dead(TeamId{2}); // place 4 - 2 + 1 = 3
     EXPECT_EQ(Shown().Reward->text(), "5");
-    leaders[3]->Dead(2);
+    leaders[3]->Dead(TeamId{2});
     Seconds(1.55f);
     EXPECT_EQ(Shown().DeathPositionText->text(), "3");
     EXPECT_EQ(Shown().Reward->text(), "5");
@@ -132,7 +132,7 @@ TEST_F(UIManagerGameOverTest, TitleBannerSweepsInHoldsAndLeaves) {
 
 TEST_F(UIManagerGameOverTest, DeadFormerLeaderIsListedAfterTheLiving) {
     const std::vector<MinionLeader*> leaders = Teams({2, 0, 1, 9});
-    leaders[3]->Dead(3);
+    leaders[3]->Dead(TeamId{3});
     Frames(1);
     EXPECT_EQ(Ui().GameOver(false), 1);
     const std::vector<std::string> names{"Team1", "Team3", "Team2", "Team4"};
@@ -180,11 +180,11 @@ TEST_F(UIManagerGameOverTest, RewardedOfferIsHiddenWhenItCannotBeWatched) {
 TEST_F(UIManagerGameOverTest, KilledInChineseCarriesTheKillerInsideTheLine) {
     ASSERT_TRUE(LocalizationManager::SetLanguage("Chinese"));
     const std::vector<MinionLeader*> leaders = Teams({0, 4, 0});
-    leaders[0]->Dead(2);
+    leaders[0]->Dead(TeamId{2});
     Seconds(1.55f);
     EXPECT_EQ(Shown().KillerText->text(), "");
     std::string expected = LocalizationManager::Get("_KILLED_BY");
-    expected.replace(expected.find("{X}"), 3, Minions().GetNameForTeam(2));
+    expected.replace(expected.find("{X}"), 3, Minions().GetNameForTeam(TeamId{2}));
     EXPECT_EQ(Shown().YouvebeenKilledText->text(), expected);
 }
 
@@ -254,7 +254,7 @@ TEST_F(UIManagerFullScreenTest, TopThreeLeavesTheFourthRowAsItWasButSlidesIt) {
 
 TEST_F(UIManagerFullScreenTest, NextButtonProcessesTheDeathAndShowsTheAdvert) {
     const std::vector<MinionLeader*> leaders = Teams({0, 4, 0});
-    leaders[0]->Dead(2);
+    leaders[0]->Dead(TeamId{2});
     Seconds(1.6f);
     UiTreeBuilder::Get<Button>(Shown().GameOver->transform(), "Next").onClick.Invoke();
     EXPECT_NE(PublisherSdk::CurrentAdvert(), nullptr);
@@ -274,8 +274,8 @@ TEST_F(UIManagerFullScreenTest, AKilledPlayerIsProcessedAsKilledWhicheverButtonL
         Frames(30);
         Game().TeamCount = 2;
         const std::vector<MinionLeader*> leaders = Teams({0, 4, 0});
-        leaders[2]->Dead(2);
-        leaders[0]->Dead(2);
+        leaders[2]->Dead(TeamId{2});
+        leaders[0]->Dead(TeamId{2});
         ASSERT_EQ(Game().GetDeadRanking(), 1);
         Seconds(c.after);
         UiTreeBuilder::Get<Button>(Shown().GameOver->transform(), c.button).onClick.Invoke();
@@ -288,7 +288,7 @@ TEST_F(UIManagerFullScreenTest, AKilledPlayerIsProcessedAsKilledWhicheverButtonL
 TEST_F(UIManagerFullScreenTest, TheResultCountsOnceHoweverManyButtonsArePressed) {
     GameObject::Create("PlayerData")->AddComponent<PlayerData>();
     Teams({0, 4});
-    Minions().GetLeader(1)->Dead(2);
+    Minions().GetLeader(TeamId::Player)->Dead(TeamId{2});
     Seconds(1.6f);
     Button& next = UiTreeBuilder::Get<Button>(Shown().GameOver->transform(), "Next");
     next.onClick.Invoke();

@@ -111,7 +111,7 @@ TEST_P(UIManagerCrownTest, DecidesWhoWearsTheCrown) {
     const CrownCase& c = GetParam();
     Teams(c.sizes);
     if (c.crownedBefore)
-        Minions().SetCrown(Minions().GetLeader(c.crownedBefore));
+        Minions().SetCrown(Minions().GetLeader(TeamId{c.crownedBefore}));
     Game().SetForceCrownOnPlayer(c.forceOnPlayer);
     Game().SetCrownDisabled(c.disabled);
     Ui().UpdatePoints();
@@ -144,11 +144,11 @@ TEST_F(UIManagerTest, ClockShowsMinutesWithinTheHourAndSeconds) {
 TEST_F(UIManagerTest, KillsCountUpAndNameTheVictimInItsColour) {
     Teams({0, 0, 0, 0});
     for (int team : {2, 4, 3})
-        Ui().ShowKill(team);
+        Ui().ShowKill(TeamId{team});
     EXPECT_EQ(Ui().Kill(), 3);
     EXPECT_EQ(Refs().KillText->text(), "Kills : 3");
     const UIKillNotification& notice = *Refs().KillNotification;
-    EXPECT_EQ(notice.references.KilledText->text(), Minions().GetNameForTeam(3));
+    EXPECT_EQ(notice.references.KilledText->text(), Minions().GetNameForTeam(TeamId{3}));
     EXPECT_EQ(notice.references.KilledText->color(), TeamColor(3));
     EXPECT_TRUE(notice.references.Canvas->enabled());
 }

@@ -62,7 +62,7 @@ protected:
         for (size_t i = 0; i < sizes.size(); ++i) {
             const float x = static_cast<float>(leaders.size()) * 40;
             MinionLeader& leader = Leader(x, 0);
-            const int team = leader.GetTeamID();
+            const int team = leader.GetTeamID().id();
             leader.SetPlayerName("Team" + std::to_string(team));
             leader.SetCrown(GameObject::Create("Crown"));
             leader.Crown()->SetActive(false);
@@ -82,7 +82,7 @@ protected:
     // The team whose crown shows, 0 when none does.
     int Crowned() const {
         for (int team = 1; team <= Minions().GetNbTeam(); ++team)
-            if (Minions().GetLeader(team)->Crown()->activeSelf())
+            if (Minions().GetLeader(TeamId{team})->Crown()->activeSelf())
                 return team;
         return 0;
     }
