@@ -1,9 +1,8 @@
 #include "platform/sdk/Analytics.h"
 
 #include "platform/core/Console.h"
+#include "platform/core/UtcClock.h"
 #include "platform/prefs/Prefs.h"
-#include <chrono>
-#include <ctime>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -21,20 +20,6 @@ bool EnsureTable(sqlite3* db) {
         return true;
     Console::Warning(std::string("analytics: cannot create the events table: ") + sqlite3_errmsg(db));
     return false;
-}
-
-// UTC with milliseconds, e.g. 2024-05-01T12:34:56.789Z.
-std::string UtcNow() {
-    using namespace std::chrono;
-    const system_clock::time_point now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[40];
-    const size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    std::snprintf(text + length, sizeof text - length, ".%03dZ", static_cast<int>(millis));
-    return text;
 }
 
 std::string ToJson(const EventProperties& properties) {
@@ -73,7 +58,7 @@ void Analytics::Initialize() {
 }
 
 void Analytics::TrackEvent(const std::string& name, const EventProperties& properties) {
-    const std::string time = UtcNow();
+    const std::string time = UtcClock::ToIso8601(UtcClock::Now());
     const std::string json = ToJson(properties);
     if (sqlite3* db = Prefs::Database())
         Store(db, time, name, json);

@@ -1,0 +1,23 @@
+#pragma once
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Wall-clock time in UTC, for what the game stamps or compares across launches (analytics
+// rows, achievement markers, the daily return). Tests may pin the clock. Main thread only.
+class UtcClock {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    // The system clock, or the pinned time while one is set.
+    static TimePoint Now();
+    // Pins Now() to a time; none goes back to the system clock.
+    static void SetNow(std::optional<TimePoint> pinned);
+
+    // ISO 8601 with milliseconds, e.g. 2024-05-01T12:34:56.789Z.
+    static std::string ToIso8601(TimePoint time);
+    // Reads what ToIso8601 writes (the fraction and the 'Z' may be left out); none for any
+    // other text.
+    static std::optional<TimePoint> ParseIso8601(std::string_view text);
+};
