@@ -1,5 +1,6 @@
 #include "game/content/SkinLoader.h"
 #include "game/content/ColourContrast.h"
+#include "game/skins/SkinModelTemplate.h"
 #include <array>
 #include <set>
 
@@ -61,7 +62,7 @@ Skin ReadSkin(const ContentValue& node) {
         node["Model"].Fail("a skin with IsBaseMesh wears the built-in body and has no model");
     }
     if (!skin.IsBaseMesh) {
-        skin.Model = ReadModel(node["Model"]);
+        skin.Model = SkinModelTemplate::Build(skin.Id, ReadModel(node["Model"]));
     }
     skin.MeshColor = node["MeshColor"].Colour();
     skin.UITextColor = node["UITextColor"].Colour();

@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/presentation/EnrollFX.h"
 #include "game/skins/Skin.h"
+#include "game/skins/SkinModelTemplate.h"
 #include "game/spawn/ObjectPool.h"
 #include "game/spawn/PoolManager.h"
 #include "platform/anim/MeshAnimator.h"
@@ -57,13 +58,7 @@ void MinionBase::SetMeshColor(const Color& color) {
 void MinionBase::SetTeamID(TeamId teamID, const Skin& skin) {
     _oldTeamId = _teamID;
     _teamID = teamID;
-    if (skin.IsBaseMesh) {
-        HandBackSkinModel(_oldTeamId);
-        WearDefaultSkin();
-        SetMeshColor(skin.MeshColor);
-    } else {
-        SetSkin(skin.Model);
-    }
+    SetSkin(skin);
     if (SphereCollider* collider = references.Collider.get())
         collider->SetIsTrigger(false);
     if (teamID == TeamId::Player && GameManager::Get().IsOnHome())
@@ -72,32 +67,38 @@ void MinionBase::SetTeamID(TeamId teamID, const Skin& skin) {
         PlayRunAnim();
 }
 
-void MinionBase::SetSkin(const SkinModel&) {
+void MinionBase::SetSkin(const Prefab&) {
     HandBackSkinModel(_oldTeamId);
     GameObject* model = Skins().LoadSkinModel(_teamID);
     if (!model) {
         WearDefaultSkin();
         return;
     }
-    // The instance keeps the template's local pose under its new parent.
     model->transform().SetParent(&transform(), false);
+    // A pooled instance comes back turned by the steering of its last wearer.
+    SkinModelTemplate::ApplyTemplatePose(model->transform());
     _skinContainer = model;
     references.Avatar = model;
     references.Mesh = model->GetComponentInChildren<MeshRenderer>();
     references.AnimationPlayer = model->GetComponentInChildren<MeshAnimator>();
-    if (GameObject* body = references.DefaultSkin.get())
+    if (GameObject* body = references.DefaultSkin.get()) {
+        // The size of the body it stands in for: a leader stays larger than its members.
+        model->transform().SetLocalScale(body->transform().localScale());
         body->SetActive(false);
+    }
     if (MeshAnimator* animator = references.AnimationPlayer.get())
         animator->defaultAnimation = _isLeader ? MeshAnimator::kRun : MeshAnimator::kWalk;
 }
 
+// The tint goes on whichever body is worn: the built-in one, or the model's main part (whose
+// authored colour it is), so a unit never keeps the neutral look or a last wearer's tint.
 void MinionBase::SetSkin(const Skin& skin) {
-    if (!skin.IsBaseMesh) {
+    if (skin.IsBaseMesh) {
+        HandBackSkinModel(_oldTeamId);
+        WearDefaultSkin();
+    } else {
         SetSkin(skin.Model);
-        return;
     }
-    HandBackSkinModel(_oldTeamId);
-    WearDefaultSkin();
     SetMeshColor(skin.MeshColor);
 }
 

@@ -15,7 +15,7 @@ class MeshRenderer;
 class Rigidbody;
 class SphereCollider;
 struct Skin;
-struct SkinModel;
+struct Prefab;
 
 // Every unit of the map: neutral pedestrian, crowd member or a leader's own body. Holds
 // its team and look, and the contact rules by which units change team.
@@ -45,8 +45,12 @@ public:
 
     void SetMeshColor(const Color& color);
     void SetColor(const Color& color) { SetMeshColor(color); }
+    // Joins the team with the look of its skin; a worn model instance goes back to the pool
+    // of the previous team.
     void SetTeamID(TeamId teamID, const Skin& skin);
-    void SetSkin(const SkinModel& model);
+    // Wears an instance from the team's pool of that model (the built-in body when the
+    // team has none).
+    void SetSkin(const Prefab& model);
     void SetSkin(const Skin& skin);
     void PlayWalkAnim();
     void PlayRunAnim();

@@ -209,6 +209,17 @@ void MinionManager::GenerateColors() {
     }
 }
 
+void MinionManager::ChangeLeaderSkin(TeamId teamID, const Skin& newSkin) {
+    if (const MinionLeader* leader = GetLeader(teamID))
+        if (MinionBase* body = leader->Owner())
+            body->SetTeamID(teamID, newSkin);
+    if (!HasTeam(teamID))
+        return;
+    for (const auto& data : _minionsTeamDatas[static_cast<size_t>(teamID.slot())])
+        if (MinionBase* unit = data->minion.get())
+            unit->SetTeamID(teamID, newSkin);
+}
+
 // ---- standings and match start ----
 
 void MinionManager::SetFinalScoreList() {

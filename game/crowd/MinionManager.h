@@ -20,6 +20,7 @@ class MinionAgent;
 class MinionBase;
 class MinionLeader;
 struct MinionsJob;
+struct Skin;
 
 // Knows every crowd of the match: each team's leader and members, and the neutral
 // wanderers. Every change of membership goes through AddMinion and RemoveMinion, and is
@@ -70,6 +71,8 @@ public:
     void UpdateMinionData();
     void GenerateNames();
     void GenerateColors();
+    // Puts the skin on the team's leader, then on each member in member order.
+    void ChangeLeaderSkin(TeamId teamID, const Skin& newSkin);
 
     // Standings and match start.
     void SetFinalScoreList();

@@ -21,7 +21,11 @@ Json TimingJson(const MatchRecord::Timing& timing) {
 std::string MatchRecord::ToJsonLine() const {
     Json rows = Json::array();
     for (const Standing& row : standings)
-        rows.push_back({{"team", row.team}, {"name", row.name}, {"size", row.size}, {"dead", row.dead}});
+        rows.push_back({{"team", row.team},
+                        {"name", row.name},
+                        {"size", row.size},
+                        {"dead", row.dead},
+                        {"skin", row.skin}});
     const Json line = {{"match", match},
                        {"seed", seed},
                        {"frames", frames},
@@ -31,7 +35,9 @@ std::string MatchRecord::ToJsonLine() const {
                        {"standings", rows},
                        {"units", units},
                        {"objects", objects},
+                       {"skin_models", skinModels},
                        {"pool", pool},
+                       {"unplaced", unplaced},
                        {"heap_bytes", heapBytes},
                        {"frame_ms", TimingJson(frame)},
                        {"physics_ms", TimingJson(physics)},

@@ -11,6 +11,7 @@ struct MatchRecord {
         std::string name;
         int size = 0; // members, the leader not counted
         bool dead = false;
+        std::string skin; // the id of the skin the team wore
     };
     // Milliseconds over the match's frames.
     struct Timing {
@@ -28,7 +29,9 @@ struct MatchRecord {
     std::vector<Standing> standings; // the final order: living crowds by size, then the dead
     int units = 0;                   // units in play when the match ended
     size_t objects = 0;              // scene objects when the match started
+    size_t skinModels = 0;           // of which skin model instances: as many as the skins drawn need
     int pool = 0;                    // units built and pooled copies when the match started
+    int unplaced = 0;                // scattered minions the map had no room for: units not built
     size_t heapBytes = 0;            // live heap when the match started
     Timing frame;
     Timing physics;

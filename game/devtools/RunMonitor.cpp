@@ -10,7 +10,10 @@
 #include "game/devtools/HeapUsage.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/PlayerData.h"
+#include "game/skins/Skin.h"
+#include "game/skins/SkinObjectPool.h"
 #include "game/spawn/ObjectPool.h"
+#include "game/spawn/SpawnManager.h"
 #include "platform/scene/Engine.h"
 
 namespace {
@@ -30,6 +33,24 @@ int PooledCopies() {
     return copies;
 }
 
+size_t TreeSize(const GameObject& object) {
+    size_t size = 1;
+    for (const Transform* child : object.transform().children())
+        size += TreeSize(child->gameObject());
+    return size;
+}
+
+// Objects of the model instances the skin pools made, worn or waiting.
+size_t SkinModelObjects() {
+    size_t count = 0;
+    for (const GameObject* root : Engine::Current().roots())
+        for (const SkinObjectPool* pool : root->GetComponentsInChildren<SkinObjectPool>(true))
+            for (const Ref<GameObject>& instance : pool->pool())
+                if (instance)
+                    count += TreeSize(*instance);
+    return count;
+}
+
 int PlayerXp() {
     const PlayerData* profile = PlayerData::Find();
     return profile ? profile->XP() : 0;
@@ -44,8 +65,8 @@ std::vector<MatchRecord::Standing> FinalStandings(const MinionManager& crowds) {
     for (const Ref<MinionLeader>& leader : order)
         if (leader) {
             const TeamId team = leader->GetTeamID();
-            standings.push_back(
-                {team.id(), crowds.GetNameForTeam(team), crowds.GetTeamSize(team), leader->IsDead()});
+            standings.push_back({team.id(), crowds.GetNameForTeam(team), crowds.GetTeamSize(team),
+                                 leader->IsDead(), crowds.Skins().GetSkinForTeam(team).Id});
         }
     return standings;
 }
@@ -128,7 +149,10 @@ void RunMonitor::BeginMatch() {
     _record.match = _finished + 1;
     _record.seed = _plan.seed;
     _record.objects = Engine::Current().objectCount();
+    _record.skinModels = SkinModelObjects();
     _record.pool = PooledCopies() + CountUnits(false);
+    const SpawnManager* spawner = SpawnManager::Find();
+    _record.unplaced = spawner ? spawner->UnplacedMinions() : 0;
     _record.heapBytes = HeapUsage::LiveBytes();
     _xpAtStart = _xpNow = PlayerXp();
     for (SampleSeries* series : {&_frame, &_physics, &_steering, &_cutoffMain, &_rest})

@@ -1,5 +1,6 @@
 #include "game/progress/PlayerData.h"
 
+#include "game/skins/InventoryManager.h"
 #include "platform/core/Mathf.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/GameObject.h"
@@ -29,6 +30,8 @@ void PlayerData::SetPlayerName(const std::string& name) {
 void PlayerData::SetPlayerSkinId(const std::string& id) {
     _playerColorId = id;
     Prefs::SetString(PLAYER_PREFS_SKIN_ID, id);
+    if (InventoryManager* inventory = InventoryManager::Find())
+        inventory->SetPlayerSkin(id);
 }
 
 void PlayerData::SetBestScore(int score) {

@@ -26,6 +26,7 @@ public:
     int XP() const { return _xp; }
 
     void SetPlayerName(const std::string& name);
+    // Stores the skin and gives it to the player's team in the inventory.
     void SetPlayerSkinId(const std::string& id);
     // Keeps only a score strictly above the best so far.
     void SetBestScore(int score);

@@ -27,9 +27,10 @@ inline std::string HistoryScore(int slot) {
     return "HistoryScore" + std::to_string(slot);
 }
 
-// 1 once the skin is unlocked.
+// 1 once the skin is unlocked; the key is the prefix followed by the skin's id.
+inline constexpr const char* UNLOCKED_SKIN = "UNLOCKED_SKIN_";
 inline std::string UnlockedSkin(std::string_view skinId) {
-    return "UNLOCKED_SKIN_" + std::string(skinId);
+    return UNLOCKED_SKIN + std::string(skinId);
 }
 inline constexpr const char* CURRENT_SKIN = "CURRENT_SKIN";
 

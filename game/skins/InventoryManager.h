@@ -1,30 +1,92 @@
 #pragma once
 #include <map>
+#include <string>
 #include <vector>
 
+#include "game/progress/PrefsKeys.h"
 #include "game/skins/Skin.h"
 #include "game/skins/SkinParameter.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/SceneSingleton.h"
 
 class GameObject;
+class InventoryUnlock;
+class SkinObjectPool;
 
-// The skins the teams wear. For now every team wears a built-in-body skin of the
-// catalogue, one per team in catalogue order; the player's choice, unlocking and the
-// model pools come with the inventory's own work.
-class InventoryManager final : public SceneSingleton<InventoryManager> {
+// The skin catalogue as played, the skins the player has unlocked (kept in the store), the
+// skin each team wears, and one pool of model instances per team whose skin has a model of
+// its own. Rebuilt from the store at every scene load; bots draw new skins each time. A
+// second inventory in the scene takes itself away; the first stays.
+class InventoryManager final : public SceneSingleton<InventoryManager, SecondInstance::DestroysItself> {
 public:
-    ::SkinParameter SkinParameter;
+    static constexpr const char* UNLOCKED_SKIN = PrefsKeys::UNLOCKED_SKIN;
+    static constexpr const char* CURRENT_SKIN = PrefsKeys::CURRENT_SKIN;
 
-    int MaxIndex() const { return _maxIndex; }
+    ::SkinParameter SkinParameter;
+    Ref<InventoryUnlock> Unlocker;
+
+    // Before the game controller starts: the spawner asks for the bots' skins then.
+    int ExecutionOrder() const override { return -500; }
+
+    // The catalogue: every activated skin, in catalogue order.
+    const std::vector<Skin>& GetSkinList() const { return skinList; }
+    // The unlocked skins: catalogue order at creation, later unlocks appended.
+    const std::vector<Skin*>& GetPlayerSkinList() const { return playerSkinList; }
+    // The skins no team wears now.
+    const std::vector<Skin*>& AvailableSkins() const { return availableSkins; }
+    // The first catalogue skin of that id, or null.
+    const Skin* GetSkin(const std::string& id) const;
+    // The catalogue skin at index; the first one for an index outside the catalogue.
+    const Skin& GetSkin(int index) const;
+    // 0 when no catalogue skin has that id.
+    int GetSkinIndex(const std::string& id) const;
+    // The default skin for a team without one (team 0, or before the bots have theirs).
     const Skin& GetSkinForTeam(int teamId) const;
-    // Own-model skins are not worn yet: there is no instance to hand out.
-    GameObject* LoadSkinModel(int) { return nullptr; }
+
+    void SetPlayerSkin(const std::string& id);
+    void SetPlayerSkin(int index);
+    void UnlockSkin(const std::string& id);
+    void UseSkin(const std::string& id);
+    void AttributeSkins();
+    void AllocPoolForTeam(int teamID);
+    // A free model instance of the team's pool, activated; null when the team has none.
+    GameObject* LoadSkinModel(int teamId);
+    // Back to the team's pool, or destroyed when the team has no pool now.
     void UnloadSkinModel(int teamId, GameObject& obj);
+    void CheckIfSkinIsUnlocked();
+    // Maintenance, not called by the game: shuffles the asset's entries after the first 14.
+    void RandomizeList();
+
+    // The unlocked count at creation, minus one; not moved by later unlocks.
+    int MaxIndex() const { return _maxIndex; }
+    void SetMaxIndex(int value) { _maxIndex = value; }
+    const std::string& DefaultSkinId() const { return defaultSkin; }
+    // The team's pool, or null when its skin uses the built-in body.
+    SkinObjectPool* PoolForTeam(int teamId) const;
 
 private:
     void Awake() override;
+    void Start() override;
 
-    Skin _defaultSkin;
-    std::map<int, Skin> _skinAttribution;
+    void InitPlayerData();
+    const Skin& DefaultSkin() const;
+    // The position of the first skin of that id; the catalogue's size when none has it.
+    size_t FindIndex(const std::string& id) const;
+    Skin* FindSkin(const std::string& id);
+    // A skin from availableSkins (null when none is left). Once two bots wear a model of
+    // their own, draws again until a built-in-body skin comes up or `draws` reaches budget.
+    Skin* DrawBotSkin(int& draws, int budget);
+    void TakeFromAvailable(const Skin* skin);
+    void GiveBack(Skin* skin);
+    GameObject* Holder(int teamID);
+
+    std::vector<Skin> skinList;
+    std::vector<Skin*> playerSkinList;
+    std::vector<Skin*> availableSkins;
+    std::string defaultSkin;
+    std::map<int, Ref<GameObject>> _poolSupports;
+    std::map<int, Ref<SkinObjectPool>> _poolAlloc;
+    std::map<int, Skin*> _skinAttribution;
     int _maxIndex = 0;
+    int _currentSkin = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/skins/SkinModel.h"
 #include "platform/core/Color.h"
+#include "platform/scene/Prefab.h"
 #include <string>
 
 // One entry of the skin catalogue, fields in catalogue order. Copies and the field-by-field
@@ -11,7 +11,7 @@ struct Skin {
     bool IsBaseMesh = true;
     bool Unlocked = false;
     std::string Id;
-    SkinModel Model; // parts only when IsBaseMesh is false
+    Prefab Model; // the skin's own model; empty when IsBaseMesh
     Color MeshColor{};
     Color UITextColor{};
     Color UIShadowColor{};

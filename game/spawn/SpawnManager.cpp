@@ -160,10 +160,14 @@ void SpawnManager::SpawnLeader(int index, int rank, Transform* content) {
 void SpawnManager::SpawnMinions() {
     Transform* content = MinionContent();
     MinionManager& minions = MinionManager::Get();
+    _unplacedMinions = 0;
     for (int i = 0; i < nbMinionInitSpawn; ++i) {
         const std::optional<Vector3> at = FindScatterPoint();
-        if (!at)
-            continue; // a crowded map holds fewer scattered minions; the pool does not make up for it
+        if (!at) {
+            // A crowded map holds fewer scattered minions; the pool does not make up for them.
+            ++_unplacedMinions;
+            continue;
+        }
         GameObject* unit = Object::Instantiate(references.MinionTemplate, *at,
                                                Quaternion::Euler(0, 0, kNeutralHeading), content);
         _minionsList.emplace_back(unit);

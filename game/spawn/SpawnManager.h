@@ -48,6 +48,9 @@ public:
     // The interest point 25 places after the cursor, at z = 1.
     Vector3 GetRandomPosition();
     float CamRotation() const { return _camRotation; }
+    // Scattered minions left out at the last population for want of room; the map holds
+    // that many fewer units.
+    int UnplacedMinions() const { return _unplacedMinions; }
 
     // Where member `index` of a formation stands behind its leader, in the leader's frame,
     // before the random jitter of up to half a unit on each axis.
@@ -85,4 +88,5 @@ private:
     std::vector<Vector3> _interestPoints;
     std::vector<Ref<GameObject>> _botSpawns;
     float _camRotation = 0;
+    int _unplacedMinions = 0;
 };

@@ -3,7 +3,9 @@
 
 Fails on a non-zero exit (a sanitizer's leak report included), a missing or malformed
 statistics line, an "error:" line on standard error, or growth from match to match in
-scene objects, pooled copies or live heap.
+scene objects, pooled copies or live heap. Skin models vary with the skins the bots draw,
+and a map with no room left for a scattered minion holds one unit fewer: the counts allow
+for both.
 
     soak.py THRONGS [--matches N] [--match-seconds S] [--seed N]
 """
@@ -22,6 +24,25 @@ HEAP_SLACK_RATIO = 0.05
 def fail(message):
     print("soak: " + message, file=sys.stderr)
     sys.exit(1)
+
+
+def check_counts(records):
+    # Units not built for want of room come back in the pool figure.
+    pool = [record["pool"] + record["unplaced"] for record in records]
+    if len(set(pool)) != 1:
+        fail(f"pool at the start of each match differ: {pool} (unplaced units allowed for)")
+    # Skin models come with the skins the bots draw, which change from match to match. Matches
+    # that left the same number of units out must hold the same objects, and one that left
+    # more out fewer objects.
+    objects = {}
+    for record in records:
+        objects.setdefault(record["unplaced"], set()).add(record["objects"] - record["skin_models"])
+    for unplaced, values in objects.items():
+        if len(values) != 1:
+            fail(f"objects at the start of the matches with {unplaced} units unplaced differ: {sorted(values)}")
+    by_unplaced = [objects[unplaced].pop() for unplaced in sorted(objects)]
+    if by_unplaced != sorted(by_unplaced, reverse=True) or len(set(by_unplaced)) != len(by_unplaced):
+        fail(f"objects do not fall as more units are left unplaced: {sorted(objects)} -> {by_unplaced}")
 
 
 def check_heap(records):
@@ -68,10 +89,7 @@ def main():
         if not record["standings"] or record["units"] <= 0 or record["frames"] <= 0:
             fail(f"match {number} played nothing: {lines[number - 1]}")
 
-    for key in ("objects", "pool"):
-        counts = [record[key] for record in records]
-        if len(set(counts)) != 1:
-            fail(f"{key} at the start of each match differ: {counts}")
+    check_counts(records)
     check_heap(records)
 
     for record in records:

@@ -13,19 +13,24 @@ export XDG_DATA_HOME="$work/xdg-data"
 
 "$throngs" --headless --autoplay --match-seconds 10 --seed 3 --data-dir "$work/a" --stats json \
     >"$work/out" 2>"$work/err"
-python3 - "$work/out" <<'PY'
+python3 - "$work/out" "$repo/content/skins.json" <<'PY'
 import json, sys
 lines = open(sys.argv[1]).read().splitlines()
+own_model = {s["Id"] for s in json.load(open(sys.argv[2]))["Skins"] if not s["IsBaseMesh"]}
 assert len(lines) == 1, lines
 m = json.loads(lines[0])
-for key in ("match", "seed", "frames", "dead", "place", "xp", "standings", "units", "objects", "pool",
-            "heap_bytes", "frame_ms", "physics_ms", "steering_ms", "cutoff_main_ms", "rest_ms", "reload_ms"):
+for key in ("match", "seed", "frames", "dead", "place", "xp", "standings", "units", "objects", "skin_models",
+            "pool", "unplaced", "heap_bytes", "frame_ms", "physics_ms", "steering_ms", "cutoff_main_ms", "rest_ms", "reload_ms"):
     assert key in m, key
 assert m["match"] == 1 and m["seed"] == 3, m
 # Ten seconds at 30 frames a second, unless the player's leader died first.
 assert m["dead"] or 299 <= m["frames"] <= 301, m["frames"]
-assert {"team", "name", "size", "dead"} <= set(m["standings"][0]), m["standings"]
+assert {"team", "name", "size", "dead", "skin"} <= set(m["standings"][0]), m["standings"]
 assert any(row["team"] == 1 for row in m["standings"])
+# Every team wears a skin of its own, and at most two bots one with a model of its own.
+skins = [row["skin"] for row in m["standings"]]
+assert len(set(skins)) == len(skins) == 10, skins
+assert sum(skin in own_model for skin in skins) <= 2, skins
 for key in ("median", "p99", "max"):
     assert m["frame_ms"][key] > 0, m["frame_ms"]
 PY

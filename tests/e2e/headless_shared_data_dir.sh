@@ -40,7 +40,10 @@ import sqlite3, sys
 def progress(path):
     db = sqlite3.connect(path)
     assert db.execute("PRAGMA integrity_check").fetchone()[0] == "ok"
-    return {k: v for k, v in db.execute("SELECT key, value FROM prefs") if k != "LastConnection"}
+    # Times differ from run to run: the last connection's not at all, a validation marker's
+    # only by its value.
+    return {k: True if k.endswith("_v") else v for k, v in db.execute("SELECT key, value FROM prefs")
+            if k != "LastConnection"}
 alone, shared = progress(sys.argv[1]), progress(sys.argv[2])
 assert shared == alone, (alone, shared)
 assert shared["GamePlayed"] == 4, shared

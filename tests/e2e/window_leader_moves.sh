@@ -27,8 +27,9 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 # Game times (s): the home screen is up; two quiet frames after Play; two frames during the
 # drag. A second or more of game time after each waited-for file leaves room for the input
 # on a loaded machine; the run ends within 2.5 s of the drag, before the leader, from any
-# start, can reach the end of its street.
-"$throngs" --verbose --seed 11 --data-dir "$work/data" --window 540x960 --quit-after 6.6 \
+# start, can reach the end of its street. The seed picks a start with no tall building right
+# under the camera: the zoom that follows a first member would sweep one across the view.
+"$throngs" --verbose --seed 12 --data-dir "$work/data" --window 540x960 --quit-after 6.6 \
     --screenshot "1.5:$work/home.png" \
     --screenshot "3:$work/quiet1.png" --screenshot "4:$work/quiet2.png" \
     --screenshot "5:$work/drag1.png" --screenshot "6.5:$work/drag2.png" >"$work/log" 2>&1 &

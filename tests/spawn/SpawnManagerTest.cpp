@@ -171,6 +171,7 @@ TEST_F(SpawnManagerTest, ScatterKeepsFiveUnitsFromEverySpawnPointTwoFromUnitsAnd
         Populate(layout, 5, 5);
         EXPECT_EQ(static_cast<int>(Units(true).size()), c.placed);
         EXPECT_EQ(Pooled(), 0) << "the pool never makes up for minions that found no room";
+        EXPECT_EQ(spawner->UnplacedMinions(), 5 - c.placed);
     }
 }
 
