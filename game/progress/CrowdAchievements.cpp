@@ -1,15 +1,9 @@
 #include "game/progress/CrowdAchievements.h"
 
 #include "game/crowd/MinionManager.h"
+#include "game/crowd/TeamSkins.h"
 #include "game/progress/AchievementManager.h"
-#include "game/skins/InventoryManager.h"
-
-namespace {
-const Skin* SkinOf(TeamId teamId) {
-    const InventoryManager* inventory = InventoryManager::Find();
-    return inventory ? &inventory->GetSkinForTeam(teamId.id()) : nullptr;
-}
-} // namespace
+#include "game/skins/Skin.h"
 
 void CrowdAchievements::Listen(MinionManager& minions, AchievementManager& store) {
     CrowdEvents& events = minions.events;
@@ -19,11 +13,11 @@ void CrowdAchievements::Listen(MinionManager& minions, AchievementManager& store
         if (fromTeam < TeamId::Player)
             return;
         store.SetPersistentData(AchievementKeys::StolenMinions, minions.GetMostStolen(), true);
-        if (const Skin* skin = SkinOf(fromTeam); skin && skin->IsAnimal)
+        if (minions.Skins().GetSkinForTeam(fromTeam).IsAnimal)
             store.IncrementPersistentData(AchievementKeys::KillAnimals, 1);
     });
-    events.LeaderKilled.Connect(store, [&store](TeamId team, TeamId killer) {
-        if (const Skin* skin = SkinOf(team); killer == TeamId::Player && skin && skin->IsThief)
+    events.LeaderKilled.Connect(store, [&minions, &store](TeamId team, TeamId killer) {
+        if (killer == TeamId::Player && minions.Skins().GetSkinForTeam(team).IsThief)
             store.SetPersistentData(AchievementKeys::CatchTheThielf, 1, true);
     });
     events.KillBooked.Connect(store, [&store](TeamId team, int kills) {

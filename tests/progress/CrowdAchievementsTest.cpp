@@ -1,19 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "game/progress/Achievement.h"
 #include "game/progress/AchievementKeys.h"
+#include "game/progress/AchievementTemplate.h"
 #include "tests/flow/MatchScene.h"
 
 namespace {
-// The counters the crowd's events move, in a match where team 2 wears an animal's skin and
-// team 3 a thief's.
+// The counters the crowd's events move, in a match where one bot wears an animal's skin and
+// another a thief's; the inventory draws which.
 class CrowdAchievementsTest : public MatchScene {
 protected:
     void SetUp() override {
-        skins.Skins[1].IsAnimal = true; // the first bot skin: team 2's
-        skins.Skins[2].IsThief = true;  // team 3's
+        skins.Skins[1].IsAnimal = true;
+        skins.Skins[2].IsThief = true;
         MatchScene::SetUp();
+    }
+
+    static TeamId Wearer(const std::string& skin) {
+        for (int team = 1; team <= TeamId::MaxTeams; ++team)
+            if (InventoryManager::Get().GetSkinForTeam(team).Id == skin)
+                return TeamId{team};
+        return TeamId::None;
+    }
+    static TeamId AnimalTeam() { return Wearer("BOT_0"); }
+    static TeamId ThiefTeam() { return Wearer("BOT_1"); }
+
+    // Leaders up to and including that team, far apart on a row.
+    MinionLeader& LeadersUpTo(TeamId team) {
+        while (Minions().GetNbTeam() < team.id())
+            Leader(60.0f * static_cast<float>(Minions().GetNbTeam() + 1), 200);
+        return *Minions().GetLeader(team);
     }
 
     static int Stored(AchievementKeys key) { return AchievementManager::Get().GetData(key); }
@@ -47,9 +66,10 @@ TEST_F(CrowdAchievementsTest, ThePlayersBestKillCountIsKept) {
 
 TEST_F(CrowdAchievementsTest, GainsDuringTheMatchAreCountedAndStealsFromAnAnimalToo) {
     MinionLeader& one = Leader(-40, 0);
-    MinionLeader& two = Leader(40, 0);
+    MinionLeader& animal = LeadersUpTo(AnimalTeam());
+    Place(*animal.Owner(), 40, 0);
     const auto ones = Crowd(one, 3);
-    const auto twos = Crowd(two, 2);
+    const auto twos = Crowd(animal, 2);
     EXPECT_EQ(Stored(AchievementKeys::StolenMinionsPersistant), 0) << "placed by the spawner";
     Game().GameStart();
     PastSummoningSickness();
@@ -75,14 +95,15 @@ TEST_F(CrowdAchievementsTest, GainsDuringTheMatchAreCountedAndStealsFromAnAnimal
 }
 
 TEST_F(CrowdAchievementsTest, OnlyThePlayerCatchesTheThief) {
-    for (const int killer : {2, 1}) {
+    for (const bool byThePlayer : {false, true}) {
         Reload();
-        for (int team = 1; team <= 3; ++team)
-            Leader(60.0f * static_cast<float>(team), 0);
+        const TeamId killer = byThePlayer ? TeamId::Player : AnimalTeam();
+        LeadersUpTo(TeamId{TeamId::MaxTeams});
         Game().GameStart();
-        Minions().GetLeader(TeamId{3})->Dead(TeamId{killer});
-        Minions().GetLeader(TeamId{2})->Dead(TeamId::Player); // not a thief
-        EXPECT_EQ(Stored(AchievementKeys::CatchTheThielf), killer == 1 ? 1 : 0) << "killed by " << killer;
+        Minions().GetLeader(ThiefTeam())->Dead(killer);
+        Minions().GetLeader(AnimalTeam())->Dead(TeamId::Player); // not a thief
+        EXPECT_EQ(Stored(AchievementKeys::CatchTheThielf), byThePlayer ? 1 : 0)
+            << "killed by " << killer.id();
     }
 }
 
@@ -103,4 +124,65 @@ TEST_F(CrowdAchievementsTest, TimeAloneOnlyGrows) {
     Seconds(3);
     EXPECT_GT(Stored(AchievementKeys::TimeAlone), first);
 }
+
+// A match under way with two achievements of the player's counters: a kill, and two units
+// gained.
+class CrowdAchievementUnlockTest : public MatchScene {
+protected:
+    void SetUp() override {
+        MatchScene::SetUp();
+        Game().GameStart();
+        hunter = &Add("Hunter", AchievementKeys::Kill, 1, "BOT_0");
+        gatherer = &Add("Gatherer", AchievementKeys::StolenMinionsPersistant, 2, "BOT_1");
+    }
+
+    static Achievement& Add(const std::string& name, AchievementKeys key, int objective,
+                            const std::string& skin) {
+        AchievementDefinition definition;
+        definition.name = name;
+        definition.keysToUse = {key};
+        definition.objective = objective;
+        definition.unlockableSkinId = skin;
+        definition.description = "_X";
+        GameObject* object =
+            Object::Instantiate(AchievementTemplate(definition), Vector3::zero(), Quaternion::identity(),
+                                &AchievementManager::Get().transform());
+        return *object->GetComponent<Achievement>();
+    }
+
+    static bool Unlocked(const std::string& skin) { return InventoryManager::Get().GetSkin(skin)->Unlocked; }
+
+    Achievement* hunter = nullptr;
+    Achievement* gatherer = nullptr;
+};
+
+TEST_F(CrowdAchievementUnlockTest, ThePlayersKillUnlocksTheHuntersSkin) {
+    MinionLeader& player = Leader(-40, 0);
+    MinionLeader& lone = Leader(40, 0);
+    const auto members = Crowd(player, 2);
+    PastSummoningSickness();
+    Place(*members[0], 0, 30);
+    Place(*lone.Owner(), 1.4f, 30);
+    Frames(2);
+    ASSERT_TRUE(lone.IsDead());
+    EXPECT_TRUE(hunter->IsValidated());
+    EXPECT_TRUE(Unlocked("BOT_0"));
+    EXPECT_FALSE(gatherer->IsValidated()) << "forced members do not count";
+}
+
+TEST_F(CrowdAchievementUnlockTest, NeutralsThePlayerGathersCountTowardsTheGatherer) {
+    MinionLeader& player = Leader(-40, 0);
+    const auto members = Crowd(player, 1);
+    for (int i = 0; i < 2; ++i) {
+        MinionBase& neutral = Neutral(static_cast<float>(i) * 20, 30);
+        Frames(1);
+        Place(*members[0], static_cast<float>(i) * 20 + 0.9f, 30);
+        Seconds(Game().NeutralConversionDelay + 0.2f);
+        ASSERT_EQ(neutral.GetTeamID(), TeamId::Player);
+        EXPECT_EQ(gatherer->IsValidated(), i == 1);
+    }
+    EXPECT_TRUE(Unlocked("BOT_1"));
+    EXPECT_FALSE(Unlocked("BOT_0"));
+}
+
 } // namespace
