@@ -3,6 +3,7 @@
 #include "game/content/TuningContent.h"
 #include "game/flow/FeatureDefinition.h"
 #include "game/maps/MapParameter.h"
+#include "game/presentation/TeamPalette.h"
 #include "game/progress/AchievementDefinition.h"
 #include "game/progress/RankTables.h"
 #include "game/skins/SkinParameter.h"
@@ -21,4 +22,5 @@ struct GameContent {
     MapParameter maps;
     std::map<std::string, MapTemplate> mapTemplates; // by map name, from maps/*.json
     SdkSettings sdk;
+    TeamPalette palette;
 };

@@ -4,6 +4,7 @@
 #include "game/content/FeatureLoader.h"
 #include "game/content/MapCatalogueLoader.h"
 #include "game/content/MapTemplateLoader.h"
+#include "game/content/PaletteLoader.h"
 #include "game/content/RankLoader.h"
 #include "game/content/SdkSettingsLoader.h"
 #include "game/content/SkinLoader.h"
@@ -60,6 +61,7 @@ std::vector<std::string> LoadContent(const std::string& contentDir, LoadedConten
     content.achievements = LoadFile(content.Label("achievements.json"), ReadAchievements, problems);
     content.maps = LoadFile(content.Label("maps.json"), ReadMapCatalogue, problems);
     content.sdk = LoadFile(content.Label("sdk.json"), ReadSdkSettings, problems);
+    content.palette = LoadFile(content.Label("palette.json"), ReadPalette, problems);
     for (const std::filesystem::path& path : MapTemplateFiles(contentDir)) {
         if (auto map = LoadFile(path.string(), ReadMapTemplate, problems)) {
             content.mapTemplates.emplace(path.stem().string(), std::move(*map));
@@ -77,8 +79,8 @@ GameContent LoadGameContent(const std::string& contentDir) {
     if (!problems.empty()) {
         throw ContentError(problems.front());
     }
-    return GameContent{std::move(*loaded.tuning),       std::move(*loaded.features),
-                       std::move(*loaded.skins),        std::move(*loaded.ranks),
-                       std::move(*loaded.achievements), std::move(*loaded.maps),
-                       std::move(loaded.mapTemplates),  std::move(*loaded.sdk)};
+    return GameContent{
+        std::move(*loaded.tuning),      std::move(*loaded.features),     std::move(*loaded.skins),
+        std::move(*loaded.ranks),       std::move(*loaded.achievements), std::move(*loaded.maps),
+        std::move(loaded.mapTemplates), std::move(*loaded.sdk),          std::move(*loaded.palette)};
 }

@@ -3,6 +3,7 @@
 #include "game/content/TuningContent.h"
 #include "game/flow/FeatureDefinition.h"
 #include "game/maps/MapParameter.h"
+#include "game/presentation/TeamPalette.h"
 #include "game/progress/AchievementDefinition.h"
 #include "game/progress/RankTables.h"
 #include "game/skins/SkinParameter.h"
@@ -23,6 +24,7 @@ struct LoadedContent {
     std::optional<std::vector<AchievementDefinition>> achievements;
     std::optional<MapParameter> maps;
     std::optional<SdkSettings> sdk;
+    std::optional<TeamPalette> palette;
     std::map<std::string, MapTemplate> mapTemplates; // by file name without ".json"
 
     std::string Label(const std::string& file) const;

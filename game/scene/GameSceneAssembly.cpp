@@ -16,14 +16,17 @@
 #include "game/flow/TimerManager.h"
 #include "game/maps/MapBuilder.h"
 #include "game/maps/MapInfo.h"
+#include "game/presentation/ColorManager.h"
 #include "game/presentation/EnrollFXTemplate.h"
 #include "game/presentation/TallScreenAdjuster.h"
 #include "game/presentation/TransparencyManager.h"
 #include "game/progress/AchievementManager.h"
+#include "game/progress/AchievementTemplate.h"
 #include "game/progress/CrowdAchievements.h"
 #include "game/progress/HomeManager.h"
 #include "game/progress/HomeScreenBuilder.h"
 #include "game/progress/Migration.h"
+#include "game/progress/PassiveDailyCheck.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
 #include "game/scene/CrowdListeners.h"
@@ -136,9 +139,13 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     Controller<TimerManager>("TimerManager");
     Controller<PlayerData>("PlayerData");
     Controller<Migration>("Migration");
+    Controller<ColorManager>("ColorManager")->references = content.palette;
     auto* inventory = Controller<InventoryManager>("InventoryManager");
     inventory->SkinParameter = content.skins;
     auto* achievements = Controller<AchievementManager>("AchievementManager");
+    for (const AchievementDefinition& definition : content.achievements)
+        achievements->references.achievementTemplates.push_back(AchievementTemplate(definition));
+    Controller<PassiveDailyCheck>("PassiveDailyCheck");
     Controller<RankManager>("RankManager")->RankInfos = content.ranks.RankInfos;
     Controller<HomeManager>("HomeManager");
     auto* ui = Controller<UIManager>("UIManager");

@@ -205,6 +205,19 @@ const BrokenCase brokenCases[] = {
     {"DuplicateSkinId", "skins.json",
      [](const ContentCopy& c) { Set(c, "skins.json", "/Skins/2/Id", "DEFAULT_2"); },
      "Skins[2].Id: \"DEFAULT_2\" is used by an earlier skin"},
+    {"MissingPalette", "palette.json", [](const ContentCopy& c) { c.Remove("palette.json"); },
+     "missing file"},
+    {"PaletteListsDiffer", "palette.json",
+     [](const ContentCopy& c) { c.Edit("palette.json", [](json& d) { d["UIShadowColors"].erase(9); }); },
+     "UIShadowColors: has 9 colours, MeshColors 10"},
+    {"EmptyPalette", "palette.json",
+     [](const ContentCopy& c) {
+         c.Write("palette.json", R"({"MeshColors": [], "UITextColors": [], "UIShadowColors": []})");
+     },
+     "MeshColors: needs at least one colour"},
+    {"UnreadablePaletteText", "palette.json",
+     [](const ContentCopy& c) { Set(c, "palette.json", "/UIShadowColors/4", "#F5A34B"); },
+     "UIShadowColors[4]: too close to UITextColors[4] for text to read"},
     {"AchievementUnknownSkin", "achievements.json",
      [](const ContentCopy& c) {
          Append(c, "achievements.json", "/achievements", [](const json& list) {

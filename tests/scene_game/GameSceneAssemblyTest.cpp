@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,18 +13,23 @@
 #include "game/flow/GameManager.h"
 #include "game/presentation/BannerInset.h"
 #include "game/presentation/CameraCanvasScaler.h"
+#include "game/presentation/ColorManager.h"
 #include "game/presentation/EnrollFX.h"
 #include "game/presentation/Rotate.h"
 #include "game/presentation/TallScreenAdjuster.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/PrefsKeys.h"
 #include "game/progress/RankManager.h"
 #include "game/scene/GameSceneAssembly.h"
+#include "game/skins/InventoryManager.h"
 #include "game/spawn/ObjectPool.h"
 #include "game/spawn/PoolManager.h"
+#include "game/spawn/SpawnManager.h"
 #include "game/ui/InGameFeedback.h"
 #include "game/ui/UIManager.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
@@ -139,7 +145,8 @@ TEST_F(GameSceneTest, TheStartUpScansThePathGraphAgain) {
     EXPECT_FALSE(paths.graph()->IsWalkable(cell));
 }
 
-// The statistics' pool figure counts what the pools hold besides the units.
+// The statistics' pool figure counts what the pools hold besides the units; the units the
+// map had no room for make up the rest of the minions it should hold.
 TEST_F(GameSceneTest, TheMatchStatisticsCountThePooledCopies) {
     GameObject* tools = GameObject::Create("Devtools");
     Object::DontDestroyOnLoad(tools);
@@ -147,8 +154,12 @@ TEST_F(GameSceneTest, TheMatchStatisticsCountThePooledCopies) {
     engine.LoadSceneNow(0);
     Frames(30);
     int units = 0;
-    for (const GameObject* root : engine.roots())
+    int leaders = 0;
+    for (const GameObject* root : engine.roots()) {
         units += static_cast<int>(root->GetComponentsInChildren<MinionBase>(true).size());
+        leaders += static_cast<int>(root->GetComponentsInChildren<MinionLeader>(true).size());
+    }
+    const int minionsMax = SpawnManager::Get().nbMinionMax;
     testing::internal::CaptureStdout();
     GameManager::Get().GameStart();
     Frames(60);
@@ -157,7 +168,36 @@ TEST_F(GameSceneTest, TheMatchStatisticsCountThePooledCopies) {
     const std::string printed = testing::internal::GetCapturedStdout();
     const auto line = nlohmann::json::parse(printed);
     EXPECT_EQ(line["pool"].get<int>(), units + 3 * 24) << printed;
+    EXPECT_EQ(units - leaders + line["unplaced"].get<int>(), minionsMax) << printed;
     Object::DestroyImmediate(tools);
+}
+
+TEST_F(GameSceneTest, EveryTeamWearsASkinOfItsOwnFromTheFirstHomeScreen) {
+    engine.LoadSceneNow(0);
+    Frames(30);
+    const InventoryManager& inventory = InventoryManager::Get();
+    const MinionManager& minions = MinionManager::Get();
+    std::set<std::string> worn;
+    int ownModels = 0;
+    for (int team = 1; team <= minions.GetNbTeam(); ++team) {
+        const Skin& skin = inventory.GetSkinForTeam(team);
+        worn.insert(skin.Id);
+        const MinionBase& leader = *minions.GetLeader(TeamId{team})->Owner();
+        if (skin.IsBaseMesh) {
+            EXPECT_EQ(leader.references.Avatar.get(), leader.references.DefaultSkin.get()) << team;
+        } else {
+            ++ownModels;
+            EXPECT_FALSE(leader.references.DefaultSkin->activeSelf()) << team;
+            EXPECT_EQ(leader.references.Avatar->transform().parent(), &leader.transform()) << team;
+        }
+        EXPECT_EQ(leader.references.Mesh->DrawColor(), skin.MeshColor) << team;
+    }
+    EXPECT_EQ(worn.size(), 10u);
+    EXPECT_LE(ownModels - (inventory.GetSkinForTeam(1).IsBaseMesh ? 0 : 1), 2);
+    EXPECT_EQ(AchievementManager::Get().Achievements().size(), 14u);
+    EXPECT_EQ(ColorManager::Get().MaxIndex(), 9);
+    EXPECT_NE(GameObject::Find("PassiveDailyCheck"), nullptr);
+    EXPECT_TRUE(Prefs::HasKey(PrefsKeys::LAST_CONNECTION));
 }
 
 TEST_F(GameSceneTest, AMatchEndsAndTheSceneIsBuiltAgain) {

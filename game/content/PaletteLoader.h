@@ -1,0 +1,6 @@
+#pragma once
+#include "game/presentation/TeamPalette.h"
+#include "platform/content/ContentValue.h"
+
+// Reads palette.json: the team colour palette, three lists of one length.
+TeamPalette ReadPalette(const ContentValue& root);
