@@ -1,13 +1,12 @@
 #include "game/content/RankLoader.h"
-#include <array>
 #include <string_view>
 
 namespace {
 
 // Rank tier descriptions name the tier beginning at ranks 3, 6, 9 and 12, so each tier
 // holds three ranks, in this order.
-constexpr std::array<std::string_view, 5> tiers{"Bronze", "Silver", "Gold", "Diamond", "Platinum"};
-constexpr int ranksPerTier = 3;
+constexpr auto& tiers = RankMedal::Tiers;
+constexpr int ranksPerTier = RankMedal::StepsPerTier;
 constexpr int maxRanks = static_cast<int>(tiers.size()) * ranksPerTier;
 
 RankMedal ReadMedal(const ContentValue& node, int rank) {

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "game/progress/RankMedal.h"
 #include "platform/ui/SpriteLibrary.h"
 
 namespace {
@@ -101,18 +102,142 @@ float Spinner(float x, float y) {
     return gap > 0 ? std::max(ring, gap * r) : ring;
 }
 
+// Distance to the segment a-b, less its half thickness: a stroke with round ends.
+float Stroke(float x, float y, float ax, float ay, float bx, float by, float halfThickness) {
+    const float ex = bx - ax, ey = by - ay;
+    const float t = std::clamp(((x - ax) * ex + (y - ay) * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
+    return std::hypot(x - ax - t * ex, y - ay - t * ey) - halfThickness;
+}
+
+// A regular polygon of `sides` around (cx, cy), its corners rounded by `round`; one corner
+// points up when `pointUp`, else an edge lies on top.
+float Polygon(float x, float y, float cx, float cy, int sides, float inradius, float round, bool pointUp) {
+    const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(sides);
+    const float start = pointUp ? step / 2 : 0;
+    float d = -1e9f;
+    for (int i = 0; i < sides; ++i) {
+        const float a = start + step * static_cast<float>(i) - std::numbers::pi_v<float> / 2;
+        d = std::max(d, (x - cx) * std::cos(a) + (y - cy) * std::sin(a) - (inradius - round));
+    }
+    return d - round;
+}
+
+float Gear(float x, float y) {
+    float gear = Circle(x, y, 32, 32, 20);
+    for (int i = 0; i < 4; ++i) {
+        const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
+        const float c = std::cos(a), s = std::sin(a);
+        const float u = (x - 32) * c + (y - 32) * s, v = -(x - 32) * s + (y - 32) * c;
+        gear = Union(gear, RoundBox(u, v, 0, 0, 6, 29, 2.5f));
+    }
+    return Cut(gear, Circle(x, y, 32, 32, 9));
+}
+
+float Lock(float x, float y) {
+    const float body = RoundBox(x, y, 32, 42, 19, 15, 4);
+    const float shackle = std::max(std::abs(Circle(x, y, 32, 26, 11)) - 4, y - 34);
+    float lock = Union(body, shackle);
+    lock = Cut(lock, Circle(x, y, 32, 39, 4.5f));
+    return Cut(lock, RoundBox(x, y, 32, 47, 2, 6, 1));
+}
+
+// A chevron pointing right.
+float Arrow(float x, float y) {
+    return Union(Stroke(x, y, 24, 12, 42, 32, 6.5f), Stroke(x, y, 42, 32, 24, 52, 6.5f));
+}
+
+// A screen with a play mark: a video to watch.
+float Video(float x, float y) {
+    return Cut(RoundBox(x, y, 32, 32, 28, 21, 7), Triangle(x, y, 26, 21, 44, 32, 26, 43));
+}
+
+float Pin(float x, float y) {
+    const float pin = Union(Circle(x, y, 32, 24, 17), Triangle(x, y, 17, 30, 47, 30, 32, 60));
+    return Cut(pin, Circle(x, y, 32, 24, 6.5f));
+}
+
+float Pencil(float x, float y) {
+    const float shaft = Stroke(x, y, 24, 40, 46, 18, 7);
+    const float tip = Triangle(x, y, 12, 52, 16, 38, 26, 48);
+    return Union(Cut(shaft, Stroke(x, y, 16, 48, 22, 42, 9)), tip);
+}
+
+// A medal on two ribbon tails; its tier gives the outline, its step (1 to 3) the chevrons
+// cut into it. Drawn at 128 × 128.
+float MedalBody(float x, float y, int tier) {
+    constexpr float cx = 64, cy = 78;
+    switch (tier) {
+    case 0:
+        return Circle(x, y, cx, cy, 44);
+    case 1:
+        return Polygon(x, y, cx, cy, 8, 43, 6, false);
+    case 2: {
+        const float square = Polygon(x, y, cx, cy, 4, 36, 4, false);
+        return Union(square, Polygon(x, y, cx, cy, 4, 36, 4, true));
+    }
+    case 3:
+        return Polygon(x, y, cx, cy, 4, 33, 5, true);
+    default:
+        return Polygon(x, y, cx, cy, 6, 42, 6, true);
+    }
+}
+
+float Medal(float x, float y, int tier, int step) {
+    constexpr float cx = 64, cy = 78;
+    const float body = MedalBody(x, y, tier);
+    const float tails = Union(Stroke(x, y, 44, 6, 58, 40, 11), Stroke(x, y, 84, 6, 70, 40, 11));
+    float medal = Union(Cut(tails, body - 5), body);
+    // An inner outline, set in from the edge.
+    medal = Cut(medal, std::max(std::abs(body + 9) - 2.5f, body));
+    const float spacing = 13;
+    const float top = cy - spacing * static_cast<float>(step - 1) / 2;
+    for (int i = 0; i < step; ++i) {
+        const float my = top + spacing * static_cast<float>(i);
+        const float chevron =
+            Union(Stroke(x, y, cx - 15, my + 7, cx, my - 6, 4), Stroke(x, y, cx, my - 6, cx + 15, my + 7, 4));
+        medal = Cut(medal, chevron);
+    }
+    return medal;
+}
+
+void AddMedals(std::map<std::string, Picture>& pictures) {
+    for (size_t tier = 0; tier < RankMedal::Tiers.size(); ++tier)
+        for (int step = 1; step <= RankMedal::StepsPerTier; ++step)
+            pictures.emplace(UiSprites::MedalName(RankMedal::Tiers[tier], step),
+                             Picture{128, 128, [tier, step](float x, float y) {
+                                         return Medal(x, y, static_cast<int>(tier), step);
+                                     }});
+}
+
 const std::map<std::string, Picture>& Pictures() {
-    static const std::map<std::string, Picture> pictures{
-        {"round", {96, 96, [](float x, float y) { return RoundBox(x, y, 48, 48, 48, 48, 22); }}},
-        {"pill", {192, 64, [](float x, float y) { return RoundBox(x, y, 96, 32, 96, 32, 32); }}},
-        {"circle", {64, 64, [](float x, float y) { return Circle(x, y, 32, 32, 31); }}},
-        {"person", {64, 64, Person}},
-        {"skull", {64, 64, Skull}},
-        {"crown", {64, 64, Crown}},
-        {"hand", {64, 64, Hand}},
-        {"rays", {128, 128, Rays}},
-        {"spinner", {64, 64, Spinner}},
-    };
+    static const std::map<std::string, Picture> pictures = [] {
+        std::map<std::string, Picture> drawn{
+            {"round", {96, 96, [](float x, float y) { return RoundBox(x, y, 48, 48, 48, 48, 22); }}},
+            {"pill", {192, 64, [](float x, float y) { return RoundBox(x, y, 96, 32, 96, 32, 32); }}},
+            {"circle", {64, 64, [](float x, float y) { return Circle(x, y, 32, 32, 31); }}},
+            {"person", {64, 64, Person}},
+            {"skull", {64, 64, Skull}},
+            {"crown", {64, 64, Crown}},
+            {"hand", {64, 64, Hand}},
+            {"rays", {128, 128, Rays}},
+            {"spinner", {64, 64, Spinner}},
+            {"gear", {64, 64, Gear}},
+            {"lock", {64, 64, Lock}},
+            {"arrow", {64, 64, Arrow}},
+            {"video", {64, 64, Video}},
+            {"pin", {64, 64, Pin}},
+            {"pencil", {64, 64, Pencil}},
+            // Long bars: the ends stay round when stretched to about eight times their height.
+            {"bar", {256, 32, [](float x, float y) { return RoundBox(x, y, 128, 16, 128, 16, 16); }}},
+            // A pop-up's panel, and the band across its top, drawn at the size they show.
+            {"panel", {240, 300, [](float x, float y) { return RoundBox(x, y, 120, 150, 120, 150, 16); }}},
+            {"panel-top",
+             {240, 52,
+              [](float x, float y) { return std::max(RoundBox(x, y, 120, 40, 120, 40, 16), y - 52); }}},
+        };
+        AddMedals(drawn);
+        return drawn;
+    }();
     return pictures;
 }
 
@@ -143,5 +268,9 @@ std::shared_ptr<const Sprite> Get(const std::string& name) {
     if (auto drawn = SpriteLibrary::Find(libraryName))
         return drawn;
     return SpriteLibrary::Add(libraryName, found->second.width, found->second.height, Draw(found->second));
+}
+
+std::string MedalName(std::string_view tier, int step) {
+    return "medal-" + std::string(tier) + "-" + std::to_string(step);
 }
 } // namespace UiSprites

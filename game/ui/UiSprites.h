@@ -1,13 +1,18 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 class Sprite;
 
 // The interface's pictures, drawn by the game in white so that an image's colour tints
-// them: "round" (a rounded panel), "pill", "circle", "person", "skull", "crown", "hand".
+// them: "round" (a rounded panel), "pill", "bar" (a long pill), "circle", "person",
+// "skull", "crown", "hand", "gear", "lock", "arrow" (pointing right), "video", "pin",
+// "pencil", and a rank medal per tier and step (MedalName).
 namespace UiSprites {
 bool Has(const std::string& name);
 // Drawn once and kept in the sprite library; null for an unknown name.
 std::shared_ptr<const Sprite> Get(const std::string& name);
+// "medal-Gold-2" for the second step of the gold tier.
+std::string MedalName(std::string_view tier, int step);
 } // namespace UiSprites
