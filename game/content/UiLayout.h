@@ -16,6 +16,9 @@ struct UiLayout {
         Color color{1, 1, 1, 1};
         // One of the pictures the game draws itself (UiSprites); empty: a plain colour.
         std::string sprite;
+        // Takes the presses that land on it (a pop-up's backdrop, a text field) even
+        // when it is no button; other images let them through to the joystick.
+        bool catchesPresses = false;
     };
     struct Label {
         // A translation key, shown in the current language; else the literal text.

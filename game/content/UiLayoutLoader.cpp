@@ -38,8 +38,9 @@ Text::Alignment ReadAlignment(const ContentValue& node) {
 }
 
 UiLayout::Image ReadImage(const ContentValue& node) {
-    node.AllowOnly({"color", "sprite"});
+    node.AllowOnly({"color", "sprite", "catchesPresses"});
     UiLayout::Image image;
+    image.catchesPresses = node.BoolOr("catchesPresses", false);
     if (node.Has("color"))
         image.color = node["color"].Colour();
     if (node.Has("sprite")) {
@@ -225,6 +226,8 @@ void Require(const ContentValue& where, const Node& root, const std::vector<UiLa
             where.Fail("\"" + path + "\" needs an image");
         if (need == Need::Canvas && !node->canvas)
             where.Fail("\"" + path + "\" needs a canvas of its own");
+        if (need == Need::Button && node->button.empty())
+            where.Fail("\"" + path + "\" needs to be a button");
     }
 }
 
@@ -293,12 +296,26 @@ UiLayout ReadGameOverLayout(const ContentValue& root, const std::string& set) {
     return layout;
 }
 
+UiLayout ReadHomeLayout(const ContentValue& root) {
+    root.AllowOnly({"scaler", "templates", "objects"});
+    UiLayout layout;
+    layout.scaler = ReadScaler(root["scaler"]);
+    const ContentValue objects = root["objects"];
+    layout.root = ReadRoot(objects, ReadTemplates(root));
+    // The screen's controller sits on it, and everything of the screen below.
+    if (layout.root.children.size() != 1)
+        objects.Fail("expected the one home object, with everything else inside it");
+    Require(objects, layout.root.children.front(), UiLayoutPaths::Home());
+    return layout;
+}
+
 UiLayouts LoadUiLayouts(const std::string& contentDir) {
     const std::string gameOver = Path(contentDir, "gameover.json");
     return {
         LoadFile(Path(contentDir, "hud.json"), ReadHudLayout),
         LoadFile(gameOver, [](const ContentValue& root) { return ReadGameOverLayout(root, "normal"); }),
-        LoadFile(gameOver, [](const ContentValue& root) { return ReadGameOverLayout(root, "getReward"); })};
+        LoadFile(gameOver, [](const ContentValue& root) { return ReadGameOverLayout(root, "getReward"); }),
+        LoadFile(Path(contentDir, "home.json"), ReadHomeLayout)};
 }
 
 std::vector<std::string> CheckUiLayouts(const std::string& contentDir) {
@@ -314,5 +331,6 @@ std::vector<std::string> CheckUiLayouts(const std::string& contentDir) {
     for (const char* set : {"normal", "getReward"})
         check(Path(contentDir, "gameover.json"),
               [set](const ContentValue& root) { return ReadGameOverLayout(root, set); });
+    check(Path(contentDir, "home.json"), ReadHomeLayout);
     return problems;
 }

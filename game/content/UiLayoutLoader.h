@@ -5,12 +5,14 @@
 #include "game/content/UiLayouts.h"
 #include "platform/content/ContentValue.h"
 
-// The screen layouts under content/ui: hud.json (the in-match HUD) and gameover.json (the
-// normal game-over panels and the set used when EndGameFS is on). Besides the schema, each
-// layout must hold every object the game wires by name.
+// The screen layouts under content/ui: hud.json (the in-match HUD), gameover.json (the
+// normal game-over panels and the set used when EndGameFS is on) and home.json (the home
+// screen and its pop-ups). Besides the schema, each layout must hold every object the game
+// wires by name.
 UiLayout ReadHudLayout(const ContentValue& root);
 // `set` is "normal" or "getReward".
 UiLayout ReadGameOverLayout(const ContentValue& root, const std::string& set);
+UiLayout ReadHomeLayout(const ContentValue& root);
 
 // Start-up's form: every layout, or a ContentError naming the file and the problem.
 UiLayouts LoadUiLayouts(const std::string& contentDir);

@@ -5,7 +5,10 @@
 
 namespace UiLayoutPaths {
 namespace {
-constexpr std::array Callbacks{"QUIT", "FS_TIMER", "FS_DEAD", "FS_CONTINUE", "DOUBLE_XP"};
+constexpr std::array Callbacks{"QUIT",          "FS_TIMER",     "FS_DEAD",         "FS_CONTINUE",
+                               "DOUBLE_XP",     "PLAY",         "NEXT_SKIN",       "PREVIOUS_SKIN",
+                               "SKINS",         "MAPS",         "SETTINGS",        "PRIVACY",
+                               "RV_ADDITIONAL", "HIDE_RANK_UP", "UNLOCK_COMPLETE", "MAP_UNLOCK_COMPLETE"};
 } // namespace
 
 std::vector<Wired> Hud() {
@@ -51,6 +54,51 @@ std::vector<Wired> GameOverRowParts() {
             {GoCount, Need::Label},  {GoName, Need::Label},       {GoFirst, Need::Label},
             {GoSecond, Need::Label}, {GoThird, Need::Label},      {GoPlace, Need::Label},
             {GoDeath, Need::Image},  {GoXp, Need::Label}};
+}
+
+std::vector<Wired> Home() {
+    return {{HomeContainer},
+            {PlayButton, Need::Button},
+            {PlayButtonText, Need::Label},
+            {PlayButtonTextShadow, Need::Label},
+            {NameField, Need::Image},
+            {NameFieldText, Need::Label},
+            {NameFieldPlaceholder, Need::Label},
+            {SkinButtonText, Need::Label},
+            {SkinButtonImage, Need::Image},
+            {MapButtonText, Need::Label},
+            {MapButtonImage, Need::Image},
+            {NextSkinButton, Need::Button},
+            {PreviousSkinButton, Need::Button},
+            {LogoText, Need::Label},
+            {LogoShadow, Need::Label},
+            {BestScore, Need::Label},
+            {PrivacyButton, Need::Button},
+            {Medal, Need::Image},
+            {MedalShadow, Need::Image},
+            {XpBar, Need::Image},
+            {XpBarShadow, Need::Image},
+            {XpText, Need::Label},
+            {RVPanel, Need::Button},
+            {RVReward, Need::Label},
+            {RankUp},
+            {RankUpFade, Need::Image},
+            {RankUpPopup},
+            {RankUpMedal, Need::Image},
+            {RankUpNextMedal, Need::Image},
+            {RankUpButton, Need::Button},
+            {RankUpReward, Need::Label},
+            {SkinUnlock},
+            {SkinUnlockFade, Need::Image},
+            {SkinUnlockPopup},
+            {SkinUnlockImage, Need::Image},
+            {SkinUnlockButton, Need::Button},
+            {MapUnlock},
+            {MapUnlockFade, Need::Image},
+            {MapUnlockPopup},
+            {MapUnlockImage, Need::Image},
+            {MapUnlockButton, Need::Button},
+            {MapUnlockName, Need::Label}};
 }
 
 std::vector<Wired> Under(const std::string& parent, const std::vector<Wired>& parts) {

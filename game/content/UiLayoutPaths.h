@@ -7,7 +7,7 @@
 // The objects of the layouts that the game wires by name, shared by the loader (which
 // refuses a layout without them) and the screen builders.
 namespace UiLayoutPaths {
-enum class Need { Object, Label, Image, Canvas };
+enum class Need { Object, Label, Image, Canvas, Button };
 struct Wired {
     std::string path;
     Need need = Need::Object;
@@ -60,10 +60,56 @@ inline const std::string GoPlace = "Place";
 inline const std::string GoDeath = "Death";
 inline const std::string GoXp = "Xp";
 
+// Home screen: paths under the layout's one top-level object, which holds the screen's
+// controller. The pop-ups are apart from the container, which the skin and map screens hide.
+inline const std::string HomeContainer = "Container";
+inline const std::string PlayButton = "Container/PlayButton";
+inline const std::string PlayButtonText = "Container/PlayButton/Text";
+inline const std::string PlayButtonTextShadow = "Container/PlayButton/Shadow";
+inline const std::string NameField = "Container/NameField";
+inline const std::string NameFieldText = "Container/NameField/Text";
+inline const std::string NameFieldPlaceholder = "Container/NameField/Placeholder";
+inline const std::string SkinButtonText = "Container/SkinButton/Text";
+inline const std::string SkinButtonImage = "Container/SkinButton/Icon";
+inline const std::string MapButtonText = "Container/MapButton/Text";
+inline const std::string MapButtonImage = "Container/MapButton/Icon";
+inline const std::string NextSkinButton = "Container/NextSkin";
+inline const std::string PreviousSkinButton = "Container/PreviousSkin";
+inline const std::string LogoText = "Container/Logo/Text";
+inline const std::string LogoShadow = "Container/Logo/Shadow";
+inline const std::string BestScore = "Container/Best/Score";
+inline const std::string PrivacyButton = "Container/Privacy";
+inline const std::string Medal = "Container/Xp/Medal";
+inline const std::string MedalShadow = "Container/Xp/MedalShadow";
+inline const std::string XpBar = "Container/Xp/Bar";
+inline const std::string XpBarShadow = "Container/Xp/BarShadow";
+inline const std::string XpText = "Container/Xp/Text";
+inline const std::string RVPanel = "Container/RVPanel";
+inline const std::string RVReward = "Container/RVPanel/Reward";
+inline const std::string RankUp = "RankUp";
+inline const std::string RankUpFade = "RankUp/Fade";
+inline const std::string RankUpPopup = "RankUp/PopUp";
+inline const std::string RankUpMedal = "RankUp/PopUp/Medal";
+inline const std::string RankUpNextMedal = "RankUp/PopUp/NextMedal";
+inline const std::string RankUpButton = "RankUp/PopUp/Continue";
+inline const std::string RankUpReward = "RankUp/PopUp/Reward/Value";
+inline const std::string SkinUnlock = "SkinUnlock";
+inline const std::string SkinUnlockFade = "SkinUnlock/Fade";
+inline const std::string SkinUnlockPopup = "SkinUnlock/PopUp";
+inline const std::string SkinUnlockImage = "SkinUnlock/PopUp/Icon";
+inline const std::string SkinUnlockButton = "SkinUnlock/PopUp/Continue";
+inline const std::string MapUnlock = "MapUnlock";
+inline const std::string MapUnlockFade = "MapUnlock/Fade";
+inline const std::string MapUnlockPopup = "MapUnlock/PopUp";
+inline const std::string MapUnlockImage = "MapUnlock/PopUp/Icon";
+inline const std::string MapUnlockButton = "MapUnlock/PopUp/Continue";
+inline const std::string MapUnlockName = "MapUnlock/PopUp/Name";
+
 std::vector<Wired> Hud();
 std::vector<Wired> RankingRowParts();
 std::vector<Wired> GameOverPanel();
 std::vector<Wired> GameOverRowParts();
+std::vector<Wired> Home();
 // The parts, each under `parent`.
 std::vector<Wired> Under(const std::string& parent, const std::vector<Wired>& parts);
 // The paths of the rows (children named Row0, Row1 …) of the object at `table`, in order.

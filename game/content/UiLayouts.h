@@ -1,9 +1,11 @@
 #pragma once
 #include "game/content/UiLayout.h"
 
-// Every screen layout the game scene builds: the HUD and both sets of game-over panels.
+// Every screen layout the game scene builds: the HUD, both sets of game-over panels and
+// the home screen.
 struct UiLayouts {
     UiLayout hud;
     UiLayout gameOver;
     UiLayout gameOverGetReward;
+    UiLayout home;
 };

@@ -24,8 +24,8 @@ void AddImage(GameObject& object, const UiLayout::Image& style, bool isButton) {
     image->SetColor(style.color);
     if (!style.sprite.empty())
         image->SetSprite(UiSprites::Get(style.sprite));
-    // Only buttons catch presses; the rest lets them through to the joystick.
-    image->SetRaycastTarget(isButton);
+    // Only buttons and what asks for it catch presses; the rest lets them through to the joystick.
+    image->SetRaycastTarget(isButton || style.catchesPresses);
 }
 
 void AddLabel(GameObject& object, const UiLayout::Label& style) {

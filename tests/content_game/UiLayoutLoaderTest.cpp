@@ -178,9 +178,60 @@ TEST(UiLayoutLoaderTest, GameOverPanelsMustBeOneObjectAndTheNormalOneAButton) {
 
 TEST(UiLayoutLoaderTest, MissingFileIsOneLineNamingIt) {
     const auto problems = CheckUiLayouts("/nonexistent-content");
-    ASSERT_EQ(problems.size(), 3u);
+    ASSERT_EQ(problems.size(), 4u);
     EXPECT_NE(problems[0].find("hud.json"), std::string::npos);
     EXPECT_NE(problems[1].find("gameover.json"), std::string::npos);
+    EXPECT_NE(problems[3].find("home.json"), std::string::npos);
 }
+
+UiLayout ReadHome(const json& data) {
+    const ContentFile file = ContentFile::Parse(data.dump(), "ui/home.json");
+    return ReadHomeLayout(file.Root());
+}
+
+// The home screen's objects by name, under its one top object.
+json& HomeChild(json& data, const std::string& name) {
+    for (json& node : data["objects"][0]["children"][0]["children"])
+        if (node["name"] == name)
+            return node;
+    throw std::logic_error("no " + name + " in the shipped home screen");
+}
+
+class UiLayoutLoaderHomeTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(UiLayoutLoaderHomeTest, RefusesWithAClearLine) {
+    json data = Shipped("home.json");
+    GetParam().edit(data);
+    try {
+        ReadHome(data);
+        FAIL() << GetParam().what << ": accepted";
+    } catch (const ContentError& error) {
+        const std::string line = error.what();
+        EXPECT_EQ(line.rfind("ui/home.json: ", 0), 0u) << line;
+        EXPECT_NE(line.find(GetParam().message), std::string::npos) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UiLayoutLoaderHomeTest,
+    ::testing::Values(BadCase{"PlayMissing", [](json& d) { HomeChild(d, "PlayButton")["name"] = "Go"; },
+                              "no object \"Container/PlayButton\""},
+                      BadCase{"PlayNoButton", [](json& d) { HomeChild(d, "PlayButton").erase("button"); },
+                              "\"Container/PlayButton\" needs to be a button"},
+                      BadCase{"BarWithoutAnImage",
+                              [](json& d) {
+                                  for (json& part : HomeChild(d, "Xp")["children"])
+                                      if (part["name"] == "Bar")
+                                          part.erase("image");
+                              },
+                              "\"Container/Xp/Bar\" needs an image"},
+                      BadCase{"TwoTopObjects",
+                              [](json& d) {
+                                  d["objects"].push_back({{"name", "Other"}});
+                              },
+                              "expected the one home object"},
+                      BadCase{"BackdropFlagNotABool",
+                              [](json& d) { d["templates"]["Fade"]["image"]["catchesPresses"] = "yes"; },
+                              "catchesPresses"}));
 
 } // namespace
