@@ -1,4 +1,5 @@
 #pragma once
+#include "game/content/DevtoolsSettings.h"
 #include "game/content/SdkSettings.h"
 #include "game/content/TuningContent.h"
 #include "game/flow/FeatureDefinition.h"
@@ -23,4 +24,5 @@ struct GameContent {
     std::map<std::string, MapTemplate> mapTemplates; // by map name, from maps/*.json
     SdkSettings sdk;
     TeamPalette palette;
+    DevtoolsSettings devtools;
 };

@@ -1,6 +1,7 @@
 #include "game/content/GameContentLoader.h"
 #include "game/content/AchievementLoader.h"
 #include "game/content/ContentReferences.h"
+#include "game/content/DevtoolsSettingsLoader.h"
 #include "game/content/FeatureLoader.h"
 #include "game/content/MapCatalogueLoader.h"
 #include "game/content/MapTemplateLoader.h"
@@ -62,6 +63,7 @@ std::vector<std::string> LoadContent(const std::string& contentDir, LoadedConten
     content.maps = LoadFile(content.Label("maps.json"), ReadMapCatalogue, problems);
     content.sdk = LoadFile(content.Label("sdk.json"), ReadSdkSettings, problems);
     content.palette = LoadFile(content.Label("palette.json"), ReadPalette, problems);
+    content.devtools = LoadFile(content.Label("devtools.json"), ReadDevtoolsSettings, problems);
     for (const std::filesystem::path& path : MapTemplateFiles(contentDir)) {
         if (auto map = LoadFile(path.string(), ReadMapTemplate, problems)) {
             content.mapTemplates.emplace(path.stem().string(), std::move(*map));
@@ -79,8 +81,9 @@ GameContent LoadGameContent(const std::string& contentDir) {
     if (!problems.empty()) {
         throw ContentError(problems.front());
     }
-    return GameContent{
-        std::move(*loaded.tuning),      std::move(*loaded.features),     std::move(*loaded.skins),
-        std::move(*loaded.ranks),       std::move(*loaded.achievements), std::move(*loaded.maps),
-        std::move(loaded.mapTemplates), std::move(*loaded.sdk),          std::move(*loaded.palette)};
+    return GameContent{std::move(*loaded.tuning),       std::move(*loaded.features),
+                       std::move(*loaded.skins),        std::move(*loaded.ranks),
+                       std::move(*loaded.achievements), std::move(*loaded.maps),
+                       std::move(loaded.mapTemplates),  std::move(*loaded.sdk),
+                       std::move(*loaded.palette),      std::move(*loaded.devtools)};
 }

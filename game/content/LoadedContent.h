@@ -1,4 +1,5 @@
 #pragma once
+#include "game/content/DevtoolsSettings.h"
 #include "game/content/SdkSettings.h"
 #include "game/content/TuningContent.h"
 #include "game/flow/FeatureDefinition.h"
@@ -25,6 +26,7 @@ struct LoadedContent {
     std::optional<MapParameter> maps;
     std::optional<SdkSettings> sdk;
     std::optional<TeamPalette> palette;
+    std::optional<DevtoolsSettings> devtools;
     std::map<std::string, MapTemplate> mapTemplates; // by file name without ".json"
 
     std::string Label(const std::string& file) const;
