@@ -13,6 +13,7 @@
 #include "game/devtools/AutopilotSteering.h"
 #include "game/devtools/ScreenButtons.h"
 #include "game/flow/GameManager.h"
+#include "game/progress/HomeManager.h"
 #include "game/progress/HomeScreenBuilder.h"
 #include "game/ui/UIManager.h"
 #include "platform/core/Console.h"
@@ -67,6 +68,16 @@ Vector2 AroundBuildings(const Vector2& from, const Vector2& heading) {
     return heading;
 }
 
+// The button that closes one of the home screen's pop-ups.
+bool IsPopUpButton(const Button& button) {
+    const HomeManager* home = HomeManager::Find();
+    if (!home)
+        return false;
+    const HomeManager::EditorReferences& r = home->references;
+    return &button == r.RankUpButton.get() || &button == r.SkinUnlockButton.get() ||
+           &button == r.MapUnlockButton.get();
+}
+
 AutopilotSteering::Sight Look(const MinionManager& crowds, const Camera* camera) {
     AutopilotSteering::Sight sight;
     sight.self = crowds.GetLeaderPosition(TeamId::Player);
@@ -103,7 +114,7 @@ void Autopilot::Update() {
     if (!game)
         return;
     if (game->IsOnHome())
-        PressPlay();
+        OnHome();
     else if (game->GameRunning())
         Steer();
     else if (game->IsGameOver())
@@ -125,6 +136,10 @@ void Autopilot::OnSceneLoaded() {
 void Autopilot::NoteWhatShows() {
     const UIManager* ui = UIManager::Find();
     const GameManager* game = GameManager::Find();
+    if (const HomeManager* home = HomeManager::Find(); home && game && game->IsOnHome()) {
+        const GameObject* rankUp = home->references.RankUpObject.get();
+        Note(_seesRankUp, rankUp && rankUp->activeInHierarchy(), "the rank-up pop-up");
+    }
     if (!ui || !game || game->IsOnHome())
         return;
     const UIManager::EditorReferences& screens = ui->references;
@@ -170,15 +185,23 @@ bool Autopilot::CloseAdvert() {
     return true;
 }
 
-void Autopilot::PressPlay() {
-    for (const ScreenButtons::Target& target : ScreenButtons::Pressable())
-        if (target.button->gameObject().name() == HomeScreenBuilder::PlayButtonName) {
-            _waited += Time::deltaTime;
-            if (_waited >= HomeWaitSeconds)
-                Tap(*target.button, target.point);
-            return;
-        }
+// The pop-ups after a match come first, one by one; then Play once the screen has settled.
+void Autopilot::OnHome() {
+    const std::vector<ScreenButtons::Target> targets = ScreenButtons::Pressable();
+    for (const ScreenButtons::Target& target : targets)
+        if (IsPopUpButton(*target.button))
+            return TapAfter(target, PopUpWaitSeconds);
+    for (const ScreenButtons::Target& target : targets)
+        if (target.button->gameObject().name() == HomeScreenBuilder::PlayButtonName)
+            return TapAfter(target, HomeWaitSeconds);
+    // A pop-up on its way in or out: the screen has not settled.
     _waited = 0;
+}
+
+void Autopilot::TapAfter(const ScreenButtons::Target& target, float seconds) {
+    _waited += Time::deltaTime;
+    if (_waited >= seconds)
+        Tap(*target.button, target.point);
 }
 
 // The finger leaves the stick. Once the screen has settled, the largest button is the one

@@ -2,20 +2,24 @@
 #include <optional>
 
 #include "game/devtools/AutopilotSteering.h"
+#include "game/devtools/ScreenButtons.h"
 #include "platform/core/Vector2.h"
 #include "platform/scene/Component.h"
 
 class Button;
 class MinionManager;
 
-// Plays the player's part as a person would, for unattended runs and for watching: waits a
-// moment on the home screen and taps Play, steers with the stick during the match, taps
-// through the game-over screens and closes the advert after it. It looks only at what the
+// Plays the player's part as a person would, for unattended runs and for watching: on the
+// home screen closes the pop-ups of the rank-up and the unlocks as they come, leaves the
+// offer of extra followers alone, waits a moment and taps Play; steers with the stick during
+// the match, taps through the game-over screens and closes the advert after it. It looks only at what the
 // screen shows (where crowds and pedestrians are, the buttons) and acts only through the
 // stick's two axes and pointer presses. Lives on an object kept across loads.
 class Autopilot final : public Component {
 public:
     static constexpr float HomeWaitSeconds = 1;
+    // A pop-up is read a moment once its button can be pressed.
+    static constexpr float PopUpWaitSeconds = 0.5f;
     // The game-over screen settles (its pop-up in, its button enabled) before a tap.
     static constexpr float GameOverWaitSeconds = 4;
     static constexpr float AdvertTapSeconds = 0.5f;
@@ -40,7 +44,9 @@ private:
     static void Note(bool& seen, bool showing, const char* what);
     bool HoldingTap();
     bool CloseAdvert();
-    void PressPlay();
+    void OnHome();
+    // Taps once the target has been pressable that long.
+    void TapAfter(const ScreenButtons::Target& target, float seconds);
     void PressGameOverButton();
     void Steer();
     Vector2 ChooseHeading(const MinionManager& crowds) const;
@@ -57,4 +63,5 @@ private:
     bool _seesKillRibbon = false;
     bool _seesKilledPopUp = false;
     bool _seesSkinBanner = false;
+    bool _seesRankUp = false;
 };

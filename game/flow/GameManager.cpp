@@ -105,8 +105,10 @@ Routine GameManager::MapLoadedCallback() {
         home->Refresh();
     if (RankManager* ranks = RankManager::Find())
         ranks->Init();
-    if (home)
+    if (home) {
         home->CheckSkinUnlock();
+        home->CheckMapUnlock();
+    }
     co_await WaitForEndOfFrame{};
     SetShown(references.LoadingScreen, false);
     SetShown(references.HomeCanvas, true);

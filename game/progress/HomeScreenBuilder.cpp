@@ -1,81 +1,127 @@
 #include "game/progress/HomeScreenBuilder.h"
 
+#include <functional>
+#include <map>
 #include <string>
 
-#include "game/flow/GameManager.h"
-#include "game/ui/UiSprites.h"
-#include "platform/localisation/LocalizedText.h"
+#include "game/content/UiLayoutPaths.h"
+#include "game/progress/HomeManager.h"
+#include "game/progress/PlayerData.h"
+#include "game/ui/UiTreeBuilder.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
 namespace {
-// In the lower part of the 1242×2208 reference screen, clear of the crowd in the middle
-// and within reach of a thumb; the pill's own proportions (3:1) keep its ends round.
-const Vector2 kButtonAnchor{0.5f, 0.2f};
-const Vector2 kButtonSize{720, 240};
-const Vector2 kButtonShadowOffset{0, -18};
-const Vector2 kTextShadowOffset{6, -8};
-constexpr int kLabelSize = 120;
+namespace P = UiLayoutPaths;
+using UiTreeBuilder::Find;
+using UiTreeBuilder::Get;
+
+// Over the match's HUD, which is hidden while the home screen shows anyway.
 constexpr int kSortingOrder = 10;
 
-const Color kButtonColor{1.0f, 0.74f, 0.16f, 1};
-const Color kButtonShadowColor{0.78f, 0.45f, 0.06f, 1};
-const Color kLabelColor{1, 1, 1, 1};
-const Color kLabelShadowColor{0.55f, 0.28f, 0.02f, 0.9f};
-
-RectTransform& Place(GameObject& object, const Vector2& anchor, const Vector2& position,
-                     const Vector2& size) {
-    auto* rect = object.AddComponent<RectTransform>();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return *rect;
+void Call(const std::function<void()>& hook) {
+    if (hook)
+        hook();
 }
 
-Image& AddPill(GameObject& object, const Color& color) {
-    auto* image = object.AddComponent<Image>();
-    image->SetSprite(UiSprites::Get("pill"));
-    image->SetColor(color);
-    return *image;
+std::function<void()> Callback(HomeManager& home, const std::string& name) {
+    HomeManager* const h = &home;
+    static const std::map<std::string, void (HomeManager::*)()> handlers{
+        {"PLAY", &HomeManager::CALLBACK_BUTTON_Play},
+        {"NEXT_SKIN", &HomeManager::CALLBACK_BUTTON_OnNextSkinClicked},
+        {"PREVIOUS_SKIN", &HomeManager::CALLBACK_BUTTON_OnPreviousSkinClicked},
+        {"RV_ADDITIONAL", &HomeManager::CALLBACK_BUTTON_RV_Additional},
+        {"HIDE_RANK_UP", &HomeManager::CALLBACK_BUTTON_HideRankUp},
+        {"UNLOCK_COMPLETE", &HomeManager::CALLBACK_BUTTON_UnlockPopUpComplete},
+        {"MAP_UNLOCK_COMPLETE", &HomeManager::CALLBACK_BUTTON_MapUnlockPopUpComplete},
+    };
+    if (const auto found = handlers.find(name); found != handlers.end())
+        return [h, handler = found->second] { (h->*handler)(); };
+    if (name == "SKINS")
+        return [h] { Call(h->hooks.OpenSkins); };
+    if (name == "MAPS")
+        return [h] { Call(h->hooks.OpenMaps); };
+    if (name == "SETTINGS")
+        return [h] { Call(h->hooks.OpenSettings); };
+    if (name == "PRIVACY")
+        return [] { PublisherSdk::ShowConsentSettings(); };
+    return nullptr; // a callback of another screen: the button does nothing here
 }
 
-void AddLabel(Transform& button, const std::string& name, const Vector2& offset, const Color& color) {
-    GameObject* object = GameObject::Create(name, &button);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    rect->SetAnchoredPosition(offset);
-    auto* text = object->AddComponent<Text>();
-    text->SetFontSize(kLabelSize);
-    text->SetAlignment(Text::Alignment::MiddleCenter);
-    text->SetColor(color);
-    object->AddComponent<LocalizedText>()->SetKey("_PLAY");
+void WireNameField(const Transform& screen, HomeManager& home) {
+    auto* field = Find(screen, P::NameField).AddComponent<InputField>();
+    field->SetTargetGraphic(&Get<Image>(screen, P::NameField));
+    field->SetTextComponent(&Get<Text>(screen, P::NameFieldText));
+    field->SetPlaceholder(&Get<Text>(screen, P::NameFieldPlaceholder));
+    field->characterLimit = static_cast<int>(PlayerData::NameCharacterLimit);
+    HomeManager* const h = &home;
+    field->onValueChanged.AddListener(
+        home, [h](const std::string& text) { h->CALLBACK_INPUTFIELD_OnPseudoChanged(text); });
+    field->onEndEdit.AddListener(
+        home, [h](const std::string& text) { h->CALLBACK_INPUTFIELD_OnPseudoEnded(text); });
+    home.references.PseudoInputField = field;
+}
+
+void WireReferences(const Transform& screen, HomeManager::EditorReferences& r) {
+    r.Container = &Find(screen, P::HomeContainer);
+    r.PlayButtonText = &Get<Text>(screen, P::PlayButtonText);
+    r.PlayButtonTextShadow = &Get<Text>(screen, P::PlayButtonTextShadow);
+    r.SkinButtonText = &Get<Text>(screen, P::SkinButtonText);
+    r.SkinButtonImage = &Get<Image>(screen, P::SkinButtonImage);
+    r.MapButtonText = &Get<Text>(screen, P::MapButtonText);
+    r.MapButtonImage = &Get<Image>(screen, P::MapButtonImage);
+    r.NextSkinButton = &Get<Button>(screen, P::NextSkinButton);
+    r.PreviousSkinButton = &Get<Button>(screen, P::PreviousSkinButton);
+    r.LogoIoImage = &Get<Text>(screen, P::LogoText);
+    r.LogoIoShadow = &Get<Text>(screen, P::LogoShadow);
+    r.BestScore = &Get<Text>(screen, P::BestScore);
+    r.PrivacyButton = &Find(screen, P::PrivacyButton);
+    r.MedalImage = &Get<Image>(screen, P::Medal);
+    r.MedalImageShadow = &Get<Image>(screen, P::MedalShadow);
+    r.XpBar = &Get<Image>(screen, P::XpBar);
+    r.XpBarShadow = &Get<Image>(screen, P::XpBarShadow);
+    for (Image* bar : {r.XpBar.get(), r.XpBarShadow.get()})
+        bar->SetType(Image::Type::Filled);
+    r.XpText = &Get<Text>(screen, P::XpText);
+    r.RankUpObject = &Find(screen, P::RankUp);
+    r.RankUpPopup = &Get<RectTransform>(screen, P::RankUpPopup);
+    r.FadeImage = &Get<Image>(screen, P::RankUpFade);
+    r.RankUpMedal = &Get<Image>(screen, P::RankUpMedal);
+    r.RankUpNextMedal = &Get<Image>(screen, P::RankUpNextMedal);
+    r.RankUpButton = &Get<Button>(screen, P::RankUpButton);
+    r.RankUpReward = &Get<Text>(screen, P::RankUpReward);
+    r.RVPanel = &Get<RectTransform>(screen, P::RVPanel);
+    r.RVReward = &Get<Text>(screen, P::RVReward);
+    r.SkinUnlockObject = &Find(screen, P::SkinUnlock);
+    r.SkinUnlockPopup = &Get<RectTransform>(screen, P::SkinUnlockPopup);
+    r.SkinUnlockFadeImage = &Get<Image>(screen, P::SkinUnlockFade);
+    r.SkinUnlockImage = &Get<Image>(screen, P::SkinUnlockImage);
+    r.SkinUnlockButton = &Get<Button>(screen, P::SkinUnlockButton);
+    r.MapUnlockObject = &Find(screen, P::MapUnlock);
+    r.MapUnlockPopup = &Get<RectTransform>(screen, P::MapUnlockPopup);
+    r.MapUnlockFadeImage = &Get<Image>(screen, P::MapUnlockFade);
+    r.MapUnlockImage = &Get<Image>(screen, P::MapUnlockImage);
+    r.MapUnlockButton = &Get<Button>(screen, P::MapUnlockButton);
+    r.MapRewardext = &Get<Text>(screen, P::MapUnlockName);
 }
 } // namespace
 
-GameObject& HomeScreenBuilder::Build() {
+GameObject& HomeScreenBuilder::Build(const UiLayout& layout, HomeManager& home) {
     GameObject* root = GameObject::Create("HomeCanvas");
     root->AddComponent<RectTransform>();
     root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-    root->AddComponent<CanvasScaler>();
-
-    GameObject* shadow = GameObject::Create("PlayButtonShadow", &root->transform());
-    Place(*shadow, kButtonAnchor, kButtonShadowOffset, kButtonSize);
-    AddPill(*shadow, kButtonShadowColor).SetRaycastTarget(false);
-
-    GameObject* play = GameObject::Create(PlayButtonName, &root->transform());
-    Place(*play, kButtonAnchor, {0, 0}, kButtonSize);
-    AddPill(*play, kButtonColor);
-    play->AddComponent<Button>()->onClick.AddListener([] { GameManager::Get().GameStart(); });
-    // The shadow first, so that the label draws over it.
-    AddLabel(play->transform(), "PlayButtonTextShadow", kTextShadowOffset, kLabelShadowColor);
-    AddLabel(play->transform(), "PlayButtonText", {0, 0}, kLabelColor);
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->screenMatchMode = layout.scaler.mode;
+    scaler->matchWidthOrHeight = layout.scaler.matchWidthOrHeight;
+    scaler->landscapeReferenceResolution = layout.scaler.landscapeReference;
+    UiTreeBuilder::Build(layout.root, root->transform(), [&home](Button& button, const std::string& name) {
+        if (std::function<void()> callback = Callback(home, name))
+            button.onClick.AddListener(home, std::move(callback));
+    });
+    const Transform& screen = Find(root->transform(), layout.root.children.front().name).transform();
+    WireReferences(screen, home.references);
+    WireNameField(screen, home);
     return *root;
 }

@@ -1,6 +1,48 @@
 #include "game/progress/RankManager.h"
 
+#include "game/crowd/MinionBase.h"
+#include "game/crowd/MinionManager.h"
+#include "game/presentation/ColorManager.h"
+#include "game/progress/AchievementManager.h"
+#include "game/progress/HomeManager.h"
 #include "game/progress/PlayerData.h"
+#include "game/ui/UIManager.h"
+#include "platform/core/Assertion.h"
+#include "platform/scene/Engine.h"
+
+namespace {
+constexpr float RewardTextSize = 20;
+
+int PlayerXp() {
+    const PlayerData* profile = PlayerData::Find();
+    return profile ? profile->XP() : 0;
+}
+} // namespace
+
+void RankManager::Awake() {
+    transform().SetParent(nullptr);
+    Object::DontDestroyOnLoad(&gameObject());
+}
+
+void RankManager::Init() {
+    const int xp = PlayerXp();
+    if (HomeManager* home = HomeManager::Find()) {
+        if (_firstLoad) {
+            home->SetXp(xp);
+        } else {
+            home->SetXp(_lastLoadXp);
+            if (home->UpdateXp(xp)) {
+                PrepareRankUpMinionAnim();
+                home->SetWillRankUp(true);
+            }
+        }
+    }
+    _firstLoad = false;
+    _lastLoadXp = xp;
+    _lastRank = GetRank(xp);
+    if (AchievementManager* achievements = AchievementManager::Find())
+        achievements->SetPersistentData(AchievementKeys::Rank, GetPlayerRank(), true);
+}
 
 int RankManager::GetRank(int totalXp) const {
     for (size_t rank = 0; rank < RankInfos.size(); ++rank)
@@ -11,8 +53,13 @@ int RankManager::GetRank(int totalXp) const {
 }
 
 int RankManager::GetPlayerRank() const {
-    const PlayerData* profile = PlayerData::Find();
-    return GetRank(profile ? profile->XP() : 0);
+    return GetRank(PlayerXp());
+}
+
+const PlayerRankInfos& RankManager::GetRankInfos(int rank) const {
+    THRONGS_REQUIRE(!RankInfos.empty(), "the rank table is empty");
+    const auto entry = static_cast<size_t>(rank);
+    return rank >= 0 && entry < RankInfos.size() ? RankInfos[entry] : RankInfos.front();
 }
 
 int RankManager::GetXpFromPosition(int position) {
@@ -25,4 +72,48 @@ int RankManager::GetXpFromPosition(int position) {
     if (position == 3)
         return 5;
     return position <= 6 ? 2 : 1;
+}
+
+// The crowd starts with the whole reward of the new rank; the followers it gained by the
+// rank-up hide until the pop-up closes, newest first.
+void RankManager::PrepareRankUpMinionAnim() {
+    _rankUpAnimMinionList.clear();
+    const int rank = GetPlayerRank();
+    const int gained = GetRankInfos(rank).reward - (rank > 0 ? GetRankInfos(rank - 1).reward : 0);
+    const MinionManager* minions = MinionManager::Find();
+    if (!minions || minions->GetNbTeam() == 0)
+        return;
+    const MinionManager::TeamList& followers = minions->GetMinionsDatas(TeamId::Player);
+    for (auto it = followers.rbegin();
+         it != followers.rend() && static_cast<int>(_rankUpAnimMinionList.size()) < gained; ++it)
+        if (MinionBase* follower = (*it)->minion.get()) {
+            follower->gameObject().SetActive(false);
+            _rankUpAnimMinionList.emplace_back(follower);
+        }
+}
+
+void RankManager::OnHideRankUp() {
+    const std::vector<Ref<MinionBase>> followers = std::move(_rankUpAnimMinionList);
+    _rankUpAnimMinionList.clear();
+    const ColorManager* colours = ColorManager::Find();
+    const int index = PlayerData::Get().PlayerColorIndex();
+    const Color text = colours ? colours->GetUIShadowColorForIndex(index) : Color::white();
+    const Color burst = colours ? colours->GetMeshColorForIndex(index) : Color::white();
+    UIManager* ui = UIManager::Find();
+    for (const Ref<MinionBase>& ref : followers) {
+        MinionBase* follower = ref.get();
+        if (!follower)
+            continue;
+        follower->gameObject().SetActive(true);
+        if (ui)
+            ui->FeedbackMinionEnrolled(*follower, "+1", RewardTextSize, text);
+        follower->PlayEnrollFX(burst);
+        follower->PlayIdleAnim();
+    }
+}
+
+void RankManager::TestXP(int amount) {
+    PlayerData& profile = PlayerData::Get();
+    profile.IncrementPlayerXp(amount);
+    Engine::Current().LoadScene(0);
 }

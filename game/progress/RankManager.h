@@ -2,15 +2,43 @@
 #include <vector>
 
 #include "game/progress/PlayerRankInfos.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/SceneSingleton.h"
 
-// The player's rank from the rank table; the XP bar and the rank-up come with the rank's own work.
-class RankManager final : public SceneSingleton<RankManager> {
-public:
-    std::vector<PlayerRankInfos> RankInfos; // rank 0 first, requiredXp rising
+class MinionBase;
 
-    void Init() {}
+// The rank table, the player's rank from the experience, and the experience bar's progress
+// since the last home screen, with the rank-up and its reward followers. The one
+// controller kept across scene loads: it remembers the experience the player had when the
+// home screen was last shown. A copy in a reloaded scene takes itself away.
+class RankManager final : public SceneSingleton<RankManager, SecondInstance::DestroysItself> {
+public:
+    std::vector<PlayerRankInfos> RankInfos;     // rank 0 first, requiredXp rising
+    std::vector<PlayerRankInfos> RankInfosTest; // the easier table an A/B feature copies over it
+
+    // The rank when the home screen was last shown.
+    int LastRank() const { return _lastRank; }
+
+    // Once per scene load, with the map populated and before the home screen shows: the bar
+    // at the experience of the last visit, animated to the current one.
+    void Init();
     int GetRank(int totalXp) const;
     int GetPlayerRank() const;
+    // A rank beyond the table reads as the first one.
+    const PlayerRankInfos& GetRankInfos(int rank) const;
     static int GetXpFromPosition(int position);
+    // Hides the followers the rank-up pop-up hands back as its reward.
+    void PrepareRankUpMinionAnim();
+    // Hands them back, each with a "+1" and a burst in the player's colours.
+    void OnHideRankUp();
+    // A developer aid: adds experience and reloads the scene.
+    void TestXP(int amount);
+
+private:
+    void Awake() override;
+
+    bool _firstLoad = true;
+    int _lastLoadXp = 0;
+    int _lastRank = 0;
+    std::vector<Ref<MinionBase>> _rankUpAnimMinionList;
 };

@@ -66,9 +66,9 @@ GameObject* BuildCamera(const Color& sky) {
 }
 
 // The screens are laid out by the interface's own work; the flow only shows and hides them.
-GameManager::EditorReferences BuildScreens() {
+GameManager::EditorReferences BuildScreens(const UiLayouts& layouts, HomeManager& home) {
     GameManager::EditorReferences screens;
-    screens.HomeCanvas = &HomeScreenBuilder::Build();
+    screens.HomeCanvas = &HomeScreenBuilder::Build(layouts.home, home);
     screens.GameCanvas = GameObject::Create("GameCanvas");
     // The floating stick the player drags; it lives on the match screen only.
     GameObject::Create("Joystick", &screens.GameCanvas->transform())->AddComponent<Joystick>();
@@ -123,6 +123,15 @@ void BuildPathfinder(const MapTemplate& map) {
 template <class T> T* Controller(const char* name) {
     return GameObject::Create(name)->AddComponent<T>();
 }
+
+// Built with the first scene only: it is kept across loads.
+void BuildRanks(const RankTables& ranks) {
+    if (RankManager::Find())
+        return;
+    auto* manager = Controller<RankManager>("RankManager");
+    manager->RankInfos = ranks.RankInfos;
+    manager->RankInfosTest = ranks.RankInfosTest;
+}
 } // namespace
 
 void AssembleGameScene(const GameContent& content, const NameLists& names, const UiLayouts& layouts) {
@@ -132,7 +141,9 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     PublisherSdk::SetRunningTests(content.sdk.abTests);
     const MapTemplate& mapTemplate = FirstMap(content);
     GameObject* rig = BuildCamera(mapTemplate.look.sky);
-    const GameManager::EditorReferences screens = BuildScreens();
+    auto* home = Controller<HomeManager>("HomeManager");
+    home->SetAccessCode(content.devtools.accessCode);
+    const GameManager::EditorReferences screens = BuildScreens(layouts, *home);
     auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>(content.tuning.parameters);
     game->references = screens;
     // Before the switchboard, which may set the match length on it.
@@ -146,8 +157,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     for (const AchievementDefinition& definition : content.achievements)
         achievements->references.achievementTemplates.push_back(AchievementTemplate(definition));
     Controller<PassiveDailyCheck>("PassiveDailyCheck");
-    Controller<RankManager>("RankManager")->RankInfos = content.ranks.RankInfos;
-    Controller<HomeManager>("HomeManager");
+    BuildRanks(content.ranks);
     auto* ui = Controller<UIManager>("UIManager");
     BuildInGameScreens(*screens.GameCanvas, layouts, *ui);
     AdjustForTallScreens(*rig, *ui);

@@ -7,6 +7,7 @@
 #include "platform/core/Mathf.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 
@@ -57,4 +58,23 @@ TweenHandle UIUtils::AnchorPosY(RectTransform& rect, float endValue, float durat
                      },
                      endValue, duration)
         .SetTarget(rect);
+}
+
+TweenHandle UIUtils::Fade(Graphic& graphic, float alpha, float duration) {
+    Graphic* const g = &graphic;
+    return Tween::To([g] { return g->color().a; },
+                     [g](const float& a) {
+                         Color color = g->color();
+                         color.a = a;
+                         g->SetColor(color);
+                     },
+                     alpha, duration)
+        .SetTarget(graphic);
+}
+
+TweenHandle UIUtils::Fill(Image& image, float fillAmount, float duration) {
+    Image* const i = &image;
+    return Tween::To([i] { return i->fillAmount(); }, [i](const float& fill) { i->SetFillAmount(fill); },
+                     fillAmount, duration)
+        .SetTarget(image);
 }

@@ -6,6 +6,8 @@
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Rect.h"
 
+class Graphic;
+class Image;
 class RectTransform;
 
 // Stateless helpers for interface code.
@@ -23,4 +25,7 @@ public:
     // Slides of an anchored position; the tweens die with the rectangle.
     static TweenHandle AnchorPosX(RectTransform& rect, float endValue, float duration);
     static TweenHandle AnchorPosY(RectTransform& rect, float endValue, float duration);
+    // The colour's alpha and an image's fill; the tweens die with their graphic.
+    static TweenHandle Fade(Graphic& graphic, float alpha, float duration);
+    static TweenHandle Fill(Image& image, float fillAmount, float duration);
 };

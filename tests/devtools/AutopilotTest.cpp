@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/content/UiLayoutLoader.h"
 #include "game/devtools/Autopilot.h"
+#include "game/progress/HomeManager.h"
 #include "game/progress/HomeScreenBuilder.h"
+#include "game/progress/PlayerData.h"
+#include "game/progress/RankManager.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Button.h"
@@ -12,7 +16,7 @@
 #include "tests/flow/MatchScene.h"
 
 namespace {
-// The autopilot in a small scene: the home screen with its Play button, the player's
+// The autopilot in a small scene: the home screen as the game lays it out, the player's
 // leader in the middle, a camera high above looking down on it.
 class AutopilotTest : public MatchScene {
 protected:
@@ -20,7 +24,12 @@ protected:
         Screen::SetResolution(1242, 2208);
         MatchScene::SetUp();
         Camera::main()->transform().SetPosition({0, 0, -40});
-        Game().references.HomeCanvas = &HomeScreenBuilder::Build();
+        GameObject::Create("PlayerData")->AddComponent<PlayerData>();
+        GameObject::Create("RankManager")->AddComponent<RankManager>()->RankInfos = {
+            {{"Bronze", 1, Color::white()}, 10, 0, {}, {}}, {{"Bronze", 2, Color::white()}, 30, 1, {}, {}}};
+        static const UiLayouts layouts = LoadUiLayouts(std::string(THRONGS_SOURCE_DIR) + "/content");
+        auto* home = GameObject::Create("HomeManager")->AddComponent<HomeManager>();
+        Game().references.HomeCanvas = &HomeScreenBuilder::Build(layouts.home, *home);
         player = &Leader(0, 0);
         GameObject* tools = GameObject::Create("Devtools");
         Object::DontDestroyOnLoad(tools);
@@ -41,6 +50,20 @@ TEST_F(AutopilotTest, WaitsOnTheHomeScreenThenTapsPlay) {
     Seconds(Autopilot::HomeWaitSeconds);
     EXPECT_TRUE(Game().GameRunning());
     EXPECT_FALSE(Game().references.HomeCanvas) << "the flow destroyed the home screen at the start";
+}
+
+TEST_F(AutopilotTest, ClosesTheRankUpBeforeItTapsPlay) {
+    HomeManager& home = HomeManager::Get();
+    home.ShowRankUp(1);
+    home.SetWillRankUp(true);
+    // The pop-up's button can be pressed 1.1 s after it opens; the autopilot reads it a moment.
+    Seconds(1.1f + Autopilot::PopUpWaitSeconds * 0.5f);
+    EXPECT_TRUE(home.references.RankUpObject->activeSelf());
+    Seconds(Autopilot::PopUpWaitSeconds + 0.5f);
+    EXPECT_FALSE(home.references.RankUpObject->activeSelf()) << "closed by its button";
+    EXPECT_TRUE(Game().IsOnHome()) << "Play waits for the settled screen";
+    Seconds(Autopilot::HomeWaitSeconds + 0.5f);
+    EXPECT_TRUE(Game().GameRunning());
 }
 
 TEST_F(AutopilotTest, RunsTowardPedestriansOnScreen) {

@@ -1,58 +1,82 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "game/content/UiLayoutPaths.h"
 #include "game/progress/HomeScreenBuilder.h"
-#include "platform/localisation/LocalizationManager.h"
-#include "platform/prefs/Prefs.h"
-#include "platform/scene/Engine.h"
+#include "game/ui/UiTreeBuilder.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/Text.h"
+#include "tests/progress/HomeScene.h"
 
 namespace {
-class HomeScreenBuilderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Prefs::DeleteAll();
-        Screen::SetResolution(1242, 2208);
-        LocalizationManager::Init(std::string(THRONGS_SOURCE_DIR) + "/content/text");
-        LocalizationManager::SetLanguage("English");
-    }
-    void TearDown() override {
-        LocalizationManager::Reset();
-        Prefs::DeleteAll();
-    }
-
-    static const Text& Label(const GameObject& button, const std::string& name) {
-        for (const Text* text : button.GetComponentsInChildren<Text>())
-            if (text->gameObject().name() == name)
-                return *text;
-        throw std::logic_error("no label " + name);
-    }
-
-    Engine engine;
+struct ScreenCase {
+    int width;
+    int height;
 };
 
-TEST_F(HomeScreenBuilderTest, ThePlayButtonIsALargePillInTheLowerScreenWithItsLabelTranslated) {
-    GameObject& home = HomeScreenBuilder::Build();
-    engine.Frame(1.0f / 30);
-    const Button* play = home.GetComponentInChildren<Button>();
-    ASSERT_NE(play, nullptr);
-    EXPECT_EQ(play->gameObject().name(), HomeScreenBuilder::PlayButtonName);
-    EXPECT_TRUE(play->IsInteractable());
-    ASSERT_NE(play->GetComponent<Image>()->sprite(), nullptr);
-    const Rect rect = play->GetComponent<RectTransform>()->screenRect();
-    EXPECT_GT(rect.width, Screen::width * 0.4f);
-    EXPECT_LT(rect.center().y, Screen::height * 0.4f);
-    EXPECT_EQ(Label(play->gameObject(), "PlayButtonText").text(), "PLAY");
-    EXPECT_EQ(Label(play->gameObject(), "PlayButtonTextShadow").text(), "PLAY");
+// The home screen as the game builds it, on phones and desktop windows of either shape.
+class HomeScreenBuilderTest : public HomeScene, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    void SetUp() override { Screen::SetResolution(GetParam().width, GetParam().height); }
+    void TearDown() override { Screen::SetResolution(1242, 2208); }
 
-    LocalizationManager::SetLanguage("French");
-    engine.Frame(1.0f / 30);
-    EXPECT_EQ(Label(play->gameObject(), "PlayButtonText").text(), "JOUER");
+    static Rect On(const std::string& path) {
+        const Transform& container = Refs().Container->transform();
+        return UiTreeBuilder::Get<RectTransform>(container, path).screenRect();
+    }
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
+
+TEST_P(HomeScreenBuilderTest, EveryControlIsOnScreenAboveTheBannerAndClearOfTheOthers) {
+    Launch(0);
+    Seconds(0.2f); // the screen settles its scale once started
+    ASSERT_TRUE(PublisherSdk::IsBannerShowing());
+    const float banner = PublisherSdk::BannerPixelHeight(static_cast<float>(Screen::height));
+    const std::vector<std::string> controls{"Settings",   "Logo",         "Xp",        "Best",
+                                            "RVPanel",    "PreviousSkin", "NextSkin",  "NameField",
+                                            "SkinButton", "MapButton",    "PlayButton"};
+    std::vector<std::pair<std::string, Rect>> rects;
+    for (const std::string& name : controls)
+        rects.emplace_back(name, On(name));
+    for (const auto& [name, rect] : rects) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(rect.xMin(), 0);
+        EXPECT_LE(rect.xMax(), static_cast<float>(Screen::width));
+        EXPECT_GE(rect.yMin(), banner);
+        EXPECT_LE(rect.yMax(), static_cast<float>(Screen::height));
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(Overlap(rects[i].second, rects[j].second))
+                << rects[i].first << " and " << rects[j].first;
+}
+
+TEST_P(HomeScreenBuilderTest, PlayIsTheLargestButtonWithItsLabelTranslated) {
+    Launch(0);
+    Seconds(0.2f);
+    const Rect play = On("PlayButton");
+    for (const char* other : {"SkinButton", "MapButton", "RVPanel", "NextSkin", "Settings"})
+        EXPECT_GT(play.width * play.height, On(other).width * On(other).height) << other;
+    EXPECT_EQ(Refs().PlayButtonText->text(), "PLAY");
+    LocalizationManager::SetLanguage("French");
+    engine.Frame(kFrame);
+    EXPECT_EQ(Refs().PlayButtonText->text(), "JOUER");
+    EXPECT_EQ(Refs().PlayButtonTextShadow->text(), "JOUER");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HomeScreenBuilderTest,
+                         ::testing::Values(ScreenCase{540, 960}, ScreenCase{1080, 2340}, ScreenCase{960, 540},
+                                           ScreenCase{1600, 900}, ScreenCase{1536, 2048}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 } // namespace
