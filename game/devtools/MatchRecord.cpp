@@ -32,6 +32,8 @@ std::string MatchRecord::ToJsonLine() const {
                        {"dead", dead},
                        {"place", place},
                        {"xp", xp},
+                       {"xp_total", xpTotal},
+                       {"rank", rank},
                        {"standings", rows},
                        {"units", units},
                        {"objects", objects},

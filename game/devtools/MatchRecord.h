@@ -25,7 +25,9 @@ struct MatchRecord {
     int frames = 0; // frames played in the running state
     bool dead = false;
     int place = 0;
-    int xp = 0;
+    int xp = 0;                      // earned in the match
+    int xpTotal = 0;                 // the player's experience after it
+    int rank = 0;                    // and the rank that makes
     std::vector<Standing> standings; // the final order: living crowds by size, then the dead
     int units = 0;                   // units in play when the match ended
     size_t objects = 0;              // scene objects when the match started

@@ -10,6 +10,7 @@
 #include "game/devtools/HeapUsage.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/PlayerData.h"
+#include "game/progress/RankManager.h"
 #include "game/skins/Skin.h"
 #include "game/skins/SkinObjectPool.h"
 #include "game/spawn/ObjectPool.h"
@@ -174,6 +175,9 @@ void RunMonitor::FinishMatch() {
     _ended = false;
     ++_finished;
     _record.xp = _xpNow - _xpAtStart;
+    _record.xpTotal = _xpNow;
+    if (const RankManager* ranks = RankManager::Find())
+        _record.rank = ranks->GetRank(_xpNow);
     _record.frame = Summary(_frame);
     _record.physics = Summary(_physics);
     _record.steering = Summary(_steering);

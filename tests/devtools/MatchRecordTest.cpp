@@ -12,6 +12,8 @@ MatchRecord Sample() {
     record.frames = 2700;
     record.place = 3;
     record.xp = 5;
+    record.xpTotal = 65;
+    record.rank = 3;
     record.standings = {
         {4, "Ana", 80, false, "CAT"}, {1, "Player", 57, false, "DEFAULT_1"}, {2, "Bo", 0, true, "DEFAULT_2"}};
     record.units = 1500;
@@ -25,7 +27,9 @@ TEST(MatchRecord, IsOneLineOfJsonInTheDocumentedOrder) {
     const std::string line = Sample().ToJsonLine();
     EXPECT_EQ(line.find('\n'), std::string::npos);
     EXPECT_EQ(
-        line.rfind(R"({"match":2,"seed":7,"frames":2700,"dead":false,"place":3,"xp":5,"standings":[)", 0),
+        line.rfind(
+            R"({"match":2,"seed":7,"frames":2700,"dead":false,"place":3,"xp":5,"xp_total":65,"rank":3,"standings":[)",
+            0),
         0u);
     const auto json = nlohmann::json::parse(line);
     ASSERT_EQ(json["standings"].size(), 3u);
