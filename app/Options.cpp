@@ -149,7 +149,9 @@ const char* QuitAfter(std::string_view text, Options& options) {
 const OptionRow kOptions[] = {
     {"--headless", nullptr, "run without a window at a fixed 1/30 s frame", Switch<&Options::headless>,
      kAnyRun},
-    {"--autoplay", nullptr, "the autopilot plays: taps Play, steers, taps through the end screens",
+    {"--autoplay", nullptr,
+     "the autopilot plays: closes the home screen's pop-ups, taps Play, steers,\n"
+     "taps through the end screens",
      Switch<&Options::autoplay>, kLoops},
     {"--autoplay-style", "careful|hunter|reckless",
      "how the autopilot steers: careful (the default) plays to win; for\n"

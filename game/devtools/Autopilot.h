@@ -11,10 +11,11 @@ class MinionManager;
 
 // Plays the player's part as a person would, for unattended runs and for watching: on the
 // home screen closes the pop-ups of the rank-up and the unlocks as they come, leaves the
-// offer of extra followers alone, waits a moment and taps Play; steers with the stick during
-// the match, taps through the game-over screens and closes the advert after it. It looks only at what the
-// screen shows (where crowds and pedestrians are, the buttons) and acts only through the
-// stick's two axes and pointer presses. Lives on an object kept across loads.
+// offer of extra followers alone, waits a moment and taps Play; steers with the stick
+// during the match, taps through the game-over screens and closes the advert after it. It
+// looks only at what the screen shows (where crowds and pedestrians are, the buttons) and
+// acts only through the stick's two axes and pointer presses. Lives on an object kept
+// across loads.
 class Autopilot final : public Component {
 public:
     static constexpr float HomeWaitSeconds = 1;

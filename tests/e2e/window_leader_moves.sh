@@ -61,9 +61,10 @@ wait_for() { # screenshot file: up to 30 s of real time
     fail "no $(basename "$1") after 30 s"
 }
 
-# The Play button: anchored at (0.5, 0.2) of the screen from the bottom left.
+# The Play button (content/ui/home.json): in the middle of the bottom row, which sits 70
+# units above the advert banner; at 540x960 it spans 764 to 864 from the top.
 wait_for "$work/home.png"
-xdotool mousemove --window "$window" 270 768 click 1
+xdotool mousemove --window "$window" 270 814 click 1
 
 # Down below the leader (who stands in the middle, feet at y 480), clear of the tutorial
 # hint, then 150 points to the right: past the stick's range, so full tilt right.
@@ -75,7 +76,7 @@ status=0
 wait "$game" || status=$?
 xdotool mouseup 1
 [[ $status == 0 ]] || fail "the game exited with status $status"
-grep -q "Game Started" "$work/log" || fail "the click on Play at (270, 768) did not start the match"
+grep -q "Game Started" "$work/log" || fail "the click on Play at (270, 814) did not start the match"
 
 # Below the standings and the clock, which change on their own.
 box=(0 260 540 700)
