@@ -1,0 +1,16 @@
+#include "platform/content/BundleRequest.h"
+
+void BundleRequest::Wait() const {
+    std::unique_lock lock(_mutex);
+    _finished.wait(lock, [this] { return isDone(); });
+}
+
+void BundleRequest::Finish(std::shared_ptr<AssetBundle> bundle, std::string error) {
+    {
+        const std::lock_guard lock(_mutex);
+        _bundle = std::move(bundle);
+        _error = std::move(error);
+        _done.store(true, std::memory_order_release);
+    }
+    _finished.notify_all();
+}
