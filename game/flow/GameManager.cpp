@@ -8,6 +8,7 @@
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/FollowTarget.h"
+#include "game/maps/LevelMapsManager.h"
 #include "game/maps/MapInfo.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/HomeManager.h"
@@ -83,6 +84,15 @@ void GameManager::Start() {
     SetShown(references.GameCanvas, false);
     SetShown(references.OffscreenIndicatorCanvas, false);
     SetShown(references.OnscreenIndicatorCanvas, false);
+    // With selectable maps the catalogue starts it on the map it restores.
+    if (!LevelMapsManager::ChoosesStartMap())
+        StartMapLoadedCallback();
+}
+
+void GameManager::StartMapLoadedCallback() {
+    if (_mapLoadedStarted)
+        return;
+    _mapLoadedStarted = true;
     StartRoutine(MapLoadedCallback());
 }
 

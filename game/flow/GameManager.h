@@ -49,6 +49,9 @@ public:
     int DeathCount() const { return _deathCount; }
 
     Routine MapLoadedCallback();
+    // Starts the start-up routine, once per scene load whoever asks: the flow itself, or
+    // the map catalogue once it has chosen the map.
+    void StartMapLoadedCallback();
     void GameStart();
     void GameOver(bool dead);
     void OnDead(const MinionBase& minion);
@@ -172,6 +175,7 @@ private:
 
     STATES _state = STATES::HOME;
     bool _reseting = false;
+    bool _mapLoadedStarted = false;
     int _deathCount = 0;
 
     Ref<Camera> _cam;

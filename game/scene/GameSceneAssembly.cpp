@@ -1,7 +1,9 @@
 #include "game/scene/GameSceneAssembly.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 #include "game/content/GameContentLoader.h"
 #include "game/content/UiLayoutLoader.h"
@@ -14,6 +16,8 @@
 #include "game/flow/LoadingScreenBuilder.h"
 #include "game/flow/PublisherSdkPump.h"
 #include "game/flow/TimerManager.h"
+#include "game/maps/AssetLoader.h"
+#include "game/maps/LevelMapsManager.h"
 #include "game/maps/MapBuilder.h"
 #include "game/maps/MapInfo.h"
 #include "game/presentation/ColorManager.h"
@@ -134,7 +138,8 @@ void BuildRanks(const RankTables& ranks) {
 }
 } // namespace
 
-void AssembleGameScene(const GameContent& content, const NameLists& names, const UiLayouts& layouts) {
+void AssembleGameScene(const GameContent& content, const NameLists& names, const UiLayouts& layouts,
+                       const std::string& requestedMap) {
     GameLayer::Register();
     UnitTemplates::SetUpCollisionLayers();
     // Before anything asks for the cohort.
@@ -146,6 +151,9 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     const GameManager::EditorReferences screens = BuildScreens(layouts, *home);
     auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>(content.tuning.parameters);
     game->references = screens;
+    // A catalogue with maps beyond the built-in one lets the player choose among them.
+    if (content.maps.MapAssets.size() > 1)
+        game->SetUnlockableMaps(true);
     // Before the switchboard, which may set the match length on it.
     Controller<TimerManager>("TimerManager");
     Controller<PlayerData>("PlayerData");
@@ -179,14 +187,30 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     const auto bodies = std::make_shared<Material>(kNeutralBody);
     spawner->references = {&map, UnitTemplates::Minion(bodies), UnitTemplates::Leader(bodies),
                            UnitTemplates::Crown(mapTemplate.look.crown, mapTemplate.look.gem), rig};
+    // After the rank store, which the catalogue asks as it starts.
+    Controller<AssetLoader>("AssetLoader")->MapParameter = &content.maps;
+    auto* maps = Controller<LevelMapsManager>("LevelMapsManager");
+    maps->references.MapList = {&map.transform().parent()->gameObject()};
+    maps->requestedMap = requestedMap;
 }
 
-void RegisterGameScenes(Engine& engine, const std::string& contentDir) {
+void RegisterGameScenes(Engine& engine, const std::string& contentDir, const std::string& requestedMap) {
     auto content = std::make_shared<const GameContent>(LoadGameContent(contentDir));
     auto names = std::make_shared<const NameLists>(LoadNameLists(contentDir));
     auto layouts = std::make_shared<const UiLayouts>(LoadUiLayouts(contentDir));
     // The screens are built in the player's language.
     LocalizationManager::Init(contentDir + "/text");
     FirstMap(*content); // a catalogue without its first map stops start-up here, not mid-load
-    engine.RegisterScene(0, [content, names, layouts] { AssembleGameScene(*content, *names, *layouts); });
+    const auto& catalogue = content->maps.MapAssets;
+    if (!requestedMap.empty() && std::none_of(catalogue.begin(), catalogue.end(), [&](const MapAsset& asset) {
+            return asset.AssetName == requestedMap;
+        })) {
+        std::string listed;
+        for (const MapAsset& asset : catalogue)
+            listed += (listed.empty() ? "" : ", ") + asset.AssetName;
+        throw std::invalid_argument("no map \"" + requestedMap + "\" in maps.json (maps: " + listed + ")");
+    }
+    engine.RegisterScene(0, [content, names, layouts, requestedMap] {
+        AssembleGameScene(*content, *names, *layouts, requestedMap);
+    });
 }

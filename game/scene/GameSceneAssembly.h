@@ -10,8 +10,11 @@ class Engine;
 // Builds the game scene from content, in the order its controllers rely on: camera first,
 // then the game controller (before anything that writes its tuning), the profile before
 // the palette and the inventory, the crowd, the map and its spawner.
-void AssembleGameScene(const GameContent& content, const NameLists& names, const UiLayouts& layouts);
+// `requestedMap` names the map a run asks for (empty: the player's stored choice).
+void AssembleGameScene(const GameContent& content, const NameLists& names, const UiLayouts& layouts,
+                       const std::string& requestedMap = "");
 
 // Loads the content once and registers the game scene as scene 0. A content problem is
-// thrown as a ContentError naming the file.
-void RegisterGameScenes(Engine& engine, const std::string& contentDir);
+// thrown as a ContentError naming the file; a requested map the catalogue does not list,
+// as std::invalid_argument.
+void RegisterGameScenes(Engine& engine, const std::string& contentDir, const std::string& requestedMap = "");

@@ -57,12 +57,15 @@ void SpawnManager::Init() {
         Console::Error("spawner: the map has no spawn point; nothing is placed");
         return;
     }
+    if (_populated) {
+        Console::Error("spawner: the map is already populated; a second start-up is ignored");
+        return;
+    }
+    _populated = true;
     MinionManager::Get().GenerateNames();
     const Transform* holder = map->transform().parent();
     Console::Log("Init : " + (holder ? holder->gameObject().name() : std::string()));
-    if (GameObject* root = map->Map.get())
-        root->SetActive(true);
-    CollectBotSpawns(*map);
+    ShowMap(*map);
     const int direction = SpawnLeaders();
     SpawnMinions();
     SpawnAdditionalMinions();
@@ -71,6 +74,12 @@ void SpawnManager::Init() {
         paths->Scan();
     CollectInterestPoints(*map);
     TurnToStartEdge(direction);
+}
+
+void SpawnManager::ShowMap(const ::MapInfo& map) {
+    if (GameObject* root = map.Map.get())
+        root->SetActive(true);
+    CollectBotSpawns(map);
 }
 
 void SpawnManager::CollectBotSpawns(const ::MapInfo& map) {
@@ -152,6 +161,109 @@ void SpawnManager::SpawnLeader(int index, int rank, Transform* content) {
             follow->SetTarget(object);
         crown->SetActive(false);
         leader.SetCrown(crown);
+    }
+}
+
+// ---- moving the population onto another map ----
+
+void SpawnManager::InitNewMap(::MapInfo& mapInfo) {
+    if (mapInfo.Spawners.empty()) {
+        Console::Error("spawner: the map has no spawn point; the map is not changed");
+        return;
+    }
+    ResetMap();
+    MinionManager::Get().UpdateMinionData();
+    references.MapInfo = &mapInfo;
+    ShowMap(mapInfo);
+    CollectInterestPoints(mapInfo);
+    StoreMinions();
+    const int direction = ResetLeaders();
+    TurnToStartEdge(direction);
+    Physics::SyncTransforms();
+    if (Pathfinder* paths = Pathfinder::Find())
+        paths->Scan();
+    ResetMinions();
+    ReleaseStoredMinions();
+}
+
+void SpawnManager::ResetMap() {
+    if (const ::MapInfo* map = references.MapInfo.get())
+        if (GameObject* root = map->Map.get())
+            root->SetActive(false);
+    _interestPoints.clear();
+    _botSpawns.clear();
+}
+
+// Team members ride along with their leaders.
+void SpawnManager::StoreMinions() {
+    const MinionManager& minions = MinionManager::Get();
+    for (const Ref<GameObject>& object : _minionsList) {
+        GameObject* unit = object.get();
+        const MinionBase* minion = unit ? unit->GetComponent<MinionBase>() : nullptr;
+        if (!minion || minion->GetTeamID() == TeamId::Neutral)
+            continue;
+        unit->SetName("Stored team " + std::to_string(minion->GetTeamID().id()));
+        if (MinionLeader* leader = minions.GetLeader(minion->GetTeamID()))
+            unit->transform().SetParent(&leader->transform(), true);
+    }
+}
+
+int SpawnManager::ResetLeaders() {
+    const int count = ShuffleSpawners();
+    Transform* content = MinionContent();
+    MinionManager& minions = MinionManager::Get();
+    for (int i = 0; i < count; ++i) {
+        MinionLeader* leader = minions.GetLeader(TeamId::FromSlot(i));
+        if (!leader)
+            continue;
+        const Vector3 at = _spawners[static_cast<size_t>(i)]->transform().position();
+        leader->transform().SetPosition({at.x, at.y, kUnitHeight});
+        leader->transform().SetParent(content, true);
+        if (GameObject* crown = leader->Crown())
+            crown->transform().SetParent(content, true);
+        if (i == 0) {
+            minions.Player = &leader->gameObject();
+            GameManager::Get().SetFollowCamTarget(leader->gameObject());
+        }
+    }
+    return static_cast<int>(_spawners.front()->Direction);
+}
+
+void SpawnManager::ResetMinions() {
+    Transform* content = MinionContent();
+    for (const Ref<GameObject>& object : _minionsList) {
+        GameObject* unit = object.get();
+        if (!unit)
+            continue;
+        if (!unit->activeSelf()) {
+            unit->transform().SetParent(content, true); // still pooled
+            continue;
+        }
+        const MinionBase* minion = unit->GetComponent<MinionBase>();
+        if (!minion || minion->GetTeamID() != TeamId::Neutral)
+            continue;
+        unit->transform().SetParent(content, true);
+        const std::optional<Vector3> at = FindScatterPoint();
+        if (!at) {
+            unit->SetActive(false); // out of play until the next scene load
+            continue;
+        }
+        unit->transform().SetPosition(*at);
+        unit->transform().SetRotation(Quaternion::Euler(0, 0, kNeutralHeading));
+        if (MinionAgent* agent = unit->GetComponent<MinionAgent>())
+            agent->ResetDestination();
+    }
+}
+
+void SpawnManager::ReleaseStoredMinions() {
+    Transform* content = MinionContent();
+    for (const Ref<GameObject>& object : _minionsList) {
+        GameObject* unit = object.get();
+        MinionBase* minion = unit ? unit->GetComponent<MinionBase>() : nullptr;
+        if (!minion || minion->GetTeamID() == TeamId::Neutral)
+            continue;
+        unit->transform().SetParent(content, true);
+        minion->PlayIdleAnim();
     }
 }
 

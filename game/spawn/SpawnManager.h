@@ -39,7 +39,10 @@ public:
     // Scattered and pooled minions together.
     int nbMinionMax = 1500;
 
+    // Once per scene load; a second call is refused.
     void Init();
+    // Moves the population onto another map of the scene without creating anything.
+    void InitNewMap(::MapInfo& mapInfo);
     void SpawnAdditionalMinionsForTeam(int nb, TeamId leaderTeamID, Transform& leaderTransform,
                                        bool animated);
     void SpawnPlayerAdditionalFromRV(int nb);
@@ -61,6 +64,12 @@ private:
     void Update() override;
 
     int SpawnLeaders();
+    void ResetMap();
+    void StoreMinions();
+    int ResetLeaders();
+    void ResetMinions();
+    void ReleaseStoredMinions();
+    void ShowMap(const ::MapInfo& map);
     void SpawnMinions();
     void SpawnAdditionalMinions();
     static int RankReward(int rank);
@@ -89,4 +98,5 @@ private:
     std::vector<Ref<GameObject>> _botSpawns;
     float _camRotation = 0;
     int _unplacedMinions = 0;
+    bool _populated = false;
 };

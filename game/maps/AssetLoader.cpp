@@ -1,0 +1,82 @@
+#include "game/maps/AssetLoader.h"
+
+#include "game/content/MapTemplateLoader.h"
+#include "game/maps/LevelMapsManager.h"
+#include "game/maps/MapBuilder.h"
+#include "game/maps/MapInfo.h"
+#include "platform/content/AssetBundle.h"
+#include "platform/content/BundleService.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentFile.h"
+#include "platform/core/Console.h"
+
+namespace {
+constexpr float kUnloadDelay = 0.01f;
+} // namespace
+
+void AssetLoader::Awake() {
+    _mapAssets.clear();
+    if (!MapParameter)
+        return;
+    for (const MapAsset& asset : MapParameter->MapAssets)
+        if (!asset.isLocalMap)
+            _mapAssets.push_back(asset);
+}
+
+void AssetLoader::DownloadAsset() {
+    for (std::size_t i = 0; i < _mapAssets.size(); ++i)
+        StartRoutine(DownloadAssetBundle(i));
+}
+
+Routine AssetLoader::DownloadAssetBundle(std::size_t index) {
+    const MapAsset asset = _mapAssets[index];
+    const auto version = static_cast<std::uint32_t>(asset.version);
+    const auto request = BundleService::Send(asset.url + std::to_string(version), version, asset.crc);
+    if (BundleService::settings().awaitEachRequest) {
+        co_await NextFrame{};
+        request->Wait();
+    }
+    while (!request->isDone())
+        co_await NextFrame{};
+    std::shared_ptr<AssetBundle> bundle = request->assetBundle();
+    _mapAssets[index].bundle = bundle;
+    if (!bundle) {
+        Console::Error("AssetBundle failed: " + request->address() + ": " + request->error());
+        co_return;
+    }
+    Console::Log("AssetBundle loaded: " + bundle->name());
+    InstallMap(*bundle, asset);
+    StartRoutine(DelayedBundleUnload(index));
+}
+
+bool AssetLoader::InstallMap(const AssetBundle& bundle, const MapAsset& asset) {
+    const std::string entry = asset.AssetName + ".json";
+    const std::string* text = bundle.LoadAsset(entry);
+    if (!text) {
+        Console::Error("AssetBundle " + bundle.name() + ": no map \"" + entry + "\"; the map is left out");
+        return false;
+    }
+    try {
+        const ContentFile file = ContentFile::Parse(*text, bundle.name() + ":" + entry);
+        const MapTemplate layout = ReadMapTemplate(file.Root());
+        if (layout.name != asset.AssetName)
+            throw ContentError(file.Label() + ": name: expected \"" + asset.AssetName + "\"");
+        MapInfo& info = MapBuilder::Build(layout);
+        if (GameObject* root = info.Map.get())
+            root->SetActive(false);
+        // The holder keeps the map's name; only its root is shown while the map is in use.
+        GameObject& holder = info.transform().parent()->gameObject();
+        holder.SetName(asset.AssetName);
+        if (LevelMapsManager* maps = LevelMapsManager::Find())
+            maps->references.MapList.emplace_back(&holder);
+        return true;
+    } catch (const ContentError& error) {
+        Console::Error(std::string(error.what()) + "; the map is left out");
+        return false;
+    }
+}
+
+Routine AssetLoader::DelayedBundleUnload(std::size_t index) {
+    co_await WaitForSeconds{kUnloadDelay};
+    _mapAssets[index].bundle.reset();
+}
