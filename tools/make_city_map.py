@@ -226,14 +226,15 @@ def hex_rgb(colour):
 def write_icon(path, data, pixels=128):
     """A top view of the map: ground, streets, parks and roofs."""
     scale = pixels / data["size"]
+    half = data["size"] / 2
     look = data["look"]
     image = [[hex_rgb(look["ground"]) for _ in range(pixels)] for _ in range(pixels)]
 
     def fill(entry, colour):
-        x0 = int((entry["x"] - entry["sizeX"] / 2 + HALF) * scale)
-        x1 = int((entry["x"] + entry["sizeX"] / 2 + HALF) * scale)
-        y0 = int((entry["y"] - entry["sizeY"] / 2 + HALF) * scale)
-        y1 = int((entry["y"] + entry["sizeY"] / 2 + HALF) * scale)
+        x0 = int((entry["x"] - entry["sizeX"] / 2 + half) * scale)
+        x1 = int((entry["x"] + entry["sizeX"] / 2 + half) * scale)
+        y0 = int((entry["y"] - entry["sizeY"] / 2 + half) * scale)
+        y1 = int((entry["y"] + entry["sizeY"] / 2 + half) * scale)
         for py in range(max(0, y0), min(pixels, max(y1, y0 + 1))):
             for px in range(max(0, x0), min(pixels, max(x1, x0 + 1))):
                 image[pixels - 1 - py][px] = colour  # +y is up in the picture
