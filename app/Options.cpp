@@ -137,6 +137,11 @@ const char* Screenshot(std::string_view text, Options& options) {
     return nullptr;
 }
 
+const char* MapName(std::string_view text, Options& options) {
+    options.map = std::string(text);
+    return options.map.empty() ? "a map's name" : nullptr;
+}
+
 const char* QuitAfter(std::string_view text, Options& options) {
     float seconds = 0;
     if (!ParseSeconds(text, seconds))
@@ -168,6 +173,8 @@ const OptionRow kOptions[] = {
      MatchSeconds, kLoops | kPlayed},
     {"--frames", "N", "stop after N frames (headless only)", Frames, kDemo | kHeadless},
     {"--seed", "N", "seed the random generator (reproducible runs)", Seed, kAnyRun},
+    {"--map", "NAME", "play on the catalogue's map NAME (maps.json) instead of the stored choice", MapName,
+     kLoops},
     {"--data-dir", "DIR", "keep the player's progress in DIR/throngs.db", DataDir, kAnyRun},
     {"--content", "DIR", "read the game's content from DIR", ContentDir, kAnywhere},
     {"--check-content", nullptr, "validate every content file, print \"content ok\" or the problems",

@@ -12,6 +12,7 @@ struct Options {
     std::optional<unsigned> seed;
     std::string dataDir; // empty: the user's data directory
     std::string contentDir = THRONGS_CONTENT_DIR;
+    std::string map; // a map of the catalogue to play on; empty: the player's choice
     bool checkContent = false;
     bool verbose = false;
     bool help = false;

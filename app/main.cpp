@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "app/DemoScene.h"
@@ -8,6 +9,8 @@
 #include "game/devtools/Autopilot.h"
 #include "game/devtools/RunMonitor.h"
 #include "game/scene/GameSceneAssembly.h"
+#include "platform/content/BundleCache.h"
+#include "platform/content/BundleService.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/Console.h"
 #include "platform/core/Random.h"
@@ -35,20 +38,32 @@ int CheckContentFiles(const std::string& contentDir) {
     return problems.empty() ? 0 : 1;
 }
 
-// Registers and loads the first scene; false (with the problem printed) when the
-// content cannot be read.
-bool StartScene(Engine& engine, const Options& options) {
+// Registers and loads the first scene; 0, or (with the problem printed) 1 when the content
+// cannot be read and 2 when the map asked for is not in the catalogue.
+int StartScene(Engine& engine, const Options& options) {
     try {
         if (options.demo)
             engine.RegisterScene(0, [] { DemoScene::Build(); });
         else
-            RegisterGameScenes(engine, options.contentDir);
+            RegisterGameScenes(engine, options.contentDir, options.map);
     } catch (const ContentError& problem) {
         std::fprintf(stderr, "throngs: %s\n", problem.what());
-        return false;
+        return 1;
+    } catch (const std::invalid_argument& problem) {
+        std::fprintf(stderr, "throngs: --map: %s\n", problem.what());
+        return 2;
     }
     engine.LoadSceneNow(0);
-    return true;
+    return 0;
+}
+
+// Bundles are cached per user; a seeded run takes each at a fixed frame so that it replays.
+void ConfigureBundles(const Options& options) {
+    BundleService::Settings settings;
+    settings.cacheDirectory = BundleCache::DefaultDirectory();
+    settings.baseDirectory = options.contentDir;
+    settings.awaitEachRequest = options.seed.has_value();
+    BundleService::Configure(settings);
 }
 
 // The autopilot and the run's statistics, on an object that outlives the scene loads;
@@ -112,8 +127,9 @@ int Run(const Options& options, unsigned seed) {
         // What the scene decides from the screen's shape as it is built sees the window's.
         if (!options.headless)
             Screen::SetResolution(options.windowWidth, options.windowHeight);
-        if (!StartScene(engine, options))
-            return 1;
+        ConfigureBundles(options);
+        if (const int problem = StartScene(engine, options))
+            return problem;
         const RunMonitor* monitor = AttachDevtools(options, seed);
         if (options.headless) {
             status = RunHeadless(engine, options, monitor);
@@ -128,6 +144,7 @@ int Run(const Options& options, unsigned seed) {
     }
     // Workers first: a job still running must not outlive what it touches.
     JobSystem::Shutdown();
+    BundleService::Shutdown();
     return status;
 }
 } // namespace

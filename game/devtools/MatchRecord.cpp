@@ -28,6 +28,7 @@ std::string MatchRecord::ToJsonLine() const {
                         {"skin", row.skin}});
     const Json line = {{"match", match},
                        {"seed", seed},
+                       {"map", map},
                        {"frames", frames},
                        {"dead", dead},
                        {"place", place},

@@ -22,7 +22,8 @@ struct MatchRecord {
 
     int match = 0; // 1 for the run's first
     unsigned seed = 0;
-    int frames = 0; // frames played in the running state
+    std::string map; // the map played
+    int frames = 0;  // frames played in the running state
     bool dead = false;
     int place = 0;
     int xp = 0;                      // earned in the match

@@ -9,6 +9,7 @@
 #include "game/devtools/FrameStats.h"
 #include "game/devtools/HeapUsage.h"
 #include "game/flow/GameManager.h"
+#include "game/maps/LevelMapsManager.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
 #include "game/skins/Skin.h"
@@ -149,6 +150,8 @@ void RunMonitor::BeginMatch() {
     _record = MatchRecord{};
     _record.match = _finished + 1;
     _record.seed = _plan.seed;
+    if (const LevelMapsManager* maps = LevelMapsManager::Find())
+        _record.map = maps->GetMapName();
     _record.objects = Engine::Current().objectCount();
     _record.skinModels = SkinModelObjects();
     _record.pool = PooledCopies() + CountUnits(false);

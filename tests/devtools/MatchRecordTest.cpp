@@ -9,6 +9,7 @@ MatchRecord Sample() {
     MatchRecord record;
     record.match = 2;
     record.seed = 7;
+    record.map = "Harbour";
     record.frames = 2700;
     record.place = 3;
     record.xp = 5;
@@ -28,7 +29,7 @@ TEST(MatchRecord, IsOneLineOfJsonInTheDocumentedOrder) {
     EXPECT_EQ(line.find('\n'), std::string::npos);
     EXPECT_EQ(
         line.rfind(
-            R"({"match":2,"seed":7,"frames":2700,"dead":false,"place":3,"xp":5,"xp_total":65,"rank":3,"standings":[)",
+            R"({"match":2,"seed":7,"map":"Harbour","frames":2700,"dead":false,"place":3,"xp":5,"xp_total":65,"rank":3,"standings":[)",
             0),
         0u);
     const auto json = nlohmann::json::parse(line);
