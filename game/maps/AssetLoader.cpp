@@ -1,13 +1,12 @@
 #include "game/maps/AssetLoader.h"
 
-#include "game/content/MapTemplateLoader.h"
+#include "game/content/MapBundleLoader.h"
 #include "game/maps/LevelMapsManager.h"
 #include "game/maps/MapBuilder.h"
 #include "game/maps/MapInfo.h"
 #include "platform/content/AssetBundle.h"
 #include "platform/content/BundleService.h"
 #include "platform/content/ContentError.h"
-#include "platform/content/ContentFile.h"
 #include "platform/core/Console.h"
 
 namespace {
@@ -49,19 +48,9 @@ Routine AssetLoader::DownloadAssetBundle(std::size_t index) {
     StartRoutine(DelayedBundleUnload(index));
 }
 
-bool AssetLoader::InstallMap(const AssetBundle& bundle, const MapAsset& asset) {
-    const std::string entry = asset.AssetName + ".json";
-    const std::string* text = bundle.LoadAsset(entry);
-    if (!text) {
-        Console::Error("AssetBundle " + bundle.name() + ": no map \"" + entry + "\"; the map is left out");
-        return false;
-    }
+void AssetLoader::InstallMap(const AssetBundle& bundle, const MapAsset& asset) {
     try {
-        const ContentFile file = ContentFile::Parse(*text, bundle.name() + ":" + entry);
-        const MapTemplate layout = ReadMapTemplate(file.Root());
-        if (layout.name != asset.AssetName)
-            throw ContentError(file.Label() + ": name: expected \"" + asset.AssetName + "\"");
-        MapInfo& info = MapBuilder::Build(layout);
+        MapInfo& info = MapBuilder::Build(ReadMapBundle(bundle, asset.AssetName));
         if (GameObject* root = info.Map.get())
             root->SetActive(false);
         // The holder keeps the map's name; only its root is shown while the map is in use.
@@ -69,10 +58,8 @@ bool AssetLoader::InstallMap(const AssetBundle& bundle, const MapAsset& asset) {
         holder.SetName(asset.AssetName);
         if (LevelMapsManager* maps = LevelMapsManager::Find())
             maps->references.MapList.emplace_back(&holder);
-        return true;
     } catch (const ContentError& error) {
         Console::Error(std::string(error.what()) + "; the map is left out");
-        return false;
     }
 }
 

@@ -24,9 +24,9 @@ private:
 
     Routine DownloadAssetBundle(std::size_t index);
     Routine DelayedBundleUnload(std::size_t index);
-    // The map the bundle holds, built and appended; false with a console line when the
-    // bundle holds no usable map of that name.
-    bool InstallMap(const AssetBundle& bundle, const MapAsset& asset);
+    // The map the bundle holds, built and appended; a console line instead when the bundle
+    // holds no usable map of that name.
+    void InstallMap(const AssetBundle& bundle, const MapAsset& asset);
 
     std::vector<MapAsset> _mapAssets;
 };

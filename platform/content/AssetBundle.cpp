@@ -2,6 +2,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <zlib.h>
 
 #include <algorithm>
 
@@ -92,4 +93,27 @@ std::shared_ptr<AssetBundle> AssetBundle::Read(const std::string& archiveBytes, 
 const std::string* AssetBundle::LoadAsset(const std::string& path) const {
     const auto found = _files.find(path);
     return found == _files.end() ? nullptr : &found->second;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& archive, std::uint32_t crc,
+                                               const std::string& name, std::size_t maxBytes,
+                                               std::string& error) {
+    if (crc != 0 && Crc32(archive) != crc) {
+        error = "checksum mismatch";
+        return nullptr;
+    }
+    return Read(archive, name, maxBytes, error);
+}
+
+std::uint32_t AssetBundle::Crc32(const std::string& bytes) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const auto chunk = static_cast<uInt>(std::min<std::size_t>(left, 1u << 30));
+        crc = crc32(crc, data, chunk);
+        data += chunk;
+        left -= chunk;
+    }
+    return static_cast<std::uint32_t>(crc);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,11 @@ public:
     // more than kMaxEntries entries or more than `maxBytes` unpacked.
     static std::shared_ptr<AssetBundle> Read(const std::string& archive, const std::string& name,
                                              std::size_t maxBytes, std::string& error);
+    // Read, after checking the archive against `crc` (0: no check).
+    static std::shared_ptr<AssetBundle> Open(const std::string& archive, std::uint32_t crc,
+                                             const std::string& name, std::size_t maxBytes,
+                                             std::string& error);
+    static std::uint32_t Crc32(const std::string& bytes);
 
     const std::string& name() const { return _name; }
     // The bytes of the file at `path`, or null when the bundle has none.

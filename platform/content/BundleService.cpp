@@ -1,7 +1,5 @@
 #include "platform/content/BundleService.h"
 
-#include <zlib.h>
-
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -47,34 +45,12 @@ Transfers& State() {
     return transfers;
 }
 
-std::uint32_t Crc32(const std::string& bytes) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const auto chunk = static_cast<uInt>(std::min<std::size_t>(left, 1u << 30));
-        crc = crc32(crc, data, chunk);
-        data += chunk;
-        left -= chunk;
-    }
-    return static_cast<std::uint32_t>(crc);
-}
-
-// The bundle from these bytes when they pass the checksum and unpack cleanly.
-std::shared_ptr<AssetBundle> Accept(const std::string& bytes, const BundleRequest& request,
-                                    std::size_t maxBytes, std::string& error) {
-    if (request.crc() != 0 && Crc32(bytes) != request.crc()) {
-        error = "checksum mismatch";
-        return nullptr;
-    }
-    return AssetBundle::Read(bytes, request.address(), maxBytes, error);
-}
-
 void Work(const std::shared_ptr<BundleRequest>& request, const BundleService::Settings& settings) {
     const BundleCache cache(settings.cacheDirectory);
     std::string error;
     if (const auto cached = cache.Load(request->address(), request->version())) {
-        if (auto bundle = Accept(*cached, *request, settings.limits.maxBytes, error)) {
+        if (auto bundle = AssetBundle::Open(*cached, request->crc(), request->address(),
+                                            settings.limits.maxBytes, error)) {
             request->Finish(std::move(bundle), "");
             return;
         }
@@ -84,7 +60,8 @@ void Work(const std::shared_ptr<BundleRequest>& request, const BundleService::Se
     const auto bytes = BundleTransfer::Fetch(source, settings.limits, error);
     std::shared_ptr<AssetBundle> bundle;
     if (bytes)
-        bundle = Accept(*bytes, *request, settings.limits.maxBytes, error);
+        bundle =
+            AssetBundle::Open(*bytes, request->crc(), request->address(), settings.limits.maxBytes, error);
     if (bundle)
         cache.Store(request->address(), request->version(), *bytes);
     request->Finish(std::move(bundle), bundle ? "" : error);
