@@ -356,3 +356,34 @@ TEST(ShippedContent, ChecksClean) {
 }
 
 } // namespace
+
+// A shipped bundle that would add no map is a problem of the content, though start-up goes
+// on without that map.
+TEST(ShippedBundles, EachBadBundleGivesOneLineNamingItsFile) {
+    const struct {
+        const char* what;
+        std::function<void(const ContentCopy&)> breakIt;
+        std::string expected;
+    } cases[] = {
+        {"checksum", [](const ContentCopy& c) { Set(c, "maps.json", "/MapAssets/1/crc", 1); },
+         "checksum mismatch"},
+        {"missing", [](const ContentCopy& c) { c.Remove("bundles/Harbour.v1"); }, "missing file"},
+        {"not an archive",
+         [](const ContentCopy& c) {
+             c.Write("bundles/Harbour.v1", "junk");
+             Set(c, "maps.json", "/MapAssets/1/crc", 0);
+         },
+         "not a bundle archive"},
+        {"another map's name",
+         [](const ContentCopy& c) { Set(c, "maps.json", "/MapAssets/1/AssetName", "Port"); },
+         "no map \"Port.json\""},
+    };
+    for (const auto& item : cases) {
+        const ContentCopy copy;
+        item.breakIt(copy);
+        const std::vector<std::string> problems = CheckContent(copy.Dir().string());
+        ASSERT_EQ(problems.size(), 1u) << item.what << ": " << testing::PrintToString(problems);
+        EXPECT_EQ(problems.front().rfind(copy.Label("bundles/Harbour.v1") + ": " + item.expected, 0), 0u)
+            << item.what << ": " << problems.front();
+    }
+}

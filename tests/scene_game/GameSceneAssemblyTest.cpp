@@ -27,6 +27,7 @@
 #include "game/spawn/SpawnManager.h"
 #include "game/ui/InGameFeedback.h"
 #include "game/ui/UIManager.h"
+#include "platform/content/BundleService.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -46,12 +47,27 @@ protected:
 
     void SetUp() override {
         Prefs::DeleteAll();
+        BundleService::Settings bundles; // the shipped bundles, never cached
+        bundles.baseDirectory = std::string(THRONGS_SOURCE_DIR) + "/content";
+        BundleService::Configure(bundles);
         RegisterGameScenes(engine, std::string(THRONGS_SOURCE_DIR) + "/content");
+    }
+
+    void TearDown() override {
+        BundleService::Shutdown();
+        BundleService::Configure({});
     }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             engine.Frame(kFrame);
+    }
+
+    // Steps up to the frame in which the catalogue's chosen map is populated.
+    void PopulateMap() {
+        for (int i = 0; i < 60 && MinionManager::Get().GetNbTeam() == 0; ++i)
+            engine.Frame(kFrame);
+        ASSERT_GT(MinionManager::Get().GetNbTeam(), 0);
     }
 };
 
@@ -135,7 +151,7 @@ TEST_F(GameSceneTest, PlacesThePoolsTheMigrationAndTheScreenAdaptation) {
 // the start-up's two end-of-frame waits.
 TEST_F(GameSceneTest, TheStartUpScansThePathGraphAgain) {
     engine.LoadSceneNow(0);
-    Frames(1); // the spawner populated the map and scanned it
+    PopulateMap(); // the spawner populated the map and scanned it
     Pathfinder& paths = Pathfinder::Get();
     const Vector2 spot{0, 0};
     paths.obstacleSource = [spot] { return std::vector<ObstacleBox>{{spot, {4, 4}, 0}}; };

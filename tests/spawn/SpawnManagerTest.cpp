@@ -323,3 +323,99 @@ TEST_F(SpawnManagerTest, PopulatingScansThePathGrid) {
     spawner->Init();
     EXPECT_NE(pathfinder->graph(), nullptr);
 }
+
+// ---- moving the population onto another map ----
+
+class InitNewMapTest : public SpawnManagerTest {
+protected:
+    MapInfo* BuildOther(MapTemplate layout) {
+        const Engine::BuildScope scope(engine);
+        layout.name = "Other";
+        MapInfo& other = MapBuilder::Build(layout);
+        other.Map->SetActive(false);
+        return &other;
+    }
+    static std::vector<Vector3> LeaderSpots(int teams) {
+        std::vector<Vector3> spots;
+        for (int team = 1; team <= teams; ++team)
+            spots.push_back(MinionManager::Get().GetLeader(TeamId(team))->transform().position());
+        return spots;
+    }
+};
+
+TEST_F(InitNewMapTest, AMapWithFewerSpawnPointsMovesOnlyTheFirstLeadersAndTheCrowdRidesAlong) {
+    engine.LoadSceneNow(0);
+    Frames(30);
+    Game().TeamCount = 4;
+    const MapTemplate first = TestMap(4);
+    Populate(first, 0, 20);
+    MinionLeader& player = *Minions().GetLeader(TeamId::Player);
+    spawner->SpawnAdditionalMinionsForTeam(5, TeamId::Player, player.transform(), false);
+    Frames(3);
+    const std::vector<Vector3> before = LeaderSpots(4);
+    std::vector<Vector3> offsets;
+    for (const MinionBase* member : Units(true))
+        offsets.push_back(player.transform().InverseTransformPoint(member->transform().position()));
+    ASSERT_EQ(offsets.size(), 5u);
+
+    MapTemplate smaller = TestMap(2);
+    MapInfo* other = BuildOther(smaller);
+    MapInfo* old = map;
+    spawner->InitNewMap(*other);
+    EXPECT_FALSE(old->Map->activeSelf());
+    EXPECT_TRUE(other->Map->activeSelf());
+    const std::vector<Vector3> after = LeaderSpots(4);
+    for (int team = 1; team <= 2; ++team) {
+        const Vector3 at = after[static_cast<size_t>(team - 1)];
+        EXPECT_NEAR(std::hypot(at.x, at.y), 40, 0.01f) << "team " << team << " stands on a spawn point";
+        EXPECT_EQ(Minions().GetLeader(TeamId(team))->transform().parent(),
+                  &other->MinionContent->transform());
+    }
+    for (int team = 3; team <= 4; ++team)
+        EXPECT_EQ(after[static_cast<size_t>(team - 1)], before[static_cast<size_t>(team - 1)])
+            << "team " << team;
+    map = other;
+    const std::vector<MinionBase*> members = Units(true);
+    ASSERT_EQ(members.size(), 5u);
+    for (size_t i = 0; i < members.size(); ++i) {
+        const Vector3 offset = player.transform().InverseTransformPoint(members[i]->transform().position());
+        EXPECT_NEAR(Vector3::Distance(offset, offsets[i]), 0, 0.01f) << "member " << i;
+        EXPECT_EQ(members[i]->gameObject().name(), "Stored team 1");
+    }
+    EXPECT_EQ(Minions().Player.get(), &player.gameObject());
+}
+
+TEST_F(InitNewMapTest, ANeutralWithNoFreeSpotLeavesPlayAndThePoolKeepsItsUnits) {
+    engine.LoadSceneNow(0);
+    Frames(30);
+    Populate(TestMap(4), 10, 15);
+    std::vector<MinionBase*> neutrals = Units(true);
+    ASSERT_EQ(neutrals.size(), 10u);
+    MapTemplate blocked = TestMap(4);
+    blocked.buildings.push_back({{0, 0, 60, 60}, 5, Color::white()}); // over the only scatter zone
+    spawner->InitNewMap(*BuildOther(blocked));
+    for (const MinionBase* unit : neutrals)
+        EXPECT_FALSE(unit->gameObject().activeSelf());
+    int placed = 0;
+    while (spawner->SpawnAtPosition({0, 0, 0}))
+        ++placed;
+    EXPECT_EQ(placed, 5) << "only the pooled units come back";
+}
+
+TEST_F(InitNewMapTest, GoingToAnotherMapAndBackReshufflesTheSpawnPoints) {
+    engine.LoadSceneNow(0);
+    Frames(30);
+    Game().TeamCount = 10;
+    Populate(TestMap(12), 0, 0);
+    MapInfo* first = map;
+    const std::vector<Vector3> start = LeaderSpots(10);
+    MapInfo* other = BuildOther(TestMap(12));
+    spawner->InitNewMap(*other);
+    spawner->InitNewMap(*first);
+    const std::vector<Vector3> back = LeaderSpots(10);
+    EXPECT_NE(start, back);
+    for (const Vector3& at : back)
+        EXPECT_NEAR(std::hypot(at.x, at.y), 40, 0.01f);
+    const float expected = spawner->CamRotation();
+    EXPECT_FLOAT_EQ(ZAngle(GameObject::Find("CameraRig")->transform()), expected);
+}

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "../content/BundleTestArchive.h"
+#include "../content/LoopbackServer.h"
+#include "game/content/GameContentLoader.h"
+#include "game/content/NameLists.h"
+#include "game/content/UiLayoutLoader.h"
+#include "game/crowd/MinionManager.h"
+#include "game/maps/AssetLoader.h"
+#include "game/maps/LevelMapsManager.h"
+#include "game/maps/MapInfo.h"
+#include "game/scene/GameSceneAssembly.h"
+#include "game/spawn/SpawnManager.h"
+#include "platform/content/BundleService.h"
+#include "platform/core/Console.h"
+#include "platform/localisation/LocalizationManager.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Engine.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 30.0f;
+const std::string kContent = std::string(THRONGS_SOURCE_DIR) + "/content";
+
+std::string ShippedBundle(const std::string& name) {
+    std::ifstream in(kContent + "/bundles/" + name + ".v1", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+} // namespace
+
+// The game scene from the shipped content, its catalogue pointed where a test wants.
+class LevelMapsManagerTest : public ::testing::Test {
+protected:
+    Engine engine;
+    LoopbackServer server;
+    GameContent content = LoadGameContent(kContent);
+    NameLists names = LoadNameLists(kContent);
+    UiLayouts layouts = LoadUiLayouts(kContent);
+    std::vector<std::string> lines;
+
+    void SetUp() override {
+        Prefs::DeleteAll();
+        LocalizationManager::Init(kContent + "/text");
+        BundleService::Settings settings;
+        settings.baseDirectory = kContent; // no cache: every test fetches
+        BundleService::Configure(settings);
+        Console::SetSink([this](Console::Level, std::string_view line) { lines.emplace_back(line); });
+        engine.RegisterScene(0, [this] { AssembleGameScene(content, names, layouts); });
+    }
+
+    void TearDown() override {
+        server.Release("");
+        BundleService::Shutdown();
+        BundleService::Configure({});
+        Console::SetSink({});
+    }
+
+    // The catalogue's entry `name` served by the loopback server from `bytes`.
+    void ServeMap(const std::string& name, std::string bytes, std::uint32_t crc) {
+        for (MapAsset& asset : content.maps.MapAssets)
+            if (asset.AssetName == name) {
+                asset.url = server.Address(name + ".v");
+                asset.crc = crc;
+            }
+        server.Serve(name + ".v1", std::move(bytes));
+    }
+    void KeepOnly(const std::vector<std::string>& kept) {
+        auto& assets = content.maps.MapAssets;
+        assets.erase(std::remove_if(assets.begin(), assets.end(),
+                                    [&](const MapAsset& a) {
+                                        return std::find(kept.begin(), kept.end(), a.AssetName) == kept.end();
+                                    }),
+                     assets.end());
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            engine.Frame(kFrame);
+    }
+    // Every transfer over, and the frame that takes the results.
+    void Settle() {
+        BundleService::Shutdown();
+        Frames(2);
+    }
+    // Real time for transfers while the game steps, until the list holds `count` maps.
+    void FramesUntilMaps(size_t count) {
+        for (int i = 0; i < 400 && LevelMapsManager::Get().references.MapList.size() < count; ++i) {
+            engine.Frame(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    std::vector<std::string> MapNames() const {
+        std::vector<std::string> out;
+        for (const Ref<GameObject>& map : LevelMapsManager::Get().references.MapList)
+            out.push_back(map ? map->name() : "(none)");
+        return out;
+    }
+    int LinesStartingWith(const std::string& prefix) const {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const std::string& l) { return l.starts_with(prefix); }));
+    }
+    std::string SpawnerMap() const {
+        const MapInfo* info = SpawnManager::Get().references.MapInfo.get();
+        return info ? info->transform().parent()->gameObject().name() : "";
+    }
+};
+
+TEST_F(LevelMapsManagerTest, FirstLaunchStartsOnceOnTheFirstMapAndTheBundlesJoinTheList) {
+    engine.LoadSceneNow(0);
+    Frames(30);
+    EXPECT_EQ(LevelMapsManager::Get().GetMapName(), "Downtown");
+    EXPECT_EQ(SpawnerMap(), "Downtown");
+    EXPECT_EQ(LinesStartingWith("Map loaded callback"), 1);
+    EXPECT_EQ(LinesStartingWith("Init : "), 1);
+    Settle();
+    EXPECT_EQ(LevelMapsManager::Get().references.MapList.size(), 4u);
+    // Downloaded maps stay hidden until chosen.
+    for (const Ref<GameObject>& map : LevelMapsManager::Get().references.MapList)
+        EXPECT_EQ(map->GetComponentInChildren<MapInfo>(true)->Map->activeSelf(), map->name() == "Downtown");
+}
+
+TEST_F(LevelMapsManagerTest, AStoredChoiceThatArrivesInTimeIsPlayed) {
+    Prefs::SetString(LevelMapsManager::PLAYER_PREFS_LAST_SELECTED_MAP, "Oldtown");
+    engine.LoadSceneNow(0);
+    FramesUntilMaps(4);
+    Frames(30);
+    EXPECT_EQ(LevelMapsManager::Get().GetMapName(), "Oldtown");
+    EXPECT_EQ(SpawnerMap(), "Oldtown");
+    EXPECT_EQ(LinesStartingWith("Init : "), 1);
+}
+
+TEST_F(LevelMapsManagerTest, AStoredChoiceArrivingAfterTheWaitsFallsBackAndStaysStored) {
+    ServeMap("Harbour", ShippedBundle("Harbour"), 0);
+    server.Hold("Harbour.v1");
+    Prefs::SetString(LevelMapsManager::PLAYER_PREFS_LAST_SELECTED_MAP, "Harbour");
+    engine.LoadSceneNow(0);
+    Frames(30); // 1 s of game time, past the 0.6 s of checks
+    EXPECT_EQ(LevelMapsManager::Get().GetMapName(), "Downtown");
+    EXPECT_EQ(Prefs::GetString(LevelMapsManager::PLAYER_PREFS_LAST_SELECTED_MAP), "Harbour");
+    server.Release("Harbour.v1");
+    Settle();
+    const std::vector<std::string> names = MapNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "Harbour"), names.end())
+        << "late maps can still be chosen";
+    EXPECT_EQ(LinesStartingWith("Init : "), 1);
+}
+
+TEST_F(LevelMapsManagerTest, DownloadsJoinTheListInTheOrderTheyFinish) {
+    KeepOnly({"Downtown", "Harbour", "Oldtown"});
+    ServeMap("Harbour", ShippedBundle("Harbour"), 0);
+    ServeMap("Oldtown", ShippedBundle("Oldtown"), 0);
+    server.Hold("Harbour.v1");
+    engine.LoadSceneNow(0);
+    FramesUntilMaps(2);
+    server.Release("Harbour.v1");
+    Settle();
+    EXPECT_EQ(MapNames(), (std::vector<std::string>{"Downtown", "Oldtown", "Harbour"}));
+}
+
+TEST_F(LevelMapsManagerTest, ABadBundleAddsNoMapWithOneLineAndTheOthersArrive) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::uint32_t crc;
+    } cases[] = {
+        {"corrupt under a checksum", "corrupt bytes", 12345},
+        {"no template of that name", MakeBundleArchive({{"Other.json", "{}", ""}}), 0},
+        {"a template that fails its checks",
+         MakeBundleArchive({{"Harbour.json", R"({"name": "Harbour"})", ""}}), 0},
+        {"an entry leaving the bundle", MakeBundleArchive({{"../Harbour.json", "{}", ""}}), 0},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        content = LoadGameContent(kContent);
+        KeepOnly({"Downtown", "Harbour", "Oldtown"});
+        ServeMap("Harbour", item.bytes, item.crc);
+        lines.clear();
+        engine.LoadSceneNow(0);
+        Frames(1);
+        Settle();
+        EXPECT_EQ(MapNames(), (std::vector<std::string>{"Downtown", "Oldtown"}));
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) {
+                                    return l.find("Harbour") != std::string::npos &&
+                                           l.find("loaded") == std::string::npos;
+                                }),
+                  1);
+    }
+}
+
+TEST_F(LevelMapsManagerTest, NoDownloadableEntryStartsNothingAndTheFlowStartsItself) {
+    KeepOnly({"Downtown"});
+    engine.LoadSceneNow(0);
+    AssetLoader::Get().DownloadAsset();
+    Frames(5);
+    Settle();
+    EXPECT_TRUE(AssetLoader::Get().MapAssets().empty());
+    EXPECT_EQ(MapNames(), (std::vector<std::string>{"Downtown"}));
+    EXPECT_EQ(LinesStartingWith("AssetBundle"), 0);
+    EXPECT_EQ(LinesStartingWith("Init : "), 1);
+}
+
+TEST_F(LevelMapsManagerTest, CheckMapUnlockAnnouncesEachDownloadedMapOnceAcrossLoads) {
+    for (MapAsset& asset : content.maps.MapAssets)
+        asset.levelUnlock = asset.isLocalMap ? 5 : 0; // a local map above the rank is unlocked anyway
+    engine.LoadSceneNow(0);
+    Frames(2);
+    LevelMapsManager& maps = LevelMapsManager::Get();
+    EXPECT_TRUE(maps.IsMapUnlocked("Downtown"));
+    std::vector<std::string> announced;
+    for (const LevelMapsManager::Map& map : maps.CheckMapUnlock())
+        announced.push_back(map.MapAsset->AssetName);
+    EXPECT_EQ(announced, (std::vector<std::string>{"Harbour", "Oldtown", "Frostgate"}));
+    EXPECT_TRUE(maps.CheckMapUnlock().empty());
+    Settle();
+    engine.LoadSceneNow(0); // as after a match, or a restart: only the store remembers
+    Frames(2);
+    EXPECT_TRUE(LevelMapsManager::Get().CheckMapUnlock().empty());
+    EXPECT_EQ(LevelMapsManager::Get().MapUnlockedCount(), 4);
+}
+
+TEST_F(LevelMapsManagerTest, LocksAndRanksFollowTheCatalogue) {
+    engine.LoadSceneNow(0);
+    Frames(2);
+    const LevelMapsManager& maps = LevelMapsManager::Get();
+    EXPECT_TRUE(maps.IsMapUnlocked("Harbour"));    // rank 0
+    EXPECT_FALSE(maps.IsMapUnlocked("Frostgate")); // rank 4
+    EXPECT_FALSE(maps.IsMapUnlocked("Nowhere"));
+    EXPECT_EQ(maps.GetMapRankUnlock("Frostgate"), 4);
+    EXPECT_EQ(maps.GetMapRankUnlock("Nowhere"), 0);
+}
+
+TEST_F(LevelMapsManagerTest, ChangeMapMovesThePopulationAndAnUnknownNameFallsBackToTheFirst) {
+    engine.LoadSceneNow(0);
+    FramesUntilMaps(4);
+    Frames(40);
+    LevelMapsManager& maps = LevelMapsManager::Get();
+    const int teams = MinionManager::Get().GetNbTeam();
+    maps.ChangeMap("Frostgate");
+    EXPECT_EQ(maps.GetMapName(), "Frostgate");
+    EXPECT_EQ(SpawnerMap(), "Frostgate");
+    EXPECT_EQ(Prefs::GetString(LevelMapsManager::PLAYER_PREFS_LAST_SELECTED_MAP), "Frostgate");
+    EXPECT_EQ(MinionManager::Get().GetNbTeam(), teams);
+    maps.ChangeMap("Nowhere");
+    EXPECT_EQ(maps.GetMapName(), "Downtown");
+    EXPECT_EQ(SpawnerMap(), "Downtown");
+    EXPECT_EQ(Prefs::GetString(LevelMapsManager::PLAYER_PREFS_LAST_SELECTED_MAP), "Downtown");
+    Frames(5);
+}
