@@ -141,7 +141,7 @@ MAPS = [
         "facades": ["#E7C9A0", "#D9A57B", "#F0DFC0", "#C77D5A", "#E3B78C", "#B9926B"],
         "look": look("#F2C99B", "#D8C6A4", "#BFA27C", "#D6C8AE", "#F1E6D2", "#5A4B3F", "#93B36A",
                      "#5C7F36", "#6F4E33", "#FFD24A", "#8C2E9C", "#4A3A2E", "#A4643F", "#F3E9D2",
-                     (250, 30, "#E0B98A"), "#A08772", "#4B3A2C", 0.5, "#F1D2AE", 110, 520),
+                     (250, 50, "#E0B98A"), "#A08772", "#4B3A2C", 0.4, "#F1D2AE", 110, 520),
     },
     {   # A snowed-in new town: wide avenues, few tall blocks and white parks.
         "name": "Frostgate", "seed": 59, "half": 170, "ring": 16, "streets": [20, 14, 20],

@@ -8,6 +8,7 @@
 #include "platform/content/BundleService.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/Console.h"
+#include "platform/ui/SpriteLibrary.h"
 
 namespace {
 constexpr float kUnloadDelay = 0.01f;
@@ -51,6 +52,8 @@ Routine AssetLoader::DownloadAssetBundle(std::size_t index) {
 void AssetLoader::InstallMap(const AssetBundle& bundle, const MapAsset& asset) {
     try {
         MapInfo& info = MapBuilder::Build(ReadMapBundle(bundle, asset.AssetName));
+        if (const std::string* icon = bundle.LoadAsset(asset.AssetName + ".png"))
+            SpriteLibrary::AddPng(LevelMapsManager::IconName(asset.AssetName), *icon);
         if (GameObject* root = info.Map.get())
             root->SetActive(false);
         // The holder keeps the map's name; only its root is shown while the map is in use.

@@ -29,6 +29,8 @@ void LevelMapsManager::Start() {
             map.Unlocked = asset.isLocalMap || IsMapUnlocked(map);
             _maps.push_back(map);
         }
+    if (catalogueBuilt)
+        catalogueBuilt();
     if (!references.MapList.empty())
         _currentMap = references.MapList.front();
     const GameManager& game = GameManager::Get();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     EditorReferences references;
     // A run's chosen map (--map): asked for instead of the stored choice, never stored.
     std::string requestedMap;
+    // Raised once the records exist, for the map screen to build its slots.
+    std::function<void()> catalogueBuilt;
 
     GameObject* CurrentMap() const { return _currentMap.get(); }
     const std::vector<Map>& Maps() const { return _maps; }
@@ -48,6 +51,8 @@ public:
     // Whether the catalogue starts the game on the map it chooses; otherwise the game
     // flow starts on the map the spawner was given.
     static bool ChoosesStartMap();
+    // The sprite name under which a map's picture is registered.
+    static std::string IconName(const std::string& assetName) { return "map:" + assetName; }
 
 private:
     void Start() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -41,8 +42,11 @@
 #include "game/spawn/SpawnManager.h"
 #include "game/ui/InGameFeedbackTemplate.h"
 #include "game/ui/InGameScreens.h"
+#include "game/ui/MapScreenBuilder.h"
+#include "game/ui/MapUIManager.h"
 #include "game/ui/UIManager.h"
 #include "platform/content/ContentError.h"
+#include "platform/content/ContentFile.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Joystick.h"
 #include "platform/localisation/LocalizationManager.h"
@@ -51,6 +55,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteLibrary.h"
 
 namespace {
 // The camera's pose under the rig with a small crowd; the zoom moves it back from there.
@@ -124,6 +129,21 @@ void BuildPathfinder(const MapTemplate& map) {
     grid.width = grid.depth = static_cast<int>(std::ceil(map.size / grid.nodeSize));
 }
 
+// The map screen, opened from the home screen, which it hides while open.
+void BuildMapScreen(LevelMapsManager& maps, const Ref<GameObject>& homeCanvas) {
+    MapUIManager& screen = MapScreenBuilder::Build();
+    if (GameObject* home = homeCanvas.get())
+        MapScreenBuilder::AddOpenButton(*home, screen);
+    screen.homeShown = [homeCanvas](bool shown) {
+        if (GameObject* home = homeCanvas.get())
+            home->SetActive(shown);
+    };
+    maps.catalogueBuilt = [target = Ref<MapUIManager>(&screen)] {
+        if (target)
+            target->InitializeMapUI();
+    };
+}
+
 template <class T> T* Controller(const char* name) {
     return GameObject::Create(name)->AddComponent<T>();
 }
@@ -192,6 +212,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     auto* maps = Controller<LevelMapsManager>("LevelMapsManager");
     maps->references.MapList = {&map.transform().parent()->gameObject()};
     maps->requestedMap = requestedMap;
+    BuildMapScreen(*maps, screens.HomeCanvas);
 }
 
 void RegisterGameScenes(Engine& engine, const std::string& contentDir, const std::string& requestedMap) {
@@ -210,6 +231,12 @@ void RegisterGameScenes(Engine& engine, const std::string& contentDir, const std
             listed += (listed.empty() ? "" : ", ") + asset.AssetName;
         throw std::invalid_argument("no map \"" + requestedMap + "\" in maps.json (maps: " + listed + ")");
     }
+    // The built-in maps' pictures, for the map screen; downloaded maps bring their own.
+    for (const MapAsset& asset : catalogue)
+        if (asset.isLocalMap && !asset.Icon.empty())
+            SpriteLibrary::AddPng(
+                LevelMapsManager::IconName(asset.AssetName),
+                ContentFile::ReadText((std::filesystem::path(contentDir) / asset.Icon).string()));
     engine.RegisterScene(0, [content, names, layouts, requestedMap] {
         AssembleGameScene(*content, *names, *layouts, requestedMap);
     });

@@ -1,5 +1,6 @@
 #include "platform/ui/SpriteLibrary.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -51,6 +52,26 @@ std::shared_ptr<const Sprite> SpriteLibrary::Add(const std::string& name, int wi
     auto sprite = std::make_shared<const Sprite>(name, width, height, std::move(rgba));
     sprites[name] = sprite;
     return sprite;
+}
+
+std::shared_ptr<const Sprite> SpriteLibrary::AddPng(const std::string& name, const std::string& png) {
+    const auto* bytes = reinterpret_cast<const stbi_uc*>(png.data());
+    const int length = static_cast<int>(std::min<size_t>(png.size(), 1u << 30));
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes, length, &width, &height, &channels) || width > kMaxPngSide ||
+        height > kMaxPngSide) {
+        Console::Warning("sprite " + name + " is not a picture of at most " + std::to_string(kMaxPngSide) +
+                         " pixels a side");
+        return nullptr;
+    }
+    stbi_uc* data = stbi_load_from_memory(bytes, length, &width, &height, &channels, 4);
+    if (!data) {
+        Console::Warning("sprite " + name + " could not be read (" + stbi_failure_reason() + ")");
+        return nullptr;
+    }
+    std::vector<std::uint8_t> rgba(data, data + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    stbi_image_free(data);
+    return Add(name, width, height, std::move(rgba));
 }
 
 std::shared_ptr<const Sprite> SpriteLibrary::Find(const std::string& name) {

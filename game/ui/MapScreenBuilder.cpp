@@ -1,0 +1,170 @@
+#include "game/ui/MapScreenBuilder.h"
+
+#include "game/ui/MapUIManager.h"
+#include "game/ui/UIMapSlot.h"
+#include "game/ui/UiSprites.h"
+#include "platform/localisation/LocalizedText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+namespace {
+constexpr int kSortingOrder = 20; // over the home screen
+const Color kPanel{0.10f, 0.12f, 0.18f, 0.92f};
+const Color kSlot{0.20f, 0.23f, 0.31f, 1};
+const Color kButton{1.0f, 0.74f, 0.16f, 1};
+const Color kBadge{0.35f, 0.75f, 0.45f, 1};
+const Vector2 kSlotSize{1000, 170};
+
+RectTransform& Place(GameObject& object, const Vector2& anchor, const Vector2& position,
+                     const Vector2& size) {
+    auto* rect = object.AddComponent<RectTransform>();
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return *rect;
+}
+
+Image& AddImage(GameObject& object, const char* sprite, const Color& color) {
+    auto* image = object.AddComponent<Image>();
+    image->SetSprite(UiSprites::Get(sprite));
+    image->SetColor(color);
+    return *image;
+}
+
+Text& AddText(GameObject& parent, const char* name, int size, Text::Alignment alignment) {
+    GameObject* object = GameObject::Create(name, &parent.transform());
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    auto* text = object->AddComponent<Text>();
+    text->SetFontSize(size);
+    text->SetAlignment(alignment);
+    text->SetColor(Color::white());
+    text->SetRaycastTarget(false);
+    return *text;
+}
+
+GameObject& AddPillButton(GameObject& parent, const char* name, const char* key, const Vector2& position,
+                          const Color& color) {
+    GameObject* button = GameObject::Create(name, &parent.transform());
+    Place(*button, {0.5f, 0}, position, {500, 170});
+    AddImage(*button, "pill", color);
+    button->AddComponent<Button>();
+    AddText(*button, "Label", 80, Text::Alignment::MiddleCenter)
+        .gameObject()
+        .AddComponent<LocalizedText>()
+        ->SetKey(key);
+    return *button;
+}
+
+GameObject* BuildSlot() {
+    GameObject* root = GameObject::Create("MapSlot");
+    root->AddComponent<RectTransform>()->SetSizeDelta(kSlotSize);
+    auto* slot = root->AddComponent<UIMapSlot>();
+    GameObject* selection = GameObject::Create("SelectionPanel", &root->transform());
+    Place(*selection, {0.5f, 0.5f}, {0, 0}, kSlotSize + Vector2{20, 20});
+    slot->references.SelectionPanel = &AddImage(*selection, "round", Color::white());
+    slot->references.SelectionPanel->SetRaycastTarget(false);
+    AddImage(*root, "round", kSlot);
+    root->AddComponent<Button>()->onClick.AddListener(*slot, [slot] { slot->SelectMap(); });
+    GameObject* picture = GameObject::Create("Background", &root->transform());
+    Place(*picture, {0, 0.5f}, {16, 0}, {150, 150});
+    slot->references.Background = &AddImage(*picture, "round", Color::white());
+    slot->references.Background->SetRaycastTarget(false);
+    GameObject* label = GameObject::Create("Name", &root->transform());
+    Place(*label, {1, 0.5f}, {-30, 0}, {760, 160});
+    slot->references.NameText = &AddText(*label, "NameText", 80, Text::Alignment::MiddleLeft);
+    return root;
+}
+} // namespace
+
+MapUIManager& MapScreenBuilder::Build() {
+    GameObject* canvas = GameObject::Create("MapCanvas");
+    auto* canvasRect = canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+    canvas->AddComponent<CanvasScaler>();
+    auto* screen = canvas->AddComponent<MapUIManager>();
+    MapUIManager::EditorReferences& r = screen->references;
+    r.Canvas = canvasRect;
+
+    GameObject* container = GameObject::Create("Container", &canvas->transform());
+    auto* containerRect = container->AddComponent<RectTransform>();
+    containerRect->SetAnchorMin({0, 0});
+    containerRect->SetAnchorMax({1, 0.58f});
+    containerRect->SetSizeDelta({0, 0});
+    containerRect->SetAnchoredPosition({0, MapUIManager::HiddenY});
+    AddImage(*container, "round", kPanel);
+    r.Container = containerRect;
+
+    GameObject* title = GameObject::Create("Title", &container->transform());
+    Place(*title, {0.5f, 1}, {0, -30}, {1000, 140});
+    AddText(*title, "TitleText", 100, Text::Alignment::MiddleCenter)
+        .gameObject()
+        .AddComponent<LocalizedText>()
+        ->SetKey("_MAPS");
+
+    GameObject* viewport = GameObject::Create("Viewport", &container->transform());
+    auto* viewportRect = viewport->AddComponent<RectTransform>();
+    viewportRect->SetAnchorMin({0, 0});
+    viewportRect->SetAnchorMax({1, 1});
+    viewportRect->SetOffsetMin({0, 350});
+    viewportRect->SetOffsetMax({0, -180});
+    viewport->AddComponent<RectMask2D>();
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::Create("Content", &viewport->transform());
+    RectTransform& contentRect = Place(*content, {0.5f, 1}, {0, 0}, {1100, 0});
+    scroll->SetContent(&contentRect);
+    r.Content = &contentRect;
+    GameObject* column = GameObject::Create("Column", &content->transform());
+    RectTransform& columnRect = Place(*column, {0.5f, 1}, {0, -20}, {1100, 0});
+    auto* layout = column->AddComponent<VerticalLayoutGroup>();
+    layout->spacing = 20;
+    layout->childAlignment = VerticalLayoutGroup::ChildAlignment::Center;
+    r.Column = &columnRect;
+    r.MapSlotTemplate = Prefab{"MapSlot", BuildSlot};
+
+    GameObject& select = AddPillButton(*container, "SelectButton", "_SELECT", {-280, 140}, kButton);
+    select.GetComponent<Button>()->onClick.AddListener(*screen, [screen] { screen->SelectMap(); });
+    r.SelectButton = &select;
+    GameObject& badge = AddPillButton(*container, "SelectedDisplay", "_SELECTED", {-280, 140}, kBadge);
+    badge.GetComponent<Button>()->SetInteractable(false);
+    r.SelectedDisplay = &badge;
+    GameObject* mission = GameObject::Create("MissionDisplay", &container->transform());
+    Place(*mission, {0.5f, 0}, {-290, 125}, {560, 200});
+    GameObject* medal = GameObject::Create("RankIcon", &mission->transform());
+    Place(*medal, {0, 0.5f}, {0, 0}, {140, 140});
+    r.RankIcon = &AddImage(*medal, "circle", Color::white());
+    GameObject* missionLabel = GameObject::Create("MissionLabel", &mission->transform());
+    Place(*missionLabel, {1, 0.5f}, {0, 0}, {410, 200});
+    r.MissionText = &AddText(*missionLabel, "MissionText", 60, Text::Alignment::MiddleLeft);
+    r.MissionDisplay = mission;
+    GameObject& back =
+        AddPillButton(*container, "BackButton", "_BACK", {280, 140}, Color{0.8f, 0.82f, 0.88f, 1});
+    back.GetComponent<Button>()->onClick.AddListener(*screen, [screen] { screen->HideMapUi(); });
+    mission->SetActive(false);
+    select.SetActive(false);
+    return *screen;
+}
+
+void MapScreenBuilder::AddOpenButton(GameObject& homeCanvas, MapUIManager& screen) {
+    GameObject* button = GameObject::Create("MapButton", &homeCanvas.transform());
+    Place(*button, {1, 1}, {-40, -260}, {300, 150});
+    AddImage(*button, "pill", Color{0.25f, 0.55f, 0.95f, 1});
+    MapUIManager* const target = &screen;
+    button->AddComponent<Button>()->onClick.AddListener(screen, [target] { target->DisplayMapUi(); });
+    AddText(*button, "Label", 64, Text::Alignment::MiddleCenter)
+        .gameObject()
+        .AddComponent<LocalizedText>()
+        ->SetKey("_MAPS");
+}
