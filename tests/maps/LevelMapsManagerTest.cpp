@@ -16,12 +16,18 @@
 #include "game/maps/LevelMapsManager.h"
 #include "game/maps/MapInfo.h"
 #include "game/scene/GameSceneAssembly.h"
+#include "game/skins/InventoryManager.h"
 #include "game/spawn/SpawnManager.h"
+#include "game/ui/MapUIManager.h"
+#include "game/ui/UIMapSlot.h"
 #include "platform/content/BundleService.h"
 #include "platform/core/Console.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 30.0f;
@@ -253,4 +259,87 @@ TEST_F(LevelMapsManagerTest, ChangeMapMovesThePopulationAndAnUnknownNameFallsBac
     EXPECT_EQ(SpawnerMap(), "Downtown");
     EXPECT_EQ(Prefs::GetString(LevelMapsManager::PLAYER_PREFS_LAST_SELECTED_MAP), "Downtown");
     Frames(5);
+}
+
+// ---- the map screen ----
+
+class MapScreenTest : public LevelMapsManagerTest {
+protected:
+    MapUIManager& OpenScreen() {
+        engine.LoadSceneNow(0);
+        FramesUntilMaps(4);
+        Frames(40);
+        MapUIManager& screen = MapUIManager::Get();
+        screen.DisplayMapUi();
+        Frames(12);
+        return screen;
+    }
+    static bool Shown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
+    std::string StoredChoice() const {
+        return Prefs::GetString(LevelMapsManager::PLAYER_PREFS_LAST_SELECTED_MAP);
+    }
+};
+
+TEST_F(MapScreenTest, PressingALockedMapShowsItAndItsRequirementAndClosingGoesBack) {
+    MapUIManager& screen = OpenScreen();
+    const auto& r = screen.references;
+    EXPECT_EQ(screen.SelectedMap(), "Downtown");
+    screen.MapClicked("Downtown"); // already shown: nothing changes
+    EXPECT_TRUE(Shown(r.SelectedDisplay));
+    EXPECT_EQ(LinesStartingWith("Init : "), 1);
+
+    screen.MapClicked("Frostgate"); // rank 4, above a new player's
+    EXPECT_EQ(LevelMapsManager::Get().GetMapName(), "Frostgate");
+    EXPECT_EQ(screen.DisplayedMap(), "Frostgate");
+    EXPECT_FALSE(Shown(r.SelectButton));
+    EXPECT_FALSE(Shown(r.SelectedDisplay));
+    EXPECT_TRUE(Shown(r.MissionDisplay));
+    EXPECT_NE(r.MissionText->text().find("Silver 2"), std::string::npos) << r.MissionText->text();
+    screen.HideMapUi();
+    Frames(12);
+    EXPECT_EQ(LevelMapsManager::Get().GetMapName(), "Downtown");
+    EXPECT_EQ(StoredChoice(), "Downtown");
+    EXPECT_EQ(screen.DisplayedMap(), screen.SelectedMap());
+}
+
+TEST_F(MapScreenTest, SelectingAnUnlockedMapKeepsItAndTheHighlightFollowsTheShownMap) {
+    MapUIManager& screen = OpenScreen();
+    screen.MapClicked("Harbour");
+    EXPECT_TRUE(Shown(screen.references.SelectButton));
+    EXPECT_FALSE(Shown(screen.references.MissionDisplay));
+    const Color playerColour = InventoryManager::Get().GetSkinForTeam(1).UITextColor;
+    for (const UIMapSlot* slot : screen.references.Column->GetComponentsInChildren<UIMapSlot>(true)) {
+        const Image& panel = *slot->references.SelectionPanel;
+        EXPECT_EQ(panel.gameObject().activeSelf(), slot->AssetName() == "Harbour") << slot->AssetName();
+        if (slot->AssetName() == "Harbour") {
+            EXPECT_EQ(panel.color(), playerColour);
+        }
+    }
+    screen.SelectMap();
+    Frames(12);
+    EXPECT_EQ(LevelMapsManager::Get().GetMapName(), "Harbour");
+    EXPECT_EQ(StoredChoice(), "Harbour");
+    EXPECT_EQ(screen.SelectedMap(), "Harbour");
+}
+
+TEST_F(MapScreenTest, QuittingWhileBrowsingKeepsTheChoiceMadeBeforeOpening) {
+    MapUIManager& screen = OpenScreen();
+    screen.MapClicked("Frostgate");
+    EXPECT_EQ(StoredChoice(), "Frostgate"); // browsing stores each map shown
+    engine.SendApplicationQuit();
+    EXPECT_EQ(StoredChoice(), "Downtown");
+}
+
+TEST(MapUnlockDescription, NamesTheTierAndStepInTheRanksColour) {
+    LocalizationManager::Init(kContent + "/text");
+    const struct {
+        int rank;
+        std::string tier;
+    } cases[] = {{0, "Bronze 1"}, {2, "Bronze 3"},   {4, "Silver 2"},
+                 {8, "Gold 3"},   {11, "Diamond 3"}, {12, " 1"}};
+    for (const auto& item : cases) {
+        const std::string text = MapUIManager::GetUnlockDescription(item.rank);
+        EXPECT_NE(text.find(">" + item.tier + "</color>"), std::string::npos) << item.rank << ": " << text;
+        EXPECT_EQ(text.find("{X}"), std::string::npos);
+    }
 }
