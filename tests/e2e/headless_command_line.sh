@@ -19,10 +19,11 @@ lines = open(sys.argv[1]).read().splitlines()
 own_model = {s["Id"] for s in json.load(open(sys.argv[2]))["Skins"] if not s["IsBaseMesh"]}
 assert len(lines) == 1, lines
 m = json.loads(lines[0])
-for key in ("match", "seed", "frames", "dead", "place", "xp", "xp_total", "rank", "standings", "units", "objects", "skin_models",
+for key in ("match", "seed", "map", "frames", "dead", "place", "xp", "xp_total", "rank", "standings", "units", "objects", "skin_models",
             "pool", "unplaced", "heap_bytes", "frame_ms", "physics_ms", "steering_ms", "cutoff_main_ms", "rest_ms", "reload_ms"):
     assert key in m, key
 assert m["match"] == 1 and m["seed"] == 3, m
+assert m["map"] == "Downtown", m["map"]  # a first launch plays the catalogue's first map
 # Ten seconds at 30 frames a second, unless the player's leader died first.
 assert m["dead"] or 299 <= m["frames"] <= 301, m["frames"]
 assert {"team", "name", "size", "dead", "skin"} <= set(m["standings"][0]), m["standings"]
@@ -62,6 +63,7 @@ refused 2 "--matches takes a whole number from 1" --headless --autoplay --matche
 refused 2 "--match-seconds takes a whole number from 1" --headless --autoplay --match-seconds 2.5
 refused 2 "--frames takes a whole number of frames" --headless --frames -1
 refused 2 "--seed takes a whole number" --headless --seed 7x
+refused 2 'no map "Nowhere" in maps.json (maps: Downtown, ' --headless --map Nowhere --data-dir "$work/m"
 refused 2 "--window takes WIDTHxHEIGHT" --window 63x960
 refused 2 "--screenshot takes SECONDS:FILE.png" --screenshot 1
 refused 2 "--quit-after takes a number of seconds" --quit-after inf
