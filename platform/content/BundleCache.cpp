@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -55,11 +56,15 @@ bool BundleCache::Store(const std::string& address, std::uint32_t version, const
     std::error_code error;
     fs::create_directories(_directory, error);
     const std::string prefix = KeyPrefix(address);
-    for (const auto& entry : fs::directory_iterator(_directory, error))
-        if (entry.path().filename().string().starts_with(prefix))
+    // Older versions go; another game's file being written (".part-<pid>") stays.
+    for (const auto& entry : fs::directory_iterator(_directory, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) &&
+            name.find_first_not_of("0123456789", prefix.size()) == std::string::npos)
             fs::remove(entry.path(), error);
+    }
     const fs::path path = fs::path(_directory) / (prefix + std::to_string(version));
-    const fs::path partial = path.string() + ".part";
+    const fs::path partial = path.string() + ".part-" + std::to_string(::getpid());
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
