@@ -129,11 +129,21 @@ void BuildPathfinder(const MapTemplate& map) {
     grid.width = grid.depth = static_cast<int>(std::ceil(map.size / grid.nodeSize));
 }
 
-// The map screen, opened from the home screen, which it hides while open.
-void BuildMapScreen(LevelMapsManager& maps, const Ref<GameObject>& homeCanvas) {
+// The map screen, opened from the home screen's map button, which it hides while open;
+// the home screen announces the maps the catalogue finds newly unlocked.
+void BuildMapScreen(LevelMapsManager& maps, HomeManager& home, const Ref<GameObject>& homeCanvas) {
     MapUIManager& screen = MapScreenBuilder::Build();
-    if (GameObject* home = homeCanvas.get())
-        MapScreenBuilder::AddOpenButton(*home, screen);
+    home.hooks.OpenMaps = [target = Ref<MapUIManager>(&screen)] {
+        if (target)
+            target->DisplayMapUi();
+    };
+    home.hooks.MapsToUnlock = [catalogue = Ref<LevelMapsManager>(&maps)] {
+        std::vector<MapAsset> unlocked;
+        if (catalogue)
+            for (const LevelMapsManager::Map& map : catalogue->CheckMapUnlock())
+                unlocked.push_back(*map.MapAsset);
+        return unlocked;
+    };
     screen.homeShown = [homeCanvas](bool shown) {
         if (GameObject* home = homeCanvas.get())
             home->SetActive(shown);
@@ -212,7 +222,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     auto* maps = Controller<LevelMapsManager>("LevelMapsManager");
     maps->references.MapList = {&map.transform().parent()->gameObject()};
     maps->requestedMap = requestedMap;
-    BuildMapScreen(*maps, screens.HomeCanvas);
+    BuildMapScreen(*maps, *home, screens.HomeCanvas);
 }
 
 void RegisterGameScenes(Engine& engine, const std::string& contentDir, const std::string& requestedMap) {

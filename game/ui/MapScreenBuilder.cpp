@@ -156,15 +156,3 @@ MapUIManager& MapScreenBuilder::Build() {
     select.SetActive(false);
     return *screen;
 }
-
-void MapScreenBuilder::AddOpenButton(GameObject& homeCanvas, MapUIManager& screen) {
-    GameObject* button = GameObject::Create("MapButton", &homeCanvas.transform());
-    Place(*button, {1, 1}, {-40, -260}, {300, 150});
-    AddImage(*button, "pill", Color{0.25f, 0.55f, 0.95f, 1});
-    MapUIManager* const target = &screen;
-    button->AddComponent<Button>()->onClick.AddListener(screen, [target] { target->DisplayMapUi(); });
-    AddText(*button, "Label", 64, Text::Alignment::MiddleCenter)
-        .gameObject()
-        .AddComponent<LocalizedText>()
-        ->SetKey("_MAPS");
-}

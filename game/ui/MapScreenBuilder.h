@@ -1,6 +1,5 @@
 #pragma once
 
-class GameObject;
 class MapUIManager;
 
 // Lays out the map screen: a panel over the lower part of the screen, so that the map
@@ -9,6 +8,4 @@ class MapUIManager;
 class MapScreenBuilder {
 public:
     static MapUIManager& Build();
-    // The home screen's button that opens the map screen.
-    static void AddOpenButton(GameObject& homeCanvas, MapUIManager& screen);
 };

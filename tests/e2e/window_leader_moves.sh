@@ -29,6 +29,9 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 # on a loaded machine; the run ends within 2.5 s of the drag, before the leader, from any
 # start, can reach the end of its street. The seed picks a start with no tall building right
 # under the camera: the zoom that follows a first member would sweep one across the view.
+# A first launch announces the maps already unlocked, over the Play button: a short
+# headless launch on the same data folder has them announced before the window opens.
+"$throngs" --headless --frames 60 --data-dir "$work/data" >/dev/null 2>&1
 "$throngs" --verbose --seed 12 --data-dir "$work/data" --window 540x960 --quit-after 6.6 \
     --screenshot "1.5:$work/home.png" \
     --screenshot "3:$work/quiet1.png" --screenshot "4:$work/quiet2.png" \
