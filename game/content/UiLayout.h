@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,4 +78,6 @@ struct UiLayout {
 
     Node root;
     Scaler scaler;
+    // Object trees the screen makes copies of while it runs, by name.
+    std::map<std::string, Node> prefabs;
 };

@@ -240,6 +240,24 @@ void RequireRows(const ContentValue& where, const Node& root, const std::string&
         Require(where, root, UiLayoutPaths::Under(row, parts));
 }
 
+// Each named prefab, one object tree with every part the game wires; no others.
+std::map<std::string, Node>
+ReadPrefabs(const ContentValue& node, const Templates& templates,
+            const std::map<std::string, std::vector<UiLayoutPaths::Wired>>& wanted) {
+    std::map<std::string, Node> prefabs;
+    for (const auto& [name, parts] : wanted) {
+        if (!node.Has(name))
+            node.Fail("no prefab \"" + name + "\" (the game makes copies of it)");
+        Node prefab = ReadNode(node[name], templates, 0);
+        Require(node[name], prefab, parts);
+        prefabs.emplace(name, std::move(prefab));
+    }
+    for (const auto& [name, value] : node.Members())
+        if (!wanted.count(name))
+            value.Fail("\"" + name + "\" is not a prefab the game makes");
+    return prefabs;
+}
+
 template <class Read> auto LoadFile(const std::string& path, Read read) {
     const ContentFile file = ContentFile::Load(path);
     return read(file.Root());
@@ -268,10 +286,14 @@ UiLayout::Scaler ReadScaler(const ContentValue& node) {
 } // namespace
 
 UiLayout ReadHudLayout(const ContentValue& root) {
-    root.AllowOnly({"scaler", "templates", "objects"});
+    root.AllowOnly({"scaler", "templates", "objects", "prefabs"});
     UiLayout layout;
     layout.scaler = ReadScaler(root["scaler"]);
-    layout.root = ReadRoot(root["objects"], ReadTemplates(root));
+    const Templates templates = ReadTemplates(root);
+    layout.root = ReadRoot(root["objects"], templates);
+    layout.prefabs = ReadPrefabs(root["prefabs"], templates,
+                                 {{UiLayoutPaths::MarkerPrefab, UiLayoutPaths::MarkerParts()},
+                                  {UiLayoutPaths::DangerArrowPrefab, UiLayoutPaths::DangerArrowParts()}});
     Require(root["objects"], layout.root, UiLayoutPaths::Hud());
     RequireRows(root["objects"], layout.root, UiLayoutPaths::Ranking, UiLayoutPaths::RankingRowParts());
     Require(root["objects"], layout.root,

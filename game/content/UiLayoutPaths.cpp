@@ -30,6 +30,23 @@ std::vector<Wired> RankingRowParts() {
             {RowScore, Need::Label}};
 }
 
+std::vector<Wired> MarkerParts() {
+    return {{MarkerInside},
+            {MarkerInsidePointer, Need::Image},
+            {MarkerInsideFrame, Need::Image},
+            {MarkerInsideCount, Need::Label},
+            {MarkerRank, Need::Image},
+            {MarkerName, Need::Label},
+            {MarkerOutside},
+            {MarkerOutsideArrow, Need::Image},
+            {MarkerOutsideFrame, Need::Image},
+            {MarkerOutsideCount, Need::Label}};
+}
+
+std::vector<Wired> DangerArrowParts() {
+    return {{DangerCircle}, {DangerSign}};
+}
+
 std::vector<Wired> GameOverPanel() {
     return {{Dead},
             {DeathPopUp},

@@ -30,6 +30,22 @@ inline const std::string RowPosition = "Position";
 inline const std::string RowIcon = "Icon";
 inline const std::string RowScore = "Score";
 
+// The HUD's prefabs: a leader's marker and the warning arrow, paths under their roots.
+inline const std::string MarkerPrefab = "Marker";
+inline const std::string MarkerInside = "Inside";
+inline const std::string MarkerInsidePointer = "Inside/Pointer";
+inline const std::string MarkerInsideFrame = "Inside/Frame";
+inline const std::string MarkerInsideCount = "Inside/Frame/Count";
+inline const std::string MarkerRank = "Inside/Frame/Rank";
+inline const std::string MarkerName = "Inside/Name";
+inline const std::string MarkerOutside = "Outside";
+inline const std::string MarkerOutsideArrow = "Outside/Arrow";
+inline const std::string MarkerOutsideFrame = "Outside/Frame";
+inline const std::string MarkerOutsideCount = "Outside/Frame/Count";
+inline const std::string DangerArrowPrefab = "DangerArrow";
+inline const std::string DangerCircle = "Circle";
+inline const std::string DangerSign = "Circle/Sign";
+
 // Game-over panels, each set: paths under the panel, the layout's one top-level object.
 inline const std::string Dead = "Dead";
 inline const std::string DeathPopUp = "Dead/PopUp";
@@ -107,6 +123,8 @@ inline const std::string MapUnlockName = "MapUnlock/PopUp/Name";
 
 std::vector<Wired> Hud();
 std::vector<Wired> RankingRowParts();
+std::vector<Wired> MarkerParts();
+std::vector<Wired> DangerArrowParts();
 std::vector<Wired> GameOverPanel();
 std::vector<Wired> GameOverRowParts();
 std::vector<Wired> Home();

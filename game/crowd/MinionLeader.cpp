@@ -8,12 +8,49 @@
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
+#include "game/skins/Skin.h"
 #include "game/spawn/SpawnManager.h"
+#include "game/ui/UIArrowhead.h"
+#include "platform/indicators/OffScreenIndicator.h"
 #include "platform/physics/Rigidbody.h"
+
+namespace {
+// The gap between the screen's edge and an edge arrow, in marker units.
+constexpr float kEdgeMargin = 16;
+
+RectTransform* ChildRect(const Transform& parent, int index) {
+    return index < parent.childCount() ? parent.GetChild(index)->gameObject().GetComponent<RectTransform>()
+                                       : nullptr;
+}
+} // namespace
 
 void MinionLeader::Awake() {
     _owner = GetComponent<MinionBase>();
+    _offScreenIndicator = GetComponent<OffScreenIndicator>();
     SetRepulseShown(false);
+}
+
+void MinionLeader::LateUpdate() {
+    if (UIArrowhead* marker = Arrowhead.get())
+        marker->SetMinionCount(GetTeamSize());
+}
+
+void MinionLeader::SetArrowColor() {
+    UIArrowhead* marker = Arrowhead.get();
+    if (!marker)
+        return;
+    marker->SetColor(MinionManager::Get().Skins().GetSkinForTeam(_teamLeadID).UITextColor);
+    marker->SetPlayerName(_playerName);
+    marker->SetRankImage(_rank);
+    OffScreenIndicator* indicator = _offScreenIndicator.get();
+    if (!indicator)
+        return;
+    // The marker's first child shows over the leader, its second at the screen's edge.
+    const Transform& root = marker->transform();
+    indicator->SetImages(ChildRect(root, 0), ChildRect(root, 1));
+    if (const Image* arrow = marker->references.OutsideArrowImage.get())
+        indicator->SetPointer(arrow->GetComponent<RectTransform>());
+    indicator->edgeMargin = kEdgeMargin * marker->InitScale();
 }
 
 int MinionLeader::GetTeamSize() const {

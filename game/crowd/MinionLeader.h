@@ -8,7 +8,9 @@
 #include "platform/scene/Ref.h"
 
 class MinionBase;
+class OffScreenIndicator;
 class Rigidbody;
+class UIArrowhead;
 
 // What makes a unit a leader: its team, name and rank, the crown, the repulse zone that
 // exists while it has members, and its death, which frees its members and rewards the
@@ -26,6 +28,8 @@ public:
     static constexpr float RewardTextSize = 1.7f;
 
     EditorReferences references;
+    // The marker over the leader, made by the HUD and handed over by the spawner.
+    Ref<UIArrowhead> Arrowhead;
 
     TeamId GetTeamID() const { return _teamLeadID; }
     void SetTeamLeadID(TeamId teamID) { _teamLeadID = teamID; }
@@ -45,8 +49,9 @@ public:
     int Rank() const { return _rank; }
     void SetRank(int rank) { _rank = rank; }
 
-    // Prepares the marker over the leader; the markers are not built yet.
-    void SetArrowColor() {}
+    // Prepares the marker for the match: team colour, name, rank, and its two faces handed
+    // to the screen-edge indicator.
+    void SetArrowColor();
     void OnAddMinion(MinionBase& minion);
     void OnRemoveMinion(MinionBase& minion);
     void Dead(TeamId killerId);
@@ -55,10 +60,12 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     void SetRepulseShown(bool shown);
     Routine ResetRigidDrag(Ref<Rigidbody> rigid);
 
     Ref<MinionBase> _owner;
+    Ref<OffScreenIndicator> _offScreenIndicator;
     TeamId _teamLeadID = TeamId::Neutral;
     bool _isPlayer = false;
     Ref<GameObject> _crown;

@@ -16,6 +16,7 @@
 #include "platform/core/Quaternion.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/indicators/OffScreenIndicator.h"
 #include "platform/jobs/JobSystem.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/physics/Physics.h"
@@ -218,6 +219,13 @@ void MinionManager::ChangeLeaderSkin(TeamId teamID, const Skin& newSkin) {
     for (const auto& data : _minionsTeamDatas[static_cast<size_t>(teamID.slot())])
         if (MinionBase* unit = data->minion.get())
             unit->SetTeamID(teamID, newSkin);
+}
+
+void MinionManager::EnableOffscreenIndicator(bool enabled) {
+    for (const Ref<MinionLeader>& leader : _minionsTeamLeader)
+        if (MinionLeader* l = leader.get())
+            if (OffScreenIndicator* indicator = l->GetComponent<OffScreenIndicator>())
+                indicator->SetEnabled(enabled);
 }
 
 // ---- standings and match start ----

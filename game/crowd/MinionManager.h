@@ -87,8 +87,8 @@ public:
     std::vector<Ref<MinionLeader>> GetOrderedLeaderList() const;
     // Crowns this leader and uncrowns every other; none, or an unknown leader, uncrowns all.
     void SetCrown(const MinionLeader* leader);
-    // The leaders' screen-edge indicators are not built yet.
-    void EnableOffscreenIndicator(bool) {}
+    // Switches every leader's screen-edge indicator on or off.
+    void EnableOffscreenIndicator(bool enabled);
 
     // Cut-off detection: each team is checked about once a second from 5 s after the
     // match start. A check's result is applied at the frame after it was scheduled,

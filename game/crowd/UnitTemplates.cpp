@@ -16,6 +16,7 @@
 #include "platform/anim/MeshAnimator.h"
 #include "platform/core/Quaternion.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/indicators/OffScreenIndicator.h"
 #include "platform/pathfinding/PathSeeker.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -27,6 +28,8 @@ constexpr float kUnitRadius = 0.5f;
 constexpr float kLeaderRadius = 1.0f;
 constexpr float kTriggerRadius = 1.0f;
 constexpr float kRepulseRadius = 2.0f;
+// Above the crown, which rides just over the head.
+const Vector3 kMarkerOffset{0, 0, -4};
 // Above a leader's head (heights grow toward -z).
 const Vector3 kCrownOffset{0, 0, -2.8f};
 constexpr int kCrownPoints = 5;
@@ -83,6 +86,8 @@ Prefab UnitTemplates::Leader(std::shared_ptr<Material> bodyMaterial) {
                 unit->AddComponent<Player>()->SetEnabled(false);
                 // And the bot controller on the bots' leaders only.
                 unit->AddComponent<IA>()->SetEnabled(false);
+                // The marker's badge floats over the head.
+                unit->AddComponent<OffScreenIndicator>()->worldOffset = kMarkerOffset;
                 return unit;
             }};
 }

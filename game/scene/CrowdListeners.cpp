@@ -21,6 +21,8 @@ void CrowdListeners::ConnectHud(MinionManager& minions, UIManager& ui) {
     events.LeaderKilled.Connect(ui, [&ui](TeamId team, TeamId killer) {
         if (killer == TeamId::Player)
             ui.ShowKill(team);
+        // A dead leader's marker is only hidden: its team keeps its place to the end.
+        ui.SetArrow(team, false);
     });
 }
 

@@ -40,6 +40,7 @@
 #include "game/spawn/ObjectPool.h"
 #include "game/spawn/PoolManager.h"
 #include "game/spawn/SpawnManager.h"
+#include "game/ui/HudScreenBuilder.h"
 #include "game/ui/InGameFeedbackTemplate.h"
 #include "game/ui/InGameScreens.h"
 #include "game/ui/MapScreenBuilder.h"
@@ -198,6 +199,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     BuildRanks(content.ranks);
     auto* ui = Controller<UIManager>("UIManager");
     BuildInGameScreens(*screens.GameCanvas, layouts, *ui);
+    HudScreenBuilder::BuildMarkers(*screens.OffscreenIndicatorCanvas, layouts.hud, *ui);
     AdjustForTallScreens(*rig, *ui);
     BuildPools();
     Controller<PublisherSdkPump>("PublisherSdkPump");

@@ -14,6 +14,7 @@
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
 #include "game/skins/InventoryManager.h"
+#include "game/ui/UIArrowhead.h"
 #include "game/ui/UIManager.h"
 #include "platform/core/Console.h"
 #include "platform/core/Random.h"
@@ -154,6 +155,8 @@ void SpawnManager::SpawnLeader(int index, int rank, Transform* content) {
     } else {
         leader.SetPlayerName(minions.GetNameForTeam(team));
     }
+    if (UIManager* ui = UIManager::Find())
+        leader.Arrowhead = ui->AddArrowhead(team);
     if (references.CrownTemplate) {
         GameObject* crown = Object::Instantiate(references.CrownTemplate, object->transform().position(),
                                                 Quaternion::identity(), content);

@@ -3,7 +3,10 @@
 #include "game/content/UiLayoutPaths.h"
 #include "game/presentation/CameraCanvasScaler.h"
 #include "game/ui/HudWidgetBuilder.h"
+#include "game/ui/UIArrowhead.h"
+#include "game/ui/UIDangerArrow.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UiSprites.h"
 #include "game/ui/UiTreeBuilder.h"
 #include "platform/ui/Canvas.h"
 
@@ -23,6 +26,43 @@ UIRealTimeRankingElement& WireRow(const Transform& from, const std::string& path
     element->scoreText = &Get<Text>(t, P::RowScore);
     return *element;
 }
+
+void NoButtons(Button&, const std::string&) {}
+
+Prefab MarkerTemplate(const UiLayout::Node& node) {
+    return {node.name, [node] {
+                GameObject& root = UiTreeBuilder::BuildObject(node, NoButtons);
+                const Transform& t = root.transform();
+                auto* marker = root.AddComponent<UIArrowhead>();
+                UIArrowhead::EditorReferences& r = marker->references;
+                r.RectRoot = root.GetComponent<RectTransform>();
+                r.InsideScreenObject = &Find(t, P::MarkerInside);
+                r.InsideMinionCount = &Get<Text>(t, P::MarkerInsideCount);
+                r.InsideNameText = &Get<Text>(t, P::MarkerName);
+                r.InsideArrowImage = &Get<Image>(t, P::MarkerInsidePointer);
+                r.InsideCountBackground = &Get<Image>(t, P::MarkerInsideFrame);
+                r.RankImage = &Get<Image>(t, P::MarkerRank);
+                r.OutsideScreenObject = &Find(t, P::MarkerOutside);
+                r.OutsideMinionCount = &Get<Text>(t, P::MarkerOutsideCount);
+                r.OutsideArrowImage = &Get<Image>(t, P::MarkerOutsideArrow);
+                r.OutsideCountBackground = &Get<Image>(t, P::MarkerOutsideFrame);
+                // One digit sits in a disc, more stretch it into a pill.
+                r.SingleDigitSprite = UiSprites::Get("round");
+                r.DoubleDigitSprite = r.TripleDigitSprite = r.QuadrupleDigitSprite = UiSprites::Get("pill");
+                return &root;
+            }};
+}
+
+Prefab DangerArrowTemplate(const UiLayout::Node& node) {
+    return {node.name, [node] {
+                GameObject& root = UiTreeBuilder::BuildObject(node, NoButtons);
+                const Transform& t = root.transform();
+                auto* arrow = root.AddComponent<UIDangerArrow>();
+                arrow->references = {root.GetComponent<RectTransform>(), &Find(t, P::DangerCircle),
+                                     &Find(t, P::DangerSign)};
+                return &root;
+            }};
+}
 } // namespace
 
 namespace HudScreenBuilder {
@@ -35,7 +75,7 @@ void Build(GameObject& gameCanvas, const UiLayout& layout, UIManager& ui) {
     scaler->screenMatchMode = layout.scaler.mode;
     scaler->matchWidthOrHeight = layout.scaler.matchWidthOrHeight;
     scaler->landscapeReferenceResolution = layout.scaler.landscapeReference;
-    UiTreeBuilder::Build(layout.root, gameCanvas.transform(), [](Button&, const std::string&) {});
+    UiTreeBuilder::Build(layout.root, gameCanvas.transform(), NoButtons);
 
     const Transform& root = gameCanvas.transform();
     UIManager::EditorReferences& r = ui.references;
@@ -51,10 +91,21 @@ void Build(GameObject& gameCanvas, const UiLayout& layout, UIManager& ui) {
     r.SkinPopUpCanvas = &Get<Canvas>(root, P::SkinPopUpCanvas);
     r.SkinPopUp = &Get<RectTransform>(root, P::SkinPopUp);
     r.SkinImage = &Get<Image>(root, P::SkinImage);
+    r.DangerArrowTemplate = DangerArrowTemplate(layout.prefabs.at(P::DangerArrowPrefab));
 
     // The pop-ups are drawn over the rest of the HUD.
     Transform& game = r.Game->transform();
     r.TimerFeedback = &HudWidgetBuilder::BuildTimerFeedback(game);
     r.KillNotification = &HudWidgetBuilder::BuildKillNotification(game, r.TimerFeedback.get());
+}
+
+void BuildMarkers(GameObject& indicatorCanvas, const UiLayout& layout, UIManager& ui) {
+    auto* canvas = indicatorCanvas.AddComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->cameraViewport = Rect{0, 0, 1, 1};
+    canvas->sortingOrder = -1;
+    indicatorCanvas.AddComponent<RectTransform>();
+    ui.references.CanvasOffscreenIndicator = canvas;
+    ui.references.ArrowheadTemplate = MarkerTemplate(layout.prefabs.at(P::MarkerPrefab));
 }
 } // namespace HudScreenBuilder

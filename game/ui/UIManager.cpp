@@ -11,7 +11,10 @@
 #include "game/skins/InventoryManager.h"
 #include "game/spawn/PoolManager.h"
 #include "game/ui/InGameFeedback.h"
+#include "game/ui/UIArrowhead.h"
+#include "game/ui/UIDangerArrow.h"
 #include "game/ui/UIUtils.h"
+#include "platform/core/Console.h"
 #include "platform/core/Format.h"
 #include "platform/graphics/Camera.h"
 #include "platform/localisation/LocalizationManager.h"
@@ -260,6 +263,44 @@ void UIManager::UnlockPopUpComplete() {
     }
     _isUnlockingSkin = false;
     references.SkinPopUpCanvas->SetEnabled(false);
+}
+
+// ---- leader markers ----
+
+UIArrowhead* UIManager::AddArrowhead(TeamId teamID) {
+    ::Canvas* canvas = references.CanvasOffscreenIndicator.get();
+    if (!canvas || !references.ArrowheadTemplate)
+        return nullptr;
+    if (_arrowsList.count(teamID)) {
+        Console::Error("a second marker for team " + std::to_string(teamID.id()));
+        return nullptr;
+    }
+    GameObject* marker = Object::Instantiate(references.ArrowheadTemplate, Vector3::zero(),
+                                             Quaternion::identity(), &canvas->transform());
+    marker->transform().SetAsFirstSibling();
+    _arrowsList.emplace(teamID, marker);
+    return marker->GetComponent<UIArrowhead>();
+}
+
+void UIManager::SetArrow(TeamId teamID, bool active) {
+    const auto found = _arrowsList.find(teamID);
+    if (found == _arrowsList.end())
+        return;
+    if (GameObject* marker = found->second.get())
+        marker->SetActive(active);
+}
+
+void UIManager::PopDangerArrow(const Vector3& pos) {
+    ::Canvas* canvas = references.Canvas.get();
+    if (!canvas || !references.DangerArrowTemplate)
+        return;
+    GameObject* arrow = Object::Instantiate(references.DangerArrowTemplate, Vector3::zero(),
+                                            Quaternion::identity(), &canvas->transform());
+    arrow->transform().SetAsFirstSibling();
+    if (UIDangerArrow* danger = arrow->GetComponent<UIDangerArrow>()) {
+        danger->SetWorldPosition(pos);
+        danger->Bump();
+    }
 }
 
 std::vector<Ref<MinionLeader>> UIManager::FinalOrder() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/core/Color.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Prefab.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSingleton.h"
 #include "platform/ui/Button.h"
@@ -21,6 +23,7 @@
 
 class MinionBase;
 class MinionLeader;
+class UIArrowhead;
 
 // The heads-up display of a match: live ranking and crown, clock, kill counter, floating
 // texts, tutorial hint and the skin banner; then the game-over screens, which hand the
@@ -65,6 +68,11 @@ public:
         Ref<::Canvas> SkinPopUpCanvas;
         GameOverPanels gameOver;
         GameOverPanels gameOverGetReward;
+        // Leader markers: the template's root carries a UIArrowhead.
+        Prefab ArrowheadTemplate;
+        Ref<::Canvas> CanvasOffscreenIndicator;
+        // The warning arrow: its root carries a UIDangerArrow.
+        Prefab DangerArrowTemplate;
     };
 
     EditorReferences references;
@@ -83,6 +91,11 @@ public:
     void ShowSkinUnlock(const Skin& skin);
     void ShowUnlockPopUp(const Skin& skin);
     void UnlockPopUpComplete();
+
+    // A team's marker, drawn beneath those made before it; once per team and scene.
+    UIArrowhead* AddArrowhead(TeamId teamID);
+    void SetArrow(TeamId teamID, bool active);
+    void PopDangerArrow(const Vector3& pos);
 
     // The player's finishing place (1 is first); 0 when it cannot be told.
     int GameOver(bool dead);
@@ -109,6 +122,7 @@ private:
     // The EndGameFS buttons: the result counts once, as the match ended.
     void ProcessResult(bool dead);
 
+    std::map<TeamId, Ref<GameObject>> _arrowsList;
     Ref<Button> _gameOverButton;
     int kill = 0;
     std::vector<Skin> _skinWaitList;

@@ -84,6 +84,16 @@ float Hand(float x, float y) {
     return Union(Union(finger, palm), thumb);
 }
 
+// A badge's pointer, its tip at the bottom, toward the leader below it.
+float Pointer(float x, float y) {
+    return Triangle(x, y, 4, 4, 60, 4, 32, 44);
+}
+
+// The screen-edge arrow: a round head with its point upward, turned toward its leader.
+float EdgeArrow(float x, float y) {
+    return Union(Circle(x, y, 64, 66, 40), Triangle(x, y, 96, 44, 32, 44, 64, 2));
+}
+
 // Twelve wedges from the middle: the shine behind something just won.
 float Rays(float x, float y) {
     const float dx = x - 64, dy = y - 64;
@@ -221,6 +231,8 @@ const std::map<std::string, Picture>& Pictures() {
             {"hand", {64, 64, Hand}},
             {"rays", {128, 128, Rays}},
             {"spinner", {64, 64, Spinner}},
+            {"pointer", {64, 48, Pointer}},
+            {"edgearrow", {128, 128, EdgeArrow}},
             {"gear", {64, 64, Gear}},
             {"lock", {64, 64, Lock}},
             {"arrow", {64, 64, Arrow}},

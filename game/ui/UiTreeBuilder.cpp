@@ -53,8 +53,8 @@ void AddLandscapeShape(GameObject& object, const UiLayout::Node& node) {
         shapes->portrait.position = node.position;
 }
 
-void BuildNode(const UiLayout::Node& node, Transform& parent, const UiTreeBuilder::WireButton& wire) {
-    GameObject* object = GameObject::Create(node.name, &parent);
+GameObject& BuildNode(const UiLayout::Node& node, Transform* parent, const UiTreeBuilder::WireButton& wire) {
+    GameObject* object = GameObject::Create(node.name, parent);
     auto* rect = object->AddComponent<RectTransform>();
     rect->SetAnchorMin(node.anchorMin);
     rect->SetAnchorMax(node.anchorMax);
@@ -84,16 +84,21 @@ void BuildNode(const UiLayout::Node& node, Transform& parent, const UiTreeBuilde
     if (isButton)
         wire(*object->AddComponent<Button>(), node.button);
     for (const UiLayout::Node& child : node.children)
-        BuildNode(child, object->transform(), wire);
+        BuildNode(child, &object->transform(), wire);
     // Last, so that the children were built while their parent was awake.
     object->SetActive(node.active);
+    return *object;
 }
 } // namespace
 
 namespace UiTreeBuilder {
 void Build(const UiLayout::Node& root, Transform& parent, const WireButton& wire) {
     for (const UiLayout::Node& node : root.children)
-        BuildNode(node, parent, wire);
+        BuildNode(node, &parent, wire);
+}
+
+GameObject& BuildObject(const UiLayout::Node& node, const WireButton& wire) {
+    return BuildNode(node, nullptr, wire);
 }
 
 GameObject& Find(const Transform& from, const std::string& path) {

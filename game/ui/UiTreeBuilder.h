@@ -17,6 +17,8 @@ using WireButton = std::function<void(Button& button, const std::string& callbac
 
 // Builds the children of `root` under `parent`, in order.
 void Build(const UiLayout::Node& root, Transform& parent, const WireButton& wire);
+// Builds one object tree, at the root of the scene (a prefab's copy).
+GameObject& BuildObject(const UiLayout::Node& node, const WireButton& wire);
 // The object at "A/B/C" below `from`. The loader has checked that the layout holds it;
 // a missing one is a programming error and throws std::logic_error.
 GameObject& Find(const Transform& from, const std::string& path);

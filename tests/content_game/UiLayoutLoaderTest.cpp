@@ -157,6 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "wider than tall"},
         BadCase{"UnknownScalerMode", [](json& d) { d["scaler"]["mode"] = "Stretch"; }, "Stretch"},
         BadCase{"NoPhoneSystemThree", [](json& d) { Clock(d)["platform"] = 3; }, "platform"},
+        BadCase{"NoMarkerPrefab", [](json& d) { d["prefabs"].erase("Marker"); }, "no prefab \"Marker\""},
+        BadCase{"MarkerWithoutItsEdgeCount",
+                [](json& d) {
+                    d["prefabs"]["Marker"]["children"][1]["children"][1]["children"][0].erase("label");
+                },
+                "\"Outside/Frame/Count\" needs a label"},
+        BadCase{"UnknownPrefab", [](json& d) { d["prefabs"]["Balloon"] = d["prefabs"]["DangerArrow"]; },
+                "\"Balloon\" is not a prefab"},
         BadCase{
             "SelfUsingTemplate",
             [](json& d) {

@@ -55,7 +55,7 @@ class OffScreenIndicatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Screen::SetResolution(621, 1104);
-        GameObject::Create("Main Camera")->AddComponent<Camera>()->gameObject().SetTag("MainCamera");
+        GameObject::Create("Main Camera")->AddComponent<Camera>()->gameObject().SetTag(Tag::MainCamera);
         GameObject* canvasObject = GameObject::Create("Canvas");
         canvasObject->AddComponent<RectTransform>();
         canvasObject->AddComponent<Canvas>();

@@ -26,11 +26,13 @@
 #include "game/spawn/PoolManager.h"
 #include "game/spawn/SpawnManager.h"
 #include "game/ui/InGameFeedback.h"
+#include "game/ui/UIArrowhead.h"
 #include "game/ui/UIManager.h"
 #include "platform/content/BundleService.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/indicators/OffScreenIndicator.h"
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
@@ -244,6 +246,34 @@ TEST_F(GameSceneTest, EveryLoadConnectsTheCrowdsEventsToTheDisplayCameraAndCount
                                       events.KillBooked.ListenerCount(), events.PlayerAlone.ListenerCount()})
             EXPECT_EQ(counters, 1u) << "the counters";
     }
+}
+
+TEST_F(GameSceneTest, EveryLeaderGetsItsMarkerShownFromTheMatchStartUntilItsEnd) {
+    engine.LoadSceneNow(0);
+    Frames(30);
+    GameManager& game = GameManager::Get();
+    const MinionManager& minions = MinionManager::Get();
+    const Canvas* markers = UIManager::Get().references.CanvasOffscreenIndicator.get();
+    ASSERT_NE(markers, nullptr);
+    EXPECT_FALSE(markers->gameObject().activeInHierarchy());
+    game.GameStart();
+    Frames(2);
+    EXPECT_TRUE(markers->gameObject().activeInHierarchy());
+    for (int team = 1; team <= minions.GetNbTeam(); ++team) {
+        const UIArrowhead* marker = minions.GetLeader(TeamId{team})->Arrowhead.get();
+        ASSERT_NE(marker, nullptr) << team;
+        EXPECT_EQ(marker->references.OutsideMinionCount->text(),
+                  std::to_string(minions.GetTeamSize(TeamId{team}) + 1));
+        const bool inside = marker->references.InsideScreenObject->activeSelf();
+        EXPECT_NE(inside, marker->references.OutsideScreenObject->activeSelf()) << "one face at a time";
+    }
+    EXPECT_EQ(minions.GetLeader(TeamId::Player)->Arrowhead->references.InsideNameText->text(),
+              minions.GetLeader(TeamId::Player)->PlayerName());
+    EXPECT_TRUE(minions.GetLeader(TeamId::Player)->Arrowhead->references.InsideScreenObject->activeSelf())
+        << "the camera follows the player";
+    game.GameOver(false);
+    EXPECT_FALSE(markers->gameObject().activeInHierarchy());
+    EXPECT_FALSE(minions.GetLeader(TeamId{2})->GetComponent<OffScreenIndicator>()->enabled());
 }
 
 // A run from a fresh engine and physics world, as a seeded program run starts.

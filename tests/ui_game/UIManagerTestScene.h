@@ -7,6 +7,7 @@
 #include "game/actors/Player.h"
 #include "game/content/UiLayoutLoader.h"
 #include "game/crowd/MinionLeader.h"
+#include "game/ui/HudScreenBuilder.h"
 #include "game/ui/InGameScreens.h"
 #include "game/ui/UIManager.h"
 #include "platform/input/Handheld.h"
@@ -43,6 +44,7 @@ protected:
         game->SetEndGameFS(endGameFS);
         auto* ui = GameObject::Create("UIManager")->AddComponent<UIManager>();
         BuildInGameScreens(*game->references.GameCanvas, Layouts(), *ui);
+        HudScreenBuilder::BuildMarkers(*GameObject::Create("OffscreenIndicatorCanvas"), Layouts().hud, *ui);
         return ui;
     }
 
