@@ -15,7 +15,7 @@ constexpr float kSingleDigitWidth = 113.85f;
 constexpr float kDoubleDigitWidth = 144.9f;
 constexpr float kTripleDigitWidth = 182.85f;
 constexpr float kQuadrupleDigitWidth = 220.8f;
-// Markers are drawn at full size on a 1920-pixel-tall screen, for crowds of 1000 and more.
+// Markers are drawn at full size on a screen 1920 pixels long, for crowds of 1000 and more.
 constexpr float kReferenceScreenHeight = 1920;
 constexpr float kFullSizeCrowd = 1000;
 
@@ -41,8 +41,12 @@ void SetCountFrame(Image* background, const std::shared_ptr<const Sprite>& sprit
 }
 } // namespace
 
+// The screen's long side: a window turned on its side keeps its markers' size.
+// A marker made under a hidden canvas wakes when the canvas shows, after the leader has
+// already set its count: the next count rescales it.
 void UIArrowhead::Awake() {
-    _initScale = static_cast<float>(Screen::height) / kReferenceScreenHeight;
+    _initScale = static_cast<float>(std::max(Screen::width, Screen::height)) / kReferenceScreenHeight;
+    _shownCount = -1;
 }
 
 void UIArrowhead::SetPlayerName(const std::string& n) {

@@ -29,6 +29,20 @@ void MoveTo(RectTransform& face, const Vector2& pixel) {
     const Vector2 reference{area.x + area.width * anchor.x, area.y + area.height * anchor.y};
     face.SetAnchoredPosition(local - reference);
 }
+
+// The safe area, within the face's parent's rectangle when it has one.
+Rect EdgeArea(const RectTransform& face) {
+    const Rect safe = Screen::safeArea;
+    const Transform* parentTransform = face.transform().parent();
+    const RectTransform* parent =
+        parentTransform ? parentTransform->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!parent)
+        return safe;
+    const Rect area = parent->screenRect();
+    const float xMin = std::max(safe.xMin(), area.xMin()), yMin = std::max(safe.yMin(), area.yMin());
+    return Rect::MinMax(xMin, yMin, std::max(xMin, std::min(safe.xMax(), area.xMax())),
+                        std::max(yMin, std::min(safe.yMax(), area.yMax())));
+}
 } // namespace
 
 void OffScreenIndicator::SetImages(RectTransform* onScreen, RectTransform* offScreen) {
@@ -49,10 +63,12 @@ void OffScreenIndicator::LateUpdate() {
         return;
     const Vector3 viewport = camera->WorldToViewportPoint(transform().position() + worldOffset);
     const Vector2 screen{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
-    // The edge image stays whole on screen, whatever its size.
+    // The edge image stays whole on screen, whatever its size, and within its parent's
+    // rectangle (which a layout may keep clear of a banner).
     const Rect bounds = outside->screenRect();
     const float margin = edgeMargin * canvas->scaleFactor() + std::max(bounds.width, bounds.height) * 0.5f;
-    const IndicatorPlacement placement = IndicatorPlacement::For(viewport, screen, Screen::safeArea, margin);
+    const IndicatorPlacement placement =
+        IndicatorPlacement::For(viewport, screen, EdgeArea(*outside), margin);
     _onScreen = placement.onScreen;
     SetShown(*inside, _onScreen);
     SetShown(*outside, !_onScreen);

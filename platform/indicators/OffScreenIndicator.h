@@ -7,7 +7,8 @@ class RectTransform;
 
 // Sits on a tracked object and keeps its two interface images placed for the main camera:
 // the on-screen image over the object while it is in view, else the edge image on the
-// border of the screen's safe area toward it, its pointer turned at the object. Both images
+// border of the screen's safe area (and of the image's parent rectangle) toward it, its
+// pointer turned at the object. Both images
 // live in a canvas; the margin is in that canvas's units, so it follows the canvas scaler.
 class OffScreenIndicator final : public Component {
 public:

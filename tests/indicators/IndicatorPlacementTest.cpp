@@ -117,11 +117,15 @@ TEST_F(OffScreenIndicatorTest, ShowsOneFaceOverTheTargetOrAtTheEdgeInCanvasUnits
     EXPECT_NEAR(outside->transform().localEulerAngles().z, 0, 0.01f);
 }
 
-TEST_F(OffScreenIndicatorTest, KeepsTheEdgeFaceInsideTheSafeArea) {
+TEST_F(OffScreenIndicatorTest, KeepsTheEdgeFaceInsideTheSafeAreaAndItsParentsRectangle) {
     Screen::safeArea = {0, 80, 621, 1104 - 160};
     const Vector2 above = PlacedAt({0, 100, 10});
     EXPECT_NEAR(above.y, 1104 - 80 - 10 - 25, 0.01f);
     EXPECT_NEAR(above.x, 310.5f, 0.01f);
+    // A banner's 300 units (150 pixels) kept clear at the bottom, beyond the safe area's 80.
+    outside->transform().parent()->gameObject().GetComponent<RectTransform>()->SetOffsetMin({0, 300});
+    const Vector2 below = PlacedAt({0, -100, 10});
+    EXPECT_NEAR(below.y, 150 + 10 + 25, 0.01f);
 }
 
 } // namespace

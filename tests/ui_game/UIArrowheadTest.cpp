@@ -34,6 +34,7 @@ TEST_F(UIArrowheadTest, CountsTheLeaderInAFrameAsWideAsItsDigits) {
                           {4000, "4001", 220.8f}};
     UIArrowhead& marker = Marker(1);
     const UIArrowhead::EditorReferences& r = marker.references;
+    const float height = r.InsideCountBackground->GetComponent<RectTransform>()->sizeDelta().y;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         marker.SetMinionCount(c.followers);
@@ -49,7 +50,7 @@ TEST_F(UIArrowheadTest, CountsTheLeaderInAFrameAsWideAsItsDigits) {
         EXPECT_FLOAT_EQ(Width(r.InsideCountBackground), c.width);
         EXPECT_FLOAT_EQ(Width(r.OutsideCountBackground), c.width);
         // Heights are the layout's own.
-        EXPECT_FLOAT_EQ(r.InsideCountBackground->GetComponent<RectTransform>()->sizeDelta().y, 100);
+        EXPECT_FLOAT_EQ(r.InsideCountBackground->GetComponent<RectTransform>()->sizeDelta().y, height);
     }
 }
 
@@ -67,11 +68,24 @@ TEST_F(UIArrowheadTest, GrowsWithTheCrowdToFullSizeAtAThousandScaledToTheScreenH
         EXPECT_FLOAT_EQ(Scale(r.InsideScreenObject), c.scale) << c.followers;
         EXPECT_FLOAT_EQ(Scale(r.OutsideScreenObject), c.scale) << c.followers;
     }
-    // On the reference phone's 2208 pixels the marker is 1.15 times larger.
+    // On the reference phone's 2208 pixels the marker is 1.15 times larger; a window on its
+    // side keeps the size of its long side.
     Screen::SetResolution(1242, 2208);
     UIArrowhead& tall = Marker(2);
     tall.SetMinionCount(0);
     EXPECT_FLOAT_EQ(Scale(tall.references.InsideScreenObject), 1.15f * 0.5005f);
+    Screen::SetResolution(1920, 1080);
+    EXPECT_FLOAT_EQ(Marker(3).InitScale(), 1);
+}
+
+TEST_F(UIArrowheadTest, AMarkerMadeUnderAHiddenCanvasScalesItselfOnceTheCanvasShows) {
+    GameObject& canvas = Refs().CanvasOffscreenIndicator->gameObject();
+    canvas.SetActive(false);
+    UIArrowhead& marker = Marker(1);
+    marker.SetMinionCount(0);
+    canvas.SetActive(true);
+    marker.SetMinionCount(0);
+    EXPECT_FLOAT_EQ(Scale(marker.references.OutsideScreenObject), 1.15f * 0.5005f);
 }
 
 TEST_F(UIArrowheadTest, NamesInTeamColourLargerInChineseAndHiddenWithThePseudos) {
