@@ -301,6 +301,14 @@ UiLayout ReadHudLayout(const ContentValue& root) {
     return layout;
 }
 
+UiLayout ReadSettingsLayout(const ContentValue& root) {
+    root.AllowOnly({"templates", "objects"});
+    UiLayout layout;
+    layout.root = ReadRoot(root["objects"], ReadTemplates(root));
+    Require(root["objects"], layout.root, UiLayoutPaths::SettingsParts());
+    return layout;
+}
+
 UiLayout ReadGameOverLayout(const ContentValue& root, const std::string& set) {
     root.AllowOnly({"templates", "normal", "getReward"});
     UiLayout layout;
@@ -337,7 +345,8 @@ UiLayouts LoadUiLayouts(const std::string& contentDir) {
         LoadFile(Path(contentDir, "hud.json"), ReadHudLayout),
         LoadFile(gameOver, [](const ContentValue& root) { return ReadGameOverLayout(root, "normal"); }),
         LoadFile(gameOver, [](const ContentValue& root) { return ReadGameOverLayout(root, "getReward"); }),
-        LoadFile(Path(contentDir, "home.json"), ReadHomeLayout)};
+        LoadFile(Path(contentDir, "home.json"), ReadHomeLayout),
+        LoadFile(Path(contentDir, "settings.json"), ReadSettingsLayout)};
 }
 
 std::vector<std::string> CheckUiLayouts(const std::string& contentDir) {
@@ -354,5 +363,6 @@ std::vector<std::string> CheckUiLayouts(const std::string& contentDir) {
         check(Path(contentDir, "gameover.json"),
               [set](const ContentValue& root) { return ReadGameOverLayout(root, set); });
     check(Path(contentDir, "home.json"), ReadHomeLayout);
+    check(Path(contentDir, "settings.json"), ReadSettingsLayout);
     return problems;
 }

@@ -5,10 +5,25 @@
 
 namespace UiLayoutPaths {
 namespace {
-constexpr std::array Callbacks{"QUIT",          "FS_TIMER",     "FS_DEAD",         "FS_CONTINUE",
-                               "DOUBLE_XP",     "PLAY",         "NEXT_SKIN",       "PREVIOUS_SKIN",
-                               "SKINS",         "MAPS",         "SETTINGS",        "PRIVACY",
-                               "RV_ADDITIONAL", "HIDE_RANK_UP", "UNLOCK_COMPLETE", "MAP_UNLOCK_COMPLETE"};
+constexpr std::array Callbacks{"QUIT",
+                               "FS_TIMER",
+                               "FS_DEAD",
+                               "FS_CONTINUE",
+                               "DOUBLE_XP",
+                               "PLAY",
+                               "NEXT_SKIN",
+                               "PREVIOUS_SKIN",
+                               "SKINS",
+                               "MAPS",
+                               "SETTINGS",
+                               "PRIVACY",
+                               "RV_ADDITIONAL",
+                               "HIDE_RANK_UP",
+                               "UNLOCK_COMPLETE",
+                               "MAP_UNLOCK_COMPLETE",
+                               "SETTINGS_CLOSE",
+                               "SETTINGS_VIBRATION",
+                               "SETTINGS_POLICY"};
 } // namespace
 
 std::vector<Wired> Hud() {
@@ -45,6 +60,15 @@ std::vector<Wired> MarkerParts() {
 
 std::vector<Wired> DangerArrowParts() {
     return {{DangerCircle}, {DangerSign}};
+}
+
+std::vector<Wired> SettingsParts() {
+    return {{SettingsPanel},
+            {SettingsPopup},
+            {SettingsClose},
+            {VibrationOn, Need::Image},
+            {VibrationOff, Need::Image},
+            {VibrationText, Need::Label}};
 }
 
 std::vector<Wired> GameOverPanel() {

@@ -46,6 +46,14 @@ inline const std::string DangerArrowPrefab = "DangerArrow";
 inline const std::string DangerCircle = "Circle";
 inline const std::string DangerSign = "Circle/Sign";
 
+// The settings panel, opened from the home screen's button.
+inline const std::string SettingsPanel = "SettingsPanel";
+inline const std::string SettingsPopup = "SettingsPanel/Popup";
+inline const std::string SettingsClose = "SettingsPanel/Popup/Panel/Close";
+inline const std::string VibrationOn = "SettingsPanel/Popup/Panel/Vibration/On";
+inline const std::string VibrationOff = "SettingsPanel/Popup/Panel/Vibration/Off";
+inline const std::string VibrationText = "SettingsPanel/Popup/Panel/Vibration/Text";
+
 // Game-over panels, each set: paths under the panel, the layout's one top-level object.
 inline const std::string Dead = "Dead";
 inline const std::string DeathPopUp = "Dead/PopUp";
@@ -125,6 +133,7 @@ std::vector<Wired> Hud();
 std::vector<Wired> RankingRowParts();
 std::vector<Wired> MarkerParts();
 std::vector<Wired> DangerArrowParts();
+std::vector<Wired> SettingsParts();
 std::vector<Wired> GameOverPanel();
 std::vector<Wired> GameOverRowParts();
 std::vector<Wired> Home();

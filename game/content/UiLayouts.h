@@ -2,10 +2,11 @@
 #include "game/content/UiLayout.h"
 
 // Every screen layout the game scene builds: the HUD, both sets of game-over panels and
-// the home screen.
+// the home screen and the settings panel.
 struct UiLayouts {
     UiLayout hud;
     UiLayout gameOver;
     UiLayout gameOverGetReward;
     UiLayout home;
+    UiLayout settings;
 };

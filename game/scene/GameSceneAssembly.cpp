@@ -45,7 +45,9 @@
 #include "game/ui/InGameScreens.h"
 #include "game/ui/MapScreenBuilder.h"
 #include "game/ui/MapUIManager.h"
+#include "game/ui/SettingsScreenBuilder.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UISettings.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentFile.h"
 #include "platform/graphics/Camera.h"
@@ -180,6 +182,11 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     auto* home = Controller<HomeManager>("HomeManager");
     home->SetAccessCode(content.devtools.accessCode);
     const GameManager::EditorReferences screens = BuildScreens(layouts, *home);
+    UISettings& settings = SettingsScreenBuilder::Build(*screens.HomeCanvas, layouts.settings);
+    home->hooks.OpenSettings = [panel = Ref<UISettings>(&settings)] {
+        if (UISettings* shown = panel.get())
+            shown->TriggerSettings();
+    };
     auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>(content.tuning.parameters);
     game->references = screens;
     // A catalogue with maps beyond the built-in one lets the player choose among them.

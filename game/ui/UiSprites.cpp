@@ -94,6 +94,30 @@ float EdgeArrow(float x, float y) {
     return Union(Circle(x, y, 64, 66, 40), Triangle(x, y, 96, 44, 32, 44, 64, 2));
 }
 
+// A phone shaking: its body with a wave either side.
+float Phone(float x, float y) {
+    return Cut(RoundBox(x, y, 32, 32, 12, 22, 4), RoundBox(x, y, 32, 30, 8, 15, 1));
+}
+
+float Vibrate(float x, float y) {
+    float shape = Phone(x, y);
+    for (const float side : {-1.0f, 1.0f})
+        shape = Union(shape, RoundBox(x, y, 32 + side * 19, 32, 1.5f, 10, 1.5f));
+    for (const float side : {-1.0f, 1.0f})
+        shape = Union(shape, RoundBox(x, y, 32 + side * 25, 32, 1.5f, 6, 1.5f));
+    return shape;
+}
+
+// The phone still, struck through.
+float VibrateOff(float x, float y) {
+    const float ex = 40, ey = -44; // the stroke, corner to corner
+    const float along = ((x - 12) * ex + (y - 54) * ey) / std::hypot(ex, ey);
+    const float across = std::abs((x - 12) * ey - (y - 54) * ex) / std::hypot(ex, ey);
+    const float stroke = std::max(across - 2.5f, std::max(-along, along - std::hypot(ex, ey)));
+    return Union(Cut(Phone(x, y), std::max(across - 5.5f, std::max(-along, along - std::hypot(ex, ey)))),
+                 stroke);
+}
+
 // Twelve wedges from the middle: the shine behind something just won.
 float Rays(float x, float y) {
     const float dx = x - 64, dy = y - 64;
@@ -233,6 +257,8 @@ const std::map<std::string, Picture>& Pictures() {
             {"spinner", {64, 64, Spinner}},
             {"pointer", {64, 48, Pointer}},
             {"edgearrow", {128, 128, EdgeArrow}},
+            {"vibrate", {64, 64, Vibrate}},
+            {"vibrateoff", {64, 64, VibrateOff}},
             {"gear", {64, 64, Gear}},
             {"lock", {64, 64, Lock}},
             {"arrow", {64, 64, Arrow}},

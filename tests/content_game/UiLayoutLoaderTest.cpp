@@ -173,6 +173,27 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "nested too deep"}));
 
+TEST(UiLayoutLoaderTest, TheSettingsPanelNeedsItsSwitchsTwoIconsAndLabel) {
+    const auto read = [](const json& data) {
+        const ContentFile file = ContentFile::Parse(data.dump(), "ui/settings.json");
+        return ReadSettingsLayout(file.Root());
+    };
+    json data = Shipped("settings.json");
+    EXPECT_NO_THROW(read(data));
+    json& vibration = data["objects"][0]["children"][0]["children"][1]["children"][2];
+    ASSERT_EQ(vibration["name"], "Vibration");
+    vibration["children"][1].erase("image");
+    try {
+        read(data);
+        FAIL() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_NE(
+            std::string(error.what()).find("\"SettingsPanel/Popup/Panel/Vibration/Off\" needs an image"),
+            std::string::npos)
+            << error.what();
+    }
+}
+
 TEST(UiLayoutLoaderTest, GameOverPanelsMustBeOneObjectAndTheNormalOneAButton) {
     json data = Shipped("gameover.json");
     data["normal"][0].erase("button");
@@ -186,10 +207,11 @@ TEST(UiLayoutLoaderTest, GameOverPanelsMustBeOneObjectAndTheNormalOneAButton) {
 
 TEST(UiLayoutLoaderTest, MissingFileIsOneLineNamingIt) {
     const auto problems = CheckUiLayouts("/nonexistent-content");
-    ASSERT_EQ(problems.size(), 4u);
+    ASSERT_EQ(problems.size(), 5u);
     EXPECT_NE(problems[0].find("hud.json"), std::string::npos);
     EXPECT_NE(problems[1].find("gameover.json"), std::string::npos);
     EXPECT_NE(problems[3].find("home.json"), std::string::npos);
+    EXPECT_NE(problems[4].find("settings.json"), std::string::npos);
 }
 
 UiLayout ReadHome(const json& data) {

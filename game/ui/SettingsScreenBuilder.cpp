@@ -1,0 +1,41 @@
+#include "game/ui/SettingsScreenBuilder.h"
+
+#include <map>
+#include <string>
+
+#include "game/content/UiLayoutPaths.h"
+#include "game/ui/UISettings.h"
+#include "game/ui/UiTreeBuilder.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+
+namespace SettingsScreenBuilder {
+UISettings& Build(GameObject& homeCanvas, const UiLayout& layout) {
+    namespace P = UiLayoutPaths;
+    // Each button reaches the panel's component above it when pressed: the component is
+    // added once the tree it wires is built.
+    const std::map<std::string, void (UISettings::*)()> actions{
+        {"SETTINGS_CLOSE", &UISettings::HideSettings},
+        {"SETTINGS_VIBRATION", &UISettings::TriggerVibration},
+        {"SETTINGS_POLICY", &UISettings::TriggerPolicy}};
+    UiTreeBuilder::Build(layout.root, homeCanvas.transform(),
+                         [&actions](Button& button, const std::string& callback) {
+                             const auto found = actions.find(callback);
+                             if (found == actions.end())
+                                 return;
+                             const auto action = found->second;
+                             button.onClick.AddListener([&button, action] {
+                                 if (UISettings* panel = button.GetComponentInParent<UISettings>())
+                                     (panel->*action)();
+                             });
+                         });
+    const Transform& root = homeCanvas.transform();
+    auto* settings = UiTreeBuilder::Find(root, P::SettingsPanel).AddComponent<UISettings>();
+    UISettings::EditorReferences& r = settings->references;
+    r.SettingPopup = &UiTreeBuilder::Find(root, P::SettingsPopup);
+    r.VibrationOnImage = &UiTreeBuilder::Get<Image>(root, P::VibrationOn);
+    r.VibrationOffImage = &UiTreeBuilder::Get<Image>(root, P::VibrationOff);
+    r.VibrationText = &UiTreeBuilder::Get<Text>(root, P::VibrationText);
+    return *settings;
+}
+} // namespace SettingsScreenBuilder

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/content/UiLayoutPaths.h"
+#include "game/flow/GameManager.h"
+#include "game/scene/GameSceneAssembly.h"
+#include "game/ui/UISettings.h"
+#include "game/ui/UiTreeBuilder.h"
+#include "game/ui/VibrationUtils.h"
+#include "platform/core/Time.h"
+#include "platform/input/Handheld.h"
+#include "platform/localisation/LocalizationManager.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Button.h"
+
+namespace {
+namespace P = UiLayoutPaths;
+
+// The game scene as the program builds it, in English, with the settings panel on its
+// home screen.
+class UISettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Prefs::DeleteAll();
+        RegisterGameScenes(engine, std::string(THRONGS_SOURCE_DIR) + "/content");
+        LocalizationManager::SetLanguage("English");
+        Load();
+    }
+    void TearDown() override { LocalizationManager::Reset(); }
+
+    void Load() {
+        engine.LoadSceneNow(0);
+        for (int i = 0; i < 30; ++i)
+            engine.Frame(1.0f / 30);
+    }
+
+    static const Transform& Home() { return GameManager::Get().references.HomeCanvas->transform(); }
+    static UISettings& Settings() { return UiTreeBuilder::Get<UISettings>(Home(), P::SettingsPanel); }
+    static void Press(const std::string& path) { UiTreeBuilder::Get<Button>(Home(), path).onClick.Invoke(); }
+    // The home screen's own settings button.
+    static void OpenFromHome() {
+        UiTreeBuilder::Get<Button>(Home(), "Home/Container/Settings").onClick.Invoke();
+    }
+    static std::string Shown() { return Settings().references.VibrationText->text(); }
+    static bool OnIcon() { return Settings().references.VibrationOnImage->gameObject().activeSelf(); }
+    static bool OffIcon() { return Settings().references.VibrationOffImage->gameObject().activeSelf(); }
+
+    Engine engine;
+};
+
+TEST_F(UISettingsTest, OpensFromTheHomeScreenAndClosesByItsButtonOrAroundIt) {
+    const GameObject& popup = *Settings().references.SettingPopup;
+    EXPECT_FALSE(popup.activeSelf());
+    OpenFromHome();
+    EXPECT_TRUE(popup.activeSelf());
+    Press(P::SettingsClose);
+    EXPECT_FALSE(popup.activeSelf());
+    OpenFromHome();
+    Press("SettingsPanel/Popup/Veil");
+    EXPECT_FALSE(popup.activeSelf());
+}
+
+TEST_F(UISettingsTest, TheVibrationSwitchIsStoredAndShownAgainAfterARestart) {
+    EXPECT_TRUE(OnIcon());
+    EXPECT_FALSE(OffIcon());
+    EXPECT_EQ(Shown(), LocalizationManager::Get("_VIBRATION_ON"));
+
+    OpenFromHome();
+    Press("SettingsPanel/Popup/Panel/Vibration");
+    EXPECT_FALSE(GameManager::Get().Vibrations());
+    EXPECT_TRUE(Prefs::HasKey(GameManager::PLAYER_PREFS_VIBRATION));
+    EXPECT_EQ(Prefs::GetInt(GameManager::PLAYER_PREFS_VIBRATION, 1), 0);
+    EXPECT_FALSE(OnIcon());
+    EXPECT_TRUE(OffIcon());
+    EXPECT_EQ(Shown(), LocalizationManager::Get("_VIBRATION_OFF"));
+
+    Load();
+    EXPECT_FALSE(GameManager::Get().Vibrations());
+    EXPECT_FALSE(OnIcon());
+    EXPECT_TRUE(OffIcon());
+    EXPECT_EQ(Shown(), LocalizationManager::Get("_VIBRATION_OFF"));
+
+    OpenFromHome();
+    Press("SettingsPanel/Popup/Panel/Vibration");
+    EXPECT_EQ(Prefs::GetInt(GameManager::PLAYER_PREFS_VIBRATION, 0), 1);
+    EXPECT_EQ(Shown(), LocalizationManager::Get("_VIBRATION_ON"));
+}
+
+class VibrationUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Handheld::SetVibrator([this] { ++pulses; });
+        VibrationUtils::lastVibration = 0;
+    }
+    void TearDown() override {
+        Handheld::SetVibrator(nullptr);
+        VibrationUtils::lastVibration = 0;
+        Time::unscaledTime = 0;
+    }
+    void At(float seconds) { Time::unscaledTime = seconds; }
+
+    int pulses = 0;
+};
+
+TEST_F(VibrationUtilsTest, StrongVibrationsAreASecondApartAndShareTheLimitWithACustomOne) {
+    At(5);
+    VibrationUtils::StrongVibrate();
+    At(5.9f);
+    VibrationUtils::StrongVibrate();
+    EXPECT_EQ(pulses, 1) << "twice within a second vibrates once";
+    At(6.2f);
+    VibrationUtils::StrongVibrate();
+    EXPECT_EQ(pulses, 2);
+    At(6.5f);
+    VibrationUtils::VibrateWithCustomMax(0.2f);
+    EXPECT_EQ(pulses, 3) << "0.3 s after the last is past a 0.2 s limit";
+    At(6.6f);
+    VibrationUtils::VibrateWithCustomMax(0.2f);
+    VibrationUtils::StrongVibrate();
+    EXPECT_EQ(pulses, 3);
+}
+} // namespace
