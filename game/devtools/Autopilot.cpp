@@ -15,6 +15,7 @@
 #include "game/flow/GameManager.h"
 #include "game/progress/HomeManager.h"
 #include "game/progress/HomeScreenBuilder.h"
+#include "game/ui/SettingsScreenBuilder.h"
 #include "game/ui/UIManager.h"
 #include "platform/core/Console.h"
 #include "platform/core/Time.h"
@@ -107,7 +108,12 @@ void Autopilot::Update() {
         OnSceneLoaded();
     }
     NoteWhatShows();
-    if (HoldingTap() || CloseAdvert())
+    if (HoldingTap()) {
+        if (_tapWithinWait)
+            _waited += Time::deltaTime;
+        return;
+    }
+    if (CloseAdvert())
         return;
     // The autopilot rides over whatever scene runs; it plays only where there is a game.
     const GameManager* game = GameManager::Find();
@@ -125,6 +131,9 @@ void Autopilot::OnSceneLoaded() {
     if (_tapPoint)
         EventSystem::PointerUp(*_tapPoint);
     _tapPoint.reset();
+    _tapWithinWait = false;
+    _settingsVisited = false;
+    _inSettings = false;
     _waited = 0;
     _advertShown = 0;
     _sinceDecision = DecisionSeconds;
@@ -191,11 +200,50 @@ void Autopilot::OnHome() {
     for (const ScreenButtons::Target& target : targets)
         if (IsPopUpButton(*target.button))
             return TapAfter(target, PopUpWaitSeconds);
+    if (VisitSettings(targets))
+        return;
     for (const ScreenButtons::Target& target : targets)
         if (target.button->gameObject().name() == HomeScreenBuilder::PlayButtonName)
             return TapAfter(target, HomeWaitSeconds);
     // A pop-up on its way in or out: the screen has not settled.
     _waited = 0;
+}
+
+// Early in the wait for Play it opens the settings panel, and closes it a moment later; the
+// wait runs on meanwhile, so Play is tapped at the same frame as without the visit.
+bool Autopilot::VisitSettings(const std::vector<ScreenButtons::Target>& targets) {
+    const auto named = [&targets](const char* name) -> const ScreenButtons::Target* {
+        for (const ScreenButtons::Target& target : targets)
+            if (target.button->gameObject().name() == name)
+                return &target;
+        return nullptr;
+    };
+    if (_inSettings) {
+        if (const ScreenButtons::Target* close = named(SettingsScreenBuilder::CloseButtonName)) {
+            _waited += Time::deltaTime;
+            if (_waited >= SettingsCloseSeconds) {
+                _inSettings = false;
+                TapWithinWait(*close);
+            }
+            return true;
+        }
+        _inSettings = false; // the button opened no panel here
+    }
+    const ScreenButtons::Target* open = named(SettingsScreenBuilder::OpenButtonName);
+    if (_settingsVisited || !open || !named(HomeScreenBuilder::PlayButtonName) ||
+        _waited + Time::deltaTime < SettingsOpenSeconds)
+        return false;
+    _waited += Time::deltaTime;
+    _settingsVisited = _inSettings = true;
+    TapWithinWait(*open);
+    return true;
+}
+
+void Autopilot::TapWithinWait(const ScreenButtons::Target& target) {
+    const float waited = _waited;
+    Tap(*target.button, target.point);
+    _waited = waited;
+    _tapWithinWait = true;
 }
 
 void Autopilot::TapAfter(const ScreenButtons::Target& target, float seconds) {
@@ -260,6 +308,7 @@ void Autopilot::SetStick(const Vector2& axes) const {
 }
 
 void Autopilot::Tap(const Button& button, const Vector2& point) {
+    _tapWithinWait = false;
     Console::Log("autopilot: taps " + button.gameObject().name());
     EventSystem::PointerDown(point);
     _tapPoint = point;

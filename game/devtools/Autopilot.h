@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "game/devtools/AutopilotSteering.h"
 #include "game/devtools/ScreenButtons.h"
@@ -19,6 +20,10 @@ class MinionManager;
 class Autopilot final : public Component {
 public:
     static constexpr float HomeWaitSeconds = 1;
+    // Within that wait it opens the settings panel and closes it again, so that unattended
+    // runs pass through it without starting the match any later.
+    static constexpr float SettingsOpenSeconds = 0.1f;
+    static constexpr float SettingsCloseSeconds = 0.6f;
     // A pop-up is read a moment once its button can be pressed.
     static constexpr float PopUpWaitSeconds = 0.5f;
     // The game-over screen settles (its pop-up in, its button enabled) before a tap.
@@ -48,6 +53,9 @@ private:
     void OnHome();
     // Taps once the target has been pressable that long.
     void TapAfter(const ScreenButtons::Target& target, float seconds);
+    // The settings visit: the home screen's wait runs on through its taps.
+    bool VisitSettings(const std::vector<ScreenButtons::Target>& targets);
+    void TapWithinWait(const ScreenButtons::Target& target);
     void PressGameOverButton();
     void Steer();
     Vector2 ChooseHeading(const MinionManager& crowds) const;
@@ -61,6 +69,10 @@ private:
     Vector2 _heading{0, 1};
     std::optional<Vector2> _tapPoint;
     int _tapFramesLeft = 0;
+    // The held press counts toward the wait (a tap of the settings visit).
+    bool _tapWithinWait = false;
+    bool _settingsVisited = false;
+    bool _inSettings = false;
     bool _seesKillRibbon = false;
     bool _seesKilledPopUp = false;
     bool _seesSkinBanner = false;

@@ -6,6 +6,8 @@
 #include "game/progress/HomeScreenBuilder.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
+#include "game/ui/SettingsScreenBuilder.h"
+#include "game/ui/UISettings.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Button.h"
@@ -122,4 +124,30 @@ TEST_F(AutopilotTest, ClosesTheAdvertAfterAMoment) {
     EXPECT_TRUE(closed);
     EXPECT_EQ(PublisherSdk::CurrentAdvert(), nullptr);
 }
+
+// The settings visit fits in the home screen's wait: Play is tapped at the same frame.
+class AutopilotHomeTest : public AutopilotTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AutopilotHomeTest, VisitsTheSettingsPanelWithoutStartingTheMatchAnyLater) {
+    Ref<GameObject> popup;
+    if (GetParam()) {
+        const UiLayouts layouts = LoadUiLayouts(std::string(THRONGS_SOURCE_DIR) + "/content");
+        UISettings& settings = SettingsScreenBuilder::Build(*Game().references.HomeCanvas, layouts.settings);
+        HomeManager::Get().hooks.OpenSettings = [&settings] { settings.TriggerSettings(); };
+        popup = settings.references.SettingPopup;
+    }
+    bool opened = false;
+    bool openBeforeStart = false;
+    int frames = 0;
+    for (; frames < 200 && !Game().GameRunning(); ++frames) {
+        openBeforeStart = popup && popup->activeSelf();
+        opened = opened || openBeforeStart;
+        Frames(1);
+    }
+    EXPECT_EQ(opened, GetParam());
+    EXPECT_FALSE(openBeforeStart) << "closed before Play";
+    EXPECT_EQ(frames, 33);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, AutopilotHomeTest, ::testing::Bool());
 } // namespace
