@@ -18,12 +18,24 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
     --screenshot "1:$work/before.png" --screenshot "5:$work/held.png" >"$work/log" 2>&1 &
 game=$!
 window=$(timeout 10 xdotool search --sync --name '^Throngs$' | head -n 1)
-sleep 2
+
+# Game time lags real time on a loaded machine: each step waits for the screenshot before it.
+wait_for() { # file: up to 30 s of real time
+    for _ in $(seq 300); do
+        [[ -e $1 ]] && return 0
+        kill -0 "$game" 2>/dev/null || { echo "FAIL: the demo ended before writing $1"; exit 1; }
+        sleep 0.1
+    done
+    echo "FAIL: no $1 after 30 s"
+    exit 1
+}
+
+wait_for "$work/before.png"
 # Down at (270, 700) from the top left, then 130 points to the right: past the stick's
-# 90-pixel range, so full tilt to the right.
+# 90-pixel range, so full tilt to the right. Held until the second screenshot is written.
 xdotool mousemove --window "$window" 270 700 mousedown 1
 for x in 300 330 360 400; do xdotool mousemove --window "$window" "$x" 700; sleep 0.1; done
-sleep 3.5
+wait_for "$work/held.png"
 xdotool mouseup 1
 wait "$game"
 
