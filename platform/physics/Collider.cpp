@@ -11,6 +11,14 @@ void Collider::SetIsTrigger(bool isTrigger) {
         PhysicsWorld::Get().MarkPending(*this, true);
 }
 
+void Collider::SetGridTrigger(bool gridTrigger) {
+    if (gridTrigger == _gridTrigger)
+        return;
+    _gridTrigger = gridTrigger;
+    if (_index >= 0)
+        PhysicsWorld::Get().MarkPending(*this, true);
+}
+
 void Collider::OnEnable() {
     PhysicsWorld::Get().Add(*this);
 }

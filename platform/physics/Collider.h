@@ -21,9 +21,18 @@ public:
     // Starts the collider's contacts afresh: a pair that still overlaps after the switch
     // reports an enter of the new kind at the next step.
     void SetIsTrigger(bool isTrigger);
+    // A grid trigger is answered by the world's trigger grid instead of Box2D: it meets only
+    // other grid triggers (the collision matrix still applies) and costs Box2D nothing;
+    // queries see it as any trigger. Meant for many small moving circles, as the units'
+    // reach. Only circles that are triggers go to the grid: a solid one is an ordinary
+    // collider until it is a trigger again, and each switch starts its contacts afresh.
+    bool gridTrigger() const { return _gridTrigger; }
+    void SetGridTrigger(bool gridTrigger);
     Rigidbody* attachedRigidbody() const { return _rigidbody; }
     // The footprint and z range as the world last took them up.
     const ColliderShape& shape() const { return _shape; }
+    // Registration order: the contacts that begin in one step are dispatched in this order.
+    uint64_t serial() const { return _serial; }
 
 protected:
     // The footprint in the frame given (the body's object: position and heading).
@@ -35,16 +44,19 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class TriggerGrid;
 
     bool _isTrigger = false;
+    bool _gridTrigger = false;
     // Kept by the world.
     Rigidbody* _rigidbody = nullptr;
-    b2Body* _body = nullptr; // the rigidbody's body, or the static one this collider owns
-    b2Fixture* _fixture = nullptr;
+    b2Body* _body = nullptr;       // the rigidbody's body, or the static one this collider owns
+    b2Fixture* _fixture = nullptr; // none for a grid trigger, but in a comparison with Box2D
     ColliderShape _shape;
     uint64_t _serial = 0;          // registration order, for a stable contact order
     int _index = -1;               // place in the world's list, -1 when not registered
     Layer _layer = Layer::Default; // the layer the fixture was filtered with
+    int _gridSlot = -1;            // place in the trigger grid, -1 when Box2D holds the collider
     bool _pending = false;
     bool _rebuild = false;
 };

@@ -33,12 +33,17 @@ b2AABB Around(const b2Vec2& point, float radius) {
     return box;
 }
 
+// Hands a fixture to fn(collider, shape, pose).
+template <class Fn> void Report(b2Fixture& fixture, Fn& fn) {
+    fn(ColliderOf(fixture), *fixture.GetShape(), fixture.GetBody()->GetTransform());
+}
+
 // Hands every fixture whose broad-phase box meets the query box to fn.
 template <class Fn> class BoxQuery final : public b2QueryCallback {
 public:
     explicit BoxQuery(Fn& fn) : _fn(fn) {}
     bool ReportFixture(b2Fixture* fixture) override {
-        _fn(*fixture);
+        Report(*fixture, _fn);
         return true;
     }
 
@@ -46,9 +51,11 @@ private:
     Fn& _fn;
 };
 
-template <class Fn> void ForEachFixture(const b2World& world, const b2AABB& box, Fn fn) {
+// Every collider that may meet the box: Box2D's fixtures, then the grid triggers.
+template <class Fn> void ForEachCandidate(PhysicsWorld& world, const b2AABB& box, Fn fn) {
     BoxQuery<Fn> query(fn);
-    world.QueryAABB(&query, box);
+    world.world().QueryAABB(&query, box);
+    world.ForEachGridTrigger(box, fn);
 }
 
 // Hands every fixture whose broad-phase box the segment crosses to fn, including those
@@ -57,7 +64,7 @@ template <class Fn> class SegmentQuery {
 public:
     SegmentQuery(const b2BroadPhase& broadPhase, Fn& fn) : _broadPhase(broadPhase), _fn(fn) {}
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-        _fn(*static_cast<b2FixtureProxy*>(_broadPhase.GetUserData(proxyId))->fixture);
+        Report(*static_cast<b2FixtureProxy*>(_broadPhase.GetUserData(proxyId))->fixture, _fn);
         return input.maxFraction;
     }
 
@@ -66,25 +73,30 @@ private:
     Fn& _fn;
 };
 
-template <class Fn> void ForEachFixture(const b2World& world, const b2Vec2& from, const b2Vec2& to, Fn fn) {
-    const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+// Every collider the segment may cross; the grid triggers are those near the box around it.
+template <class Fn> void ForEachCandidate(PhysicsWorld& world, const b2Vec2& from, const b2Vec2& to, Fn fn) {
+    const b2BroadPhase& broadPhase = world.world().GetContactManager().m_broadPhase;
     SegmentQuery<Fn> query(broadPhase, fn);
     b2RayCastInput input;
     input.p1 = from;
     input.p2 = to;
     input.maxFraction = 1;
     broadPhase.RayCast(&query, input);
+    b2AABB around;
+    around.lowerBound = b2Min(from, to);
+    around.upperBound = b2Max(from, to);
+    world.ForEachGridTrigger(around, fn);
 }
 
-float PlanarDistance(b2Fixture& fixture, const b2Vec2& point) {
+float PlanarDistance(const b2Shape& shape, const b2Transform& pose, const b2Vec2& point) {
     b2CircleShape dot;
     dot.m_p = point;
     dot.m_radius = 0;
     b2DistanceInput input;
     input.proxyA.Set(&dot, 0);
-    input.proxyB.Set(fixture.GetShape(), 0);
+    input.proxyB.Set(&shape, 0);
     input.transformA.SetIdentity();
-    input.transformB = fixture.GetBody()->GetTransform();
+    input.transformB = pose;
     input.useRadii = true;
     b2SimplexCache cache;
     cache.count = 0;
@@ -107,8 +119,8 @@ b2PolygonShape PlanarBox(const Vector3& center, const Vector3& halfExtents, floa
 
 // Where the ray (unit direction) first enters the collider within length: through its
 // top or bottom, or through its side.
-bool RayEnters(b2Fixture& fixture, const ColliderShape& shape, const Vector3& origin,
-               const Vector3& direction, float length, RaycastHit& hit) {
+bool RayEnters(const b2Shape& planar, const b2Transform& body, const ColliderShape& shape,
+               const Vector3& origin, const Vector3& direction, float length, RaycastHit& hit) {
     float enter = 0, exit = length;
     if (std::abs(direction.z) < 1e-6f) {
         if (origin.z < shape.zMin || origin.z > shape.zMax)
@@ -122,9 +134,8 @@ bool RayEnters(b2Fixture& fixture, const ColliderShape& shape, const Vector3& or
         if (enter > exit)
             return false;
     }
-    const b2Transform& body = fixture.GetBody()->GetTransform();
     const b2Vec2 from(origin.x + direction.x * enter, origin.y + direction.y * enter);
-    if (fixture.GetShape()->TestPoint(body, from)) {
+    if (planar.TestPoint(body, from)) {
         if (enter <= 0)
             return false; // the ray starts inside
         hit.distance = enter;
@@ -135,7 +146,7 @@ bool RayEnters(b2Fixture& fixture, const ColliderShape& shape, const Vector3& or
         input.p2 = b2Vec2(origin.x + direction.x * exit, origin.y + direction.y * exit);
         input.maxFraction = 1;
         b2RayCastOutput output;
-        if (!fixture.GetShape()->RayCast(&output, input, body, 0))
+        if (!planar.RayCast(&output, input, body, 0))
             return false;
         hit.distance = enter + output.fraction * (exit - enter);
         hit.normal = Vector3{output.normal.x, output.normal.y, 0};
@@ -183,11 +194,11 @@ std::vector<Collider*> Physics::OverlapCircle2D(const Vector2& point, float radi
     world.PrepareQuery();
     const b2Vec2 center(point.x, point.y);
     std::vector<Collider*> found;
-    ForEachFixture(world.world(), Around(center, radius), [&](b2Fixture& fixture) {
-        Collider& collider = ColliderOf(fixture);
-        if (Accepts(collider, layerMask) && PlanarDistance(fixture, center) <= radius)
-            found.push_back(&collider);
-    });
+    ForEachCandidate(world, Around(center, radius),
+                     [&](Collider& collider, const b2Shape& shape, const b2Transform& pose) {
+                         if (Accepts(collider, layerMask) && PlanarDistance(shape, pose, center) <= radius)
+                             found.push_back(&collider);
+                     });
     return found;
 }
 
@@ -196,15 +207,15 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     world.PrepareQuery();
     const b2Vec2 planar(center.x, center.y);
     std::vector<Collider*> found;
-    ForEachFixture(world.world(), Around(planar, radius), [&](b2Fixture& fixture) {
-        Collider& collider = ColliderOf(fixture);
-        if (!Accepts(collider, layerMask))
-            return;
-        const float across = PlanarDistance(fixture, planar);
-        const float along = DepthGap(center.z, collider.shape());
-        if (across * across + along * along <= radius * radius)
-            found.push_back(&collider);
-    });
+    ForEachCandidate(world, Around(planar, radius),
+                     [&](Collider& collider, const b2Shape& shape, const b2Transform& pose) {
+                         if (!Accepts(collider, layerMask))
+                             return;
+                         const float across = PlanarDistance(shape, pose, planar);
+                         const float along = DepthGap(center.z, collider.shape());
+                         if (across * across + along * along <= radius * radius)
+                             found.push_back(&collider);
+                     });
     return found;
 }
 
@@ -220,11 +231,10 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
     b2Transform identity;
     identity.SetIdentity();
     std::vector<Collider*> found;
-    ForEachFixture(world.world(), bounds, [&](b2Fixture& fixture) {
-        Collider& collider = ColliderOf(fixture);
+    ForEachCandidate(world, bounds, [&](Collider& collider, const b2Shape& planar, const b2Transform& pose) {
         const ColliderShape& shape = collider.shape();
         if (Accepts(collider, layerMask) && shape.zMin <= zMax && shape.zMax >= zMin &&
-            b2TestOverlap(&box, 0, fixture.GetShape(), 0, identity, fixture.GetBody()->GetTransform()))
+            b2TestOverlap(&box, 0, &planar, 0, identity, pose))
             found.push_back(&collider);
     });
     return found;
@@ -239,10 +249,10 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
     std::vector<RaycastHit> hits;
     if (unit == Vector3::zero() || !(length > 0))
         return hits;
-    const auto test = [&](b2Fixture& fixture) {
-        Collider& collider = ColliderOf(fixture);
+    const auto test = [&](Collider& collider, const b2Shape& shape, const b2Transform& pose) {
         RaycastHit hit;
-        if (Accepts(collider, layerMask) && RayEnters(fixture, collider.shape(), origin, unit, length, hit)) {
+        if (Accepts(collider, layerMask) &&
+            RayEnters(shape, pose, collider.shape(), origin, unit, length, hit)) {
             hit.collider = &collider;
             hits.push_back(hit);
         }
@@ -250,9 +260,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
     const b2Vec2 from(origin.x, origin.y);
     const b2Vec2 to(origin.x + unit.x * length, origin.y + unit.y * length);
     if (b2DistanceSquared(from, to) > b2_epsilon)
-        ForEachFixture(world.world(), from, to, test);
+        ForEachCandidate(world, from, to, test);
     else
-        ForEachFixture(world.world(), Around(from, 0), test); // straight up or down
+        ForEachCandidate(world, Around(from, 0), test); // straight up or down
     SortByDistance(hits);
     return hits;
 }
@@ -278,15 +288,13 @@ std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3
     end.lowerBound = start.lowerBound + translation;
     end.upperBound = start.upperBound + translation;
     swept.Combine(start, end);
-    ForEachFixture(world.world(), swept, [&](b2Fixture& fixture) {
-        Collider& collider = ColliderOf(fixture);
+    ForEachCandidate(world, swept, [&](Collider& collider, const b2Shape& planar, const b2Transform& body) {
         const ColliderShape& shape = collider.shape();
         if (!Accepts(collider, layerMask) || shape.zMin > zMax || shape.zMax < zMin)
             return;
-        const b2Transform& body = fixture.GetBody()->GetTransform();
         RaycastHit hit;
         hit.collider = &collider;
-        if (b2TestOverlap(&box, 0, fixture.GetShape(), 0, identity, body)) {
+        if (b2TestOverlap(&box, 0, &planar, 0, identity, body)) {
             hit.point = center;
             hit.normal = Vector3{-heading.x, -heading.y, 0};
             hits.push_back(hit);
@@ -295,7 +303,7 @@ std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3
         if (translation.LengthSquared() == 0)
             return;
         b2ShapeCastInput input;
-        input.proxyA.Set(fixture.GetShape(), 0);
+        input.proxyA.Set(&planar, 0);
         input.proxyB.Set(&box, 0);
         input.transformA = body;
         input.transformB = identity;

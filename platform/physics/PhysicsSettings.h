@@ -16,4 +16,12 @@ struct PhysicsSettings {
     // queries see the world as of the last step or SyncTransforms(); colliders enabled
     // or changed since are seen either way.
     bool autoSyncTransforms = true;
+
+    // Who answers the grid triggers. The game's is Grid. The other two are for tests and
+    // benchmarks that hold the grid against Box2D: Box2D answers them as ordinary sensors,
+    // or the grid answers while each keeps an inert Box2D fixture, so that Box2D's broad
+    // phase, whose order every step and query result depends on, stays as with sensors.
+    // Set before any collider joins the world.
+    enum class GridTriggers { Grid, Box2D, GridBesideInertBox2D };
+    GridTriggers gridTriggers = GridTriggers::Grid;
 };

@@ -97,6 +97,7 @@ PhysicsWorld::~PhysicsWorld() {
         collider->_fixture = nullptr;
         collider->_body = nullptr;
         collider->_rigidbody = nullptr;
+        collider->_gridSlot = -1;
         collider->_pending = collider->_rebuild = false;
     }
     for (Rigidbody* body : _bodies) {
@@ -116,7 +117,10 @@ void PhysicsWorld::Simulate(float deltaTime) {
     SyncTransforms();
     KeepTreeSound();
     _world.SetContinuousPhysics(settings.continuousCollision);
+    // On the poses Box2D's own contact update starts from.
+    _grid.FindBegins(_collisionMasks, _contacts);
     _world.Step(deltaTime, settings.velocityIterations, settings.positionIterations);
+    _grid.MarkMoved();
     _carriedOver.clear();
     WriteBack();
     Dispatch();
@@ -171,16 +175,20 @@ void PhysicsWorld::TakeUpMovedObjects() {
         }
     for (Collider* collider : _colliders) {
         GameObject& object = collider->gameObject();
-        if (object.layer() != collider->_layer && collider->_fixture) {
+        if (object.layer() != collider->_layer && IsBuilt(*collider)) {
             collider->_layer = object.layer();
-            collider->_fixture->Refilter();
-            _reshaped.push_back(collider->_body); // Box2D looks for the new pairs at once
+            if (collider->_fixture) {
+                collider->_fixture->Refilter();
+                _reshaped.push_back(collider->_body); // Box2D looks for the new pairs at once
+            }
+            if (collider->_gridSlot >= 0)
+                _grid.Reshape(*collider);
         }
         Transform& transform = object.transform();
         if (!transform.hasChanged)
             continue;
         transform.hasChanged = false;
-        if (!collider->_fixture || collider->_rebuild)
+        if (!IsBuilt(*collider) || collider->_rebuild)
             continue; // its build reads the new pose
         if (OwnerOf(*collider) != collider->_rigidbody) {
             MarkPending(*collider, true); // moved under another body
@@ -188,7 +196,10 @@ void PhysicsWorld::TakeUpMovedObjects() {
         }
         if (!collider->_rigidbody) {
             const b2Transform frame = PlanarFrame::Of(transform);
-            collider->_body->SetTransform(frame.p, frame.q.GetAngle());
+            if (collider->_body)
+                collider->_body->SetTransform(frame.p, frame.q.GetAngle());
+            if (collider->_gridSlot >= 0)
+                _grid.Move(*collider, StillPose(frame.p, frame.q.GetAngle()));
         }
         Reshape(*collider);
     }
@@ -206,6 +217,7 @@ void PhysicsWorld::Teleport(Rigidbody& body) {
     body._body->SetTransform(b2Vec2(position.x, position.y),
                              body._rotationMoved ? body._body->GetAngle() : heading);
     body._body->SetAwake(true);
+    _grid.MarkMoved();
     // What the object holds now: a turn asked for through MoveRotation is still to be written back.
     body._syncedPosition = body._body->GetPosition();
     body._syncedAngle = heading;
@@ -274,8 +286,12 @@ std::pair<uint64_t, uint64_t> PhysicsWorld::PairKey(const Collider& a, const Col
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    const Layer layerA = ColliderOf(*fixtureA)._layer;
-    const Layer layerB = ColliderOf(*fixtureB)._layer;
+    const Collider& a = ColliderOf(*fixtureA);
+    const Collider& b = ColliderOf(*fixtureB);
+    if (a._gridSlot >= 0 || b._gridSlot >= 0)
+        return false; // the inert twin of a grid trigger
+    const Layer layerA = a._layer;
+    const Layer layerB = b._layer;
     return !LayerMask::IsLayer(layerA) || !LayerMask::IsLayer(layerB) ||
            (_collisionMasks[IndexOf(layerA)] >> IndexOf(layerB)) & 1;
 }
@@ -288,6 +304,8 @@ void PhysicsWorld::Dispatch() {
     });
     _dispatching = true;
     for (size_t i = 0; i < _contacts.size(); ++i) {
+        if (onDispatch && _contacts[i].a)
+            onDispatch(_contacts[i]);
         Deliver(i, true);
         Deliver(i, false);
     }
@@ -414,6 +432,8 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     if (body._index < 0)
         return;
     for (Collider* collider : body._colliders) {
+        if (collider->_gridSlot >= 0)
+            _grid.Remove(*collider);
         collider->_fixture = nullptr;
         collider->_body = nullptr;
         collider->_rigidbody = nullptr;
@@ -449,7 +469,7 @@ void PhysicsWorld::ApplyBodyType(Rigidbody& body) {
 
 void PhysicsWorld::FlushPending() {
     for (Collider* collider : _pending) {
-        const bool rebuild = collider->_rebuild || !collider->_fixture;
+        const bool rebuild = collider->_rebuild || !IsBuilt(*collider);
         collider->_pending = collider->_rebuild = false;
         if (rebuild)
             Build(*collider);
@@ -471,30 +491,54 @@ void PhysicsWorld::Build(Collider& collider) {
     Rigidbody* rigidbody = OwnerOf(collider);
     const b2Transform frame =
         PlanarFrame::Of(rigidbody ? rigidbody->gameObject().transform() : collider.transform());
+    collider._shape = collider.ComputeShape(frame);
+    collider._layer = collider.gameObject().layer();
+    const bool grid = GoesToGrid(collider);
+    const bool inBox2D = !grid || settings.gridTriggers != PhysicsSettings::GridTriggers::Grid;
     b2Body* body = rigidbody ? rigidbody->_body : nullptr;
-    if (!body) {
+    if (!body && inBox2D) {
         b2BodyDef def;
         def.position = frame.p;
         def.angle = frame.q.GetAngle();
         body = _world.CreateBody(&def);
     }
-    collider._shape = collider.ComputeShape(frame);
-    collider._layer = collider.gameObject().layer();
-    b2CircleShape circle;
-    b2PolygonShape box;
-    b2FixtureDef def;
-    def.shape = FillShape(collider._shape, circle, box);
-    def.isSensor = collider._isTrigger;
-    def.density = collider._isTrigger ? 0 : 1; // triggers add no mass
-    def.friction = 0; // units slide along each other and along walls, and never spin from it
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-    collider._fixture = body->CreateFixture(&def);
     collider._body = body;
     collider._rigidbody = rigidbody;
-    if (rigidbody) {
+    if (rigidbody)
         rigidbody->_colliders.push_back(&collider);
-        UpdateMass(*rigidbody);
+    if (inBox2D) {
+        b2CircleShape circle;
+        b2PolygonShape box;
+        b2FixtureDef def;
+        def.shape = FillShape(collider._shape, circle, box);
+        def.isSensor = collider._isTrigger;
+        def.density = collider._isTrigger ? 0 : 1; // triggers add no mass
+        def.friction = 0; // units slide along each other and along walls, and never spin from it
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+        collider._fixture = body->CreateFixture(&def);
+        if (rigidbody)
+            UpdateMass(*rigidbody);
     }
+    if (grid)
+        _grid.Add(collider, StillPose(frame.p, frame.q.GetAngle()));
+}
+
+bool PhysicsWorld::GoesToGrid(const Collider& collider) const {
+    return collider._gridTrigger && collider._isTrigger &&
+           collider._shape.kind == ColliderShape::Kind::Circle &&
+           settings.gridTriggers != PhysicsSettings::GridTriggers::Box2D;
+}
+
+bool PhysicsWorld::IsBuilt(const Collider& collider) {
+    return collider._fixture || collider._gridSlot >= 0;
+}
+
+// The pose Box2D gives a static body set there.
+b2Transform PhysicsWorld::StillPose(const b2Vec2& position, float angle) {
+    b2Transform pose;
+    pose.p = position;
+    pose.q.Set(angle);
+    return pose;
 }
 
 Rigidbody* PhysicsWorld::OwnerOf(const Collider& collider) {
@@ -509,6 +553,10 @@ void PhysicsWorld::Reshape(Collider& collider) {
     if (shape == collider._shape)
         return;
     collider._shape = shape;
+    if (collider._gridSlot >= 0)
+        _grid.Reshape(collider);
+    if (!collider._fixture)
+        return;
     WriteShape(shape, *collider._fixture->GetShape());
     _reshaped.push_back(collider._body);
     if (collider._rigidbody)
@@ -516,11 +564,14 @@ void PhysicsWorld::Reshape(Collider& collider) {
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
+    if (collider._gridSlot >= 0)
+        _grid.Remove(collider);
     if (Rigidbody* rigidbody = collider._rigidbody) {
         std::erase(rigidbody->_colliders, &collider);
-        if (collider._fixture)
+        if (collider._fixture) {
             rigidbody->_body->DestroyFixture(collider._fixture);
-        UpdateMass(*rigidbody);
+            UpdateMass(*rigidbody);
+        }
     } else if (collider._body) {
         std::erase(_reshaped, collider._body); // reshaped earlier in this pass, gone now
         _world.DestroyBody(collider._body);

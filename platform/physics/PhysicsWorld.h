@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/physics/LayerTable.h"
 #include "platform/physics/PendingContact.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/TriggerGrid.h"
 
 class Collider;
 class Rigidbody;
@@ -32,6 +34,9 @@ public:
 
     PhysicsSettings settings;
     LayerTable layers;
+    // Sees each contact as its dispatch starts, for tests and benchmarks that hold two runs
+    // side by side.
+    std::function<void(const PendingContact&)> onDispatch;
 
     // Takes up moved objects, steps, writes moved bodies back to their objects, then
     // delivers the contacts that began, in a stable order.
@@ -41,6 +46,13 @@ public:
     // What a query needs before it runs.
     void PrepareQuery();
     const b2World& world() const { return _world; }
+    // Hands every grid trigger that Box2D does not hold and whose circle may meet the box to
+    // fn(collider, shape, pose).
+    template <class Fn> void ForEachGridTrigger(const b2AABB& box, Fn&& fn) {
+        if (settings.gridTriggers == PhysicsSettings::GridTriggers::Grid)
+            _grid.ForEachNear(box, fn);
+    }
+    const TriggerGrid& grid() const { return _grid; }
 
     void IgnoreLayerCollision(Layer layerA, Layer layerB, bool ignore);
     bool GetIgnoreLayerCollision(Layer layerA, Layer layerB) const;
@@ -54,6 +66,8 @@ public:
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
     void ApplyBodyType(Rigidbody& body);
+    // A body turned by hand (MoveRotation).
+    void BodyMoved() { _grid.MarkMoved(); }
 
 private:
     void BeginContact(b2Contact* contact) override;
@@ -65,6 +79,9 @@ private:
     void ReseatStaticProxies();
     void Teleport(Rigidbody& body);
     static Rigidbody* OwnerOf(const Collider& collider);
+    bool GoesToGrid(const Collider& collider) const;
+    static bool IsBuilt(const Collider& collider);
+    static b2Transform StillPose(const b2Vec2& position, float angle);
     static std::pair<uint64_t, uint64_t> PairKey(const Collider& a, const Collider& b);
     void Reshape(Collider& collider);
     void Build(Collider& collider);
@@ -83,6 +100,7 @@ private:
     }
 
     b2World _world{b2Vec2(0, 0)};
+    TriggerGrid _grid;
     std::vector<Collider*> _colliders;
     std::vector<Rigidbody*> _bodies;
     std::vector<Collider*> _pending;

@@ -1,0 +1,218 @@
+#include "platform/physics/TriggerGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/b2_body.h>
+
+#include "platform/physics/Collider.h"
+
+namespace {
+// Cells a little wider than the widest pair, so that every pair that may overlap lies in
+// neighbouring cells whatever the rounding.
+constexpr float kCellMargin = 1.001f;
+constexpr float kSmallestCell = 0.05f;
+// Far beyond any map; keeps a stray pose's cell inside the integers.
+constexpr float kFarthestCell = 1e9f;
+} // namespace
+
+// ---- registration ----
+
+void TriggerGrid::Add(Collider& collider, const b2Transform& still) {
+    collider._gridSlot = static_cast<int>(_slots.size());
+    Slot& slot = _slots.emplace_back();
+    slot.collider = &collider;
+    slot.still = still;
+    _order.push_back(static_cast<uint32_t>(collider._gridSlot));
+    _keys.push_back(0);
+    Reshape(collider);
+}
+
+void TriggerGrid::Remove(Collider& collider) {
+    const auto index = static_cast<uint32_t>(collider._gridSlot);
+    Slot& slot = _slots[index];
+    while (!slot.touching.empty())
+        Forget(slot, SlotOf(*slot.touching.back()));
+    const auto last = static_cast<uint32_t>(_slots.size() - 1);
+    const auto placed = std::find(_order.begin(), _order.end(), index);
+    _keys.erase(_keys.begin() + (placed - _order.begin()));
+    _order.erase(placed);
+    if (index != last) {
+        slot = std::move(_slots[last]);
+        slot.collider->_gridSlot = static_cast<int>(index);
+        *std::find(_order.begin(), _order.end(), last) = index;
+    }
+    _slots.pop_back();
+    collider._gridSlot = -1;
+}
+
+void TriggerGrid::Move(Collider& collider, const b2Transform& still) {
+    SlotOf(collider).still = still;
+    _indexStale = true;
+}
+
+void TriggerGrid::Reshape(Collider& collider) {
+    Slot& slot = SlotOf(collider);
+    slot.body = collider._body;
+    slot.localCenter = collider._shape.center;
+    slot.radius = collider._shape.radius;
+    slot.serial = collider._serial;
+    slot.layer = collider._layer;
+    _indexStale = true;
+    if (slot.radius > _maxRadius) {
+        _maxRadius = slot.radius;
+        _cellSize = std::max(2 * _maxRadius, kSmallestCell) * kCellMargin;
+        _resort = true;
+    }
+}
+
+TriggerGrid::Slot& TriggerGrid::SlotOf(const Collider& collider) {
+    return _slots[static_cast<size_t>(collider._gridSlot)];
+}
+
+const b2Transform& TriggerGrid::Pose(const Slot& slot) {
+    return slot.body ? slot.body->GetTransform() : slot.still;
+}
+
+size_t TriggerGrid::pairCount() const {
+    size_t pairs = 0;
+    for (const Slot& slot : _slots)
+        pairs += slot.touching.size();
+    return pairs / 2;
+}
+
+// ---- the index ----
+
+int32_t TriggerGrid::CellOf(float v) const {
+    const float cell = std::floor(v / _cellSize);
+    if (!(cell > -kFarthestCell))
+        return static_cast<int32_t>(-kFarthestCell);
+    return static_cast<int32_t>(std::min(cell, kFarthestCell));
+}
+
+// Rows first, so that the cells of one row next to each other are next to each other in order.
+uint64_t TriggerGrid::Key(int32_t x, int32_t y) {
+    const auto row = static_cast<uint32_t>(y) ^ 0x80000000u;
+    const auto column = static_cast<uint32_t>(x) ^ 0x80000000u;
+    return static_cast<uint64_t>(row) << 32 | column;
+}
+
+size_t TriggerGrid::LowerBound(uint64_t key) const {
+    return static_cast<size_t>(std::lower_bound(_keys.begin(), _keys.end(), key) - _keys.begin());
+}
+
+// Takes up the poses and states of the bodies as the step will start from them.
+void TriggerGrid::Refresh() {
+    for (Slot& slot : _slots) {
+        slot.center = b2Mul(Pose(slot), slot.localCenter);
+        slot.cell = Key(CellOf(slot.center.x), CellOf(slot.center.y));
+        slot.awake = slot.body && slot.body->IsAwake() && slot.body->GetType() != b2_staticBody;
+        slot.dynamic = slot.body && slot.body->GetType() == b2_dynamicBody;
+    }
+    SortByCell();
+    _indexStale = false;
+}
+
+// Few triggers change cells between two steps: an insertion sort of the last order is
+// close to one pass.
+void TriggerGrid::SortByCell() {
+    const auto byCell = [this](uint32_t a, uint32_t b) { return _slots[a].cell < _slots[b].cell; };
+    if (_resort) {
+        std::sort(_order.begin(), _order.end(), byCell);
+        _resort = false;
+    } else {
+        for (size_t i = 1; i < _order.size(); ++i) {
+            const uint32_t moving = _order[i];
+            size_t j = i;
+            for (; j > 0 && byCell(moving, _order[j - 1]); --j)
+                _order[j] = _order[j - 1];
+            _order[j] = moving;
+        }
+    }
+    for (size_t k = 0; k < _order.size(); ++k)
+        _keys[k] = _slots[_order[k]].cell;
+}
+
+// ---- pairs ----
+
+// Bodies wake, sleep and change type in many ways between two steps: all is taken up anew.
+void TriggerGrid::FindBegins(const CollisionMasks& masks, std::vector<PendingContact>& begins) {
+    Refresh();
+    KeepTouchingPairs(masks);
+    FindNewPairs(masks, begins);
+}
+
+// Box2D's body test (at least one dynamic), the collision matrix, and never two triggers of
+// one body.
+bool TriggerGrid::CanMeet(const Slot& a, const Slot& b, const CollisionMasks& masks) const {
+    if (!a.dynamic && !b.dynamic)
+        return false;
+    if (a.body == b.body)
+        return false;
+    const bool layered = LayerMask::IsLayer(a.layer) && LayerMask::IsLayer(b.layer);
+    return !layered || (masks[static_cast<size_t>(a.layer)] >> static_cast<int>(b.layer)) & 1;
+}
+
+// Box2D's b2TestOverlap for two circles, worked out: the gap between the circles, its
+// witness points being their centres, must stay under ten float epsilons. Box2D takes the
+// radii in its own order of the pair, which only unequal radii can tell.
+bool TriggerGrid::Overlap(const Slot& x, const Slot& y) {
+    const Slot& a = x.serial < y.serial ? x : y;
+    const Slot& b = x.serial < y.serial ? y : x;
+    const float distance = (a.center - b.center).Length();
+    if (distance < b2_epsilon)
+        return true;
+    return b2Max(0.0f, distance - a.radius - b.radius) < 10.0f * b2_epsilon;
+}
+
+bool TriggerGrid::Touching(const Slot& slot, const Collider* other) {
+    return std::find(slot.touching.begin(), slot.touching.end(), other) != slot.touching.end();
+}
+
+void TriggerGrid::Forget(Slot& a, Slot& b) {
+    std::erase(a.touching, b.collider);
+    std::erase(b.touching, a.collider);
+}
+
+// Pairs held from earlier steps, each looked at from its first-registered side: forgotten
+// when they can no longer meet or, one body being awake, no longer overlap.
+void TriggerGrid::KeepTouchingPairs(const CollisionMasks& masks) {
+    for (Slot& slot : _slots)
+        for (size_t i = 0; i < slot.touching.size();) {
+            Slot& other = SlotOf(*slot.touching[i]);
+            const bool kept =
+                other.serial < slot.serial ||
+                (CanMeet(slot, other, masks) && ((!slot.awake && !other.awake) || Overlap(slot, other)));
+            if (kept)
+                ++i;
+            else
+                Forget(slot, other);
+        }
+}
+
+// Pairs that start to overlap: from each awake trigger toward the triggers of its own and
+// the eight neighbouring cells, a pair of two awake ones from its first-registered side.
+void TriggerGrid::FindNewPairs(const CollisionMasks& masks, std::vector<PendingContact>& begins) {
+    for (Slot& slot : _slots) {
+        if (!slot.awake)
+            continue;
+        const auto x = static_cast<int32_t>(static_cast<uint32_t>(slot.cell) ^ 0x80000000u);
+        const auto y = static_cast<int32_t>(static_cast<uint32_t>(slot.cell >> 32) ^ 0x80000000u);
+        for (int32_t row = y - 1; row <= y + 1; ++row)
+            for (size_t k = LowerBound(Key(x - 1, row)); k < _keys.size() && _keys[k] <= Key(x + 1, row);
+                 ++k) {
+                Slot& other = _slots[_order[k]];
+                if (&other == &slot || (other.awake && other.serial < slot.serial))
+                    continue;
+                if (!Overlap(slot, other) || !CanMeet(slot, other, masks) || Touching(slot, other.collider))
+                    continue;
+                slot.touching.push_back(other.collider);
+                other.touching.push_back(slot.collider);
+                PendingContact& begin = begins.emplace_back();
+                const bool first = slot.serial < other.serial;
+                begin.a = first ? slot.collider : other.collider;
+                begin.b = first ? other.collider : slot.collider;
+                begin.trigger = true;
+            }
+    }
+}

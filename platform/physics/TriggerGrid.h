@@ -1,0 +1,104 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_math.h>
+
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PendingContact.h"
+
+class b2Body;
+class Collider;
+
+// The grid triggers of the world: circles that meet only one another, kept out of Box2D in
+// a uniform grid of our own with the set of pairs that overlap. Box2D walked every moving
+// body's whole contact list for each of their pairs before our layer filter threw most of
+// them out; here a pair costs a distance test.
+//
+// A pair begins exactly when Box2D would report two sensors starting to touch, so that a
+// match plays the same whichever answers: on the poses the step starts from, with Box2D's
+// own overlap test (with equal radii, bit for bit); only between different bodies, at least
+// one of them dynamic, on layers that meet; and only while one of the two bodies is awake
+// (Box2D leaves a contact between two sleeping bodies as it was). A pair that can no longer
+// meet (a layer or body type changed) is forgotten, so it begins again once it can; a body
+// type change that keeps the pair possible is no news. A trigger that leaves (disabled,
+// rebuilt, made solid) forgets its pairs and starts afresh when it comes back.
+class TriggerGrid {
+public:
+    using CollisionMasks = std::array<uint32_t, LayerMask::LayerCount>;
+
+    // Registration, by the world once the collider's shape, layer and body are known;
+    // `still` is the pose of a trigger without a body.
+    void Add(Collider& collider, const b2Transform& still);
+    void Remove(Collider& collider);
+    void Move(Collider& collider, const b2Transform& still);
+    // After the collider's shape or a body's pose changed.
+    void Reshape(Collider& collider);
+    void MarkMoved() { _indexStale = true; }
+
+    // Appends a trigger contact for every pair that starts to overlap, `a` the collider
+    // registered first, as Box2D would report them in the step about to run.
+    void FindBegins(const CollisionMasks& masks, std::vector<PendingContact>& begins);
+
+    // Hands every trigger whose circle may meet the box to fn(collider, shape, pose).
+    template <class Fn> void ForEachNear(const b2AABB& box, Fn&& fn) {
+        if (_indexStale)
+            Refresh();
+        const float reach = _maxRadius;
+        const int32_t x0 = CellOf(box.lowerBound.x - reach), x1 = CellOf(box.upperBound.x + reach);
+        for (int32_t y = CellOf(box.lowerBound.y - reach); y <= CellOf(box.upperBound.y + reach); ++y)
+            for (size_t k = LowerBound(Key(x0, y)); k < _keys.size() && _keys[k] <= Key(x1, y); ++k) {
+                const Slot& slot = _slots[_order[k]];
+                b2CircleShape circle;
+                circle.m_p = slot.localCenter;
+                circle.m_radius = slot.radius;
+                fn(*slot.collider, static_cast<const b2Shape&>(circle), Pose(slot));
+            }
+    }
+
+    size_t size() const { return _slots.size(); }
+    // The number of overlapping pairs held.
+    size_t pairCount() const;
+
+private:
+    struct Slot {
+        Collider* collider = nullptr;
+        const b2Body* body = nullptr; // none: stands still at `still`
+        b2Transform still;
+        b2Vec2 localCenter{0, 0};
+        float radius = 0;
+        uint64_t serial = 0;
+        Layer layer = Layer::Default;
+        // Taken up by Refresh.
+        b2Vec2 center{0, 0};
+        uint64_t cell = 0;
+        bool awake = false;
+        bool dynamic = false;
+        std::vector<Collider*> touching;
+    };
+
+    static const b2Transform& Pose(const Slot& slot);
+    Slot& SlotOf(const Collider& collider);
+    void Refresh();
+    void SortByCell();
+    void KeepTouchingPairs(const CollisionMasks& masks);
+    void FindNewPairs(const CollisionMasks& masks, std::vector<PendingContact>& begins);
+    bool CanMeet(const Slot& a, const Slot& b, const CollisionMasks& masks) const;
+    static bool Overlap(const Slot& a, const Slot& b);
+    static bool Touching(const Slot& slot, const Collider* other);
+    void Forget(Slot& a, Slot& b);
+    int32_t CellOf(float v) const;
+    static uint64_t Key(int32_t x, int32_t y);
+    size_t LowerBound(uint64_t key) const;
+
+    std::vector<Slot> _slots;
+    std::vector<uint32_t> _order; // slots by cell
+    std::vector<uint64_t> _keys;  // their cells, in that order
+    float _maxRadius = 0;
+    float _cellSize = 1;
+    bool _indexStale = true; // a pose changed since the last Refresh
+    bool _resort = false;    // the cell size changed: every key moves
+};
