@@ -56,6 +56,7 @@ GameObject* BuildUnit(const char* name, const std::shared_ptr<Material>& bodyMat
     auto* reach = trigger->AddComponent<SphereCollider>();
     reach->SetRadius(kTriggerRadius);
     reach->SetIsTrigger(true);
+    reach->SetGridTrigger(true);
     trigger->AddComponent<MinionTrigger>();
 
     auto* minion = unit->AddComponent<MinionBase>();

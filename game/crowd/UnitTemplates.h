@@ -10,7 +10,8 @@
 class UnitTemplates {
 public:
     // Trigger children share one layer that meets only itself, so they reach for each other
-    // and never for bodies or buildings. No team uses the team layers as such.
+    // and never for bodies or buildings; they are grid triggers, which cost Box2D nothing.
+    // No team uses the team layers as such.
     static constexpr Layer kTriggerLayer = GameLayer::MinionTeam(TeamId::Player);
 
     // A neutral minion, built inactive: rigid body, trigger sphere tagged "Minion" on layer

@@ -28,6 +28,8 @@ public:
 
     int finishedMatches() const { return _finished; }
     bool done() const { return _plan.matches > 0 && _finished >= _plan.matches; }
+    // The last match finished, as its statistics line tells it.
+    const MatchRecord& lastMatch() const { return _record; }
 
 private:
     using Clock = std::chrono::steady_clock;
