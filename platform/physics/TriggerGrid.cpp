@@ -14,6 +14,9 @@ constexpr float kCellMargin = 1.001f;
 constexpr float kSmallestCell = 0.05f;
 // Far beyond any map; keeps a stray pose's cell inside the integers.
 constexpr float kFarthestCell = 1e9f;
+// Circles further apart than their radii and this cannot pass Box2D's test, whose slack is
+// ten float epsilons: the cheap test first.
+constexpr float kSureGap = 1e-4f;
 } // namespace
 
 // ---- registration ----
@@ -159,14 +162,25 @@ bool TriggerGrid::CanMeet(const Slot& a, const Slot& b, const CollisionMasks& ma
 bool TriggerGrid::Overlap(const Slot& x, const Slot& y) {
     const Slot& a = x.serial < y.serial ? x : y;
     const Slot& b = x.serial < y.serial ? y : x;
-    const float distance = (a.center - b.center).Length();
+    const b2Vec2 between = a.center - b.center;
+    const float far = a.radius + b.radius + kSureGap;
+    if (between.LengthSquared() > far * far)
+        return false;
+    const float distance = between.Length();
     if (distance < b2_epsilon)
         return true;
     return b2Max(0.0f, distance - a.radius - b.radius) < 10.0f * b2_epsilon;
 }
 
-bool TriggerGrid::Touching(const Slot& slot, const Collider* other) {
-    return std::find(slot.touching.begin(), slot.touching.end(), other) != slot.touching.end();
+// Marks the trigger's partners, so that telling a held pair costs one comparison.
+void TriggerGrid::MarkPartners(const Slot& slot) {
+    if (++_mark == 0) { // wrapped round: no stale mark may match
+        for (Slot& each : _slots)
+            each.mark = 0;
+        _mark = 1;
+    }
+    for (const Collider* partner : slot.touching)
+        SlotOf(*partner).mark = _mark;
 }
 
 void TriggerGrid::Forget(Slot& a, Slot& b) {
@@ -192,19 +206,28 @@ void TriggerGrid::KeepTouchingPairs(const CollisionMasks& masks) {
 
 // Pairs that start to overlap: from each awake trigger toward the triggers of its own and
 // the eight neighbouring cells, a pair of two awake ones from its first-registered side.
+// Taken in the order of the cells, the rows below, at and above a trigger start no earlier
+// than they did for the trigger before: three cursors walk the index once.
 void TriggerGrid::FindNewPairs(const CollisionMasks& masks, std::vector<PendingContact>& begins) {
-    for (Slot& slot : _slots) {
+    std::array<size_t, 3> rowStart{};
+    for (const uint32_t index : _order) {
+        Slot& slot = _slots[index];
         if (!slot.awake)
             continue;
+        MarkPartners(slot);
         const auto x = static_cast<int32_t>(static_cast<uint32_t>(slot.cell) ^ 0x80000000u);
         const auto y = static_cast<int32_t>(static_cast<uint32_t>(slot.cell >> 32) ^ 0x80000000u);
-        for (int32_t row = y - 1; row <= y + 1; ++row)
-            for (size_t k = LowerBound(Key(x - 1, row)); k < _keys.size() && _keys[k] <= Key(x + 1, row);
-                 ++k) {
-                Slot& other = _slots[_order[k]];
-                if (&other == &slot || (other.awake && other.serial < slot.serial))
+        for (size_t row = 0; row < 3; ++row) {
+            const int32_t cellRow = y - 1 + static_cast<int32_t>(row);
+            const uint64_t first = Key(x - 1, cellRow), last = Key(x + 1, cellRow);
+            size_t& k = rowStart[row];
+            while (k < _keys.size() && _keys[k] < first)
+                ++k;
+            for (size_t m = k; m < _keys.size() && _keys[m] <= last; ++m) {
+                Slot& other = _slots[_order[m]];
+                if (&other == &slot || other.mark == _mark || (other.awake && other.serial < slot.serial))
                     continue;
-                if (!Overlap(slot, other) || !CanMeet(slot, other, masks) || Touching(slot, other.collider))
+                if (!Overlap(slot, other) || !CanMeet(slot, other, masks))
                     continue;
                 slot.touching.push_back(other.collider);
                 other.touching.push_back(slot.collider);
@@ -214,5 +237,6 @@ void TriggerGrid::FindNewPairs(const CollisionMasks& masks, std::vector<PendingC
                 begin.b = first ? other.collider : slot.collider;
                 begin.trigger = true;
             }
+        }
     }
 }

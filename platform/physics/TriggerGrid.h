@@ -77,6 +77,7 @@ private:
         uint64_t cell = 0;
         bool awake = false;
         bool dynamic = false;
+        uint32_t mark = 0; // a partner of the trigger looked at, when equal to _mark
         std::vector<Collider*> touching;
     };
 
@@ -88,7 +89,7 @@ private:
     void FindNewPairs(const CollisionMasks& masks, std::vector<PendingContact>& begins);
     bool CanMeet(const Slot& a, const Slot& b, const CollisionMasks& masks) const;
     static bool Overlap(const Slot& a, const Slot& b);
-    static bool Touching(const Slot& slot, const Collider* other);
+    void MarkPartners(const Slot& slot);
     void Forget(Slot& a, Slot& b);
     int32_t CellOf(float v) const;
     static uint64_t Key(int32_t x, int32_t y);
@@ -97,6 +98,7 @@ private:
     std::vector<Slot> _slots;
     std::vector<uint32_t> _order; // slots by cell
     std::vector<uint64_t> _keys;  // their cells, in that order
+    uint32_t _mark = 0;
     float _maxRadius = 0;
     float _cellSize = 1;
     bool _indexStale = true; // a pose changed since the last Refresh
