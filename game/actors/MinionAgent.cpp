@@ -47,8 +47,18 @@ void MinionAgent::WalkTowardNextWaypoint(Rigidbody* rigid) {
         owner->PlayWalkAnim(); // keeps the stride going; it may have been stopped meanwhile
     if (_currentDirection.sqrMagnitude() > 0)
         if (GameObject* body = _avatar.get())
-            body->transform().SetRotation(
-                Quaternion::LookRotation({_currentDirection.x, _currentDirection.y, 0}, kBodyUp));
+            FaceWalkingDirection(body->transform());
+}
+
+// Turning the body again to the same heading under the same parent would write the rotation
+// it already has: the turn is skipped unless one of them changed.
+void MinionAgent::FaceWalkingDirection(Transform& body) {
+    const Quaternion parent = body.parent() ? body.parent()->rotation() : Quaternion::identity();
+    if (_currentDirection == _facing.direction && parent == _facing.parent &&
+        body.localRotation() == _facing.local)
+        return;
+    body.SetRotation(Quaternion::LookRotation({_currentDirection.x, _currentDirection.y, 0}, kBodyUp));
+    _facing = {_currentDirection, parent, body.localRotation()};
 }
 
 void MinionAgent::SetDestination() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/Quaternion.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/routines/Routine.h"
@@ -11,6 +12,7 @@
 class MinionBase;
 class PathSeeker;
 class Rigidbody;
+class Transform;
 struct Path;
 
 // A neutral unit walking the streets from one interest point to another along the paths
@@ -38,6 +40,7 @@ private:
 
     Routine FirstDestination();
     void WalkTowardNextWaypoint(Rigidbody* rigid);
+    void FaceWalkingDirection(Transform& body);
 
     bool _enableOnStart = true;
     Vector2 _currentDirection;
@@ -48,4 +51,10 @@ private:
     std::vector<Vector3> _waypointsPath; // the next waypoint first
     Vector3 _pointToReach;
     Ref<GameObject> _avatar;
+    // The last turn of the body: the heading, its parent's rotation and the rotation it got.
+    struct Facing {
+        Vector2 direction;
+        Quaternion parent;
+        Quaternion local;
+    } _facing;
 };

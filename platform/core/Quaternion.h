@@ -13,6 +13,8 @@ struct Quaternion {
     constexpr Quaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
 
     static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
+    // Exact comparison: compare with a tolerance where that is what is meant.
+    constexpr bool operator==(const Quaternion&) const = default;
 
     // Rotation by z about the z axis, then x about x, then y about y: qy * qx * qz.
     static Quaternion Euler(float x, float y, float z);

@@ -125,13 +125,12 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
     SetRotation(rotation);
 }
 
-Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return position() + rotation() * Scaled(lossyScale(), local);
+Vector3 Transform::Frame::TransformPoint(const Vector3& local) const {
+    return position + rotation * Scaled(scale, local);
 }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    const Vector3 scale = lossyScale();
-    const Vector3 unrotated = Quaternion::Inverse(rotation()) * (world - position());
+Vector3 Transform::Frame::InverseTransformPoint(const Vector3& world) const {
+    const Vector3 unrotated = Quaternion::Inverse(rotation) * (world - position);
     return {unrotated.x * SafeInverse(scale.x), unrotated.y * SafeInverse(scale.y),
             unrotated.z * SafeInverse(scale.z)};
 }

@@ -11,6 +11,17 @@ class GameObject;
 // object's place among its siblings.
 class Transform {
 public:
+    // A transform's pose in the world, as its children see it: worked out once, it serves
+    // for many children without walking up the parents for each.
+    struct Frame {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+
+        Vector3 TransformPoint(const Vector3& local) const;
+        Vector3 InverseTransformPoint(const Vector3& world) const;
+    };
+
     explicit Transform(GameObject& owner) : _gameObject(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -57,8 +68,11 @@ public:
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 forward() const { return rotation() * Vector3::forward(); }
 
-    Vector3 TransformPoint(const Vector3& local) const;
-    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Frame WorldFrame() const { return {position(), rotation(), lossyScale()}; }
+    Vector3 TransformPoint(const Vector3& local) const { return WorldFrame().TransformPoint(local); }
+    Vector3 InverseTransformPoint(const Vector3& world) const {
+        return WorldFrame().InverseTransformPoint(world);
+    }
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(const Vector3& world) const {
         return Quaternion::Inverse(rotation()) * world;
