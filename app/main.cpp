@@ -27,7 +27,9 @@
 #endif
 
 namespace {
-constexpr float kHeadlessFrameTime = 1.0f / 30.0f;
+// The simulation's step in both loops, the game's rate of 30 a second: a window match plays
+// as a headless one.
+constexpr float kStepSeconds = 1.0f / 30.0f;
 
 int CheckContentFiles(const std::string& contentDir) {
     const std::vector<std::string> problems = CheckContent(contentDir);
@@ -84,7 +86,7 @@ RunMonitor* AttachDevtools(const Options& options, unsigned seed) {
 // 0 when the run ended as asked; 1 when the frames ran out before the matches did.
 int RunHeadless(Engine& engine, const Options& options, const RunMonitor* monitor) {
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        engine.Frame(kHeadlessFrameTime);
+        engine.Frame(kStepSeconds);
         if ((options.quitAfter && Time::time >= *options.quitAfter) || (monitor && monitor->done()))
             break;
     }
@@ -108,6 +110,7 @@ int RunWindow(Engine& engine, const Options& options, const RunMonitor* monitor)
         }
     };
     WindowSettings settings;
+    settings.stepSeconds = kStepSeconds;
     settings.width = options.windowWidth;
     settings.height = options.windowHeight;
     for (const auto& screenshot : options.screenshots)
@@ -115,7 +118,7 @@ int RunWindow(Engine& engine, const Options& options, const RunMonitor* monitor)
     settings.quitAfter = options.quitAfter;
     settings.printFps = options.printFps;
     if (options.fixedStep)
-        settings.fixedFrameTime = kHeadlessFrameTime;
+        settings.fixedFrameTime = kStepSeconds;
     return WindowLoop(std::move(settings)).Run(engine);
 }
 #endif

@@ -9,7 +9,7 @@ public:
     static inline float unscaledTime = 0;       // real time since start
     static inline float unscaledDeltaTime = 0;
     static inline int frameCount = 0;
-    static inline int targetFrameRate = -1; // requested by the game; the window loop honours it
+    static inline int targetFrameRate = -1; // requested by the game; both loops step at its 30
 
     // Puts every clock back to zero (a new engine, a test).
     static void Reset() {

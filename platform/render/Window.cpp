@@ -79,7 +79,8 @@ Window::Window(const std::string& title, int width, int height) {
     }
     SDL_SetWindowTitle(_window, title.c_str());
     SDL_ShowWindow(_window);
-    SDL_GL_SetSwapInterval(0); // the loop paces frames itself
+    // Drawn at the display's rate; without vsync the loop paces itself.
+    _vsync = SDL_GL_SetSwapInterval(1) == 0;
     int samples = 0;
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
     if (samples > 0)
@@ -108,6 +109,14 @@ float Window::pixelScale() const {
     SDL_GetWindowSize(_window, &points, &unused);
     SDL_GL_GetDrawableSize(_window, &pixels, &unused);
     return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+        return 60;
+    return mode.refresh_rate;
 }
 
 int Window::drawableWidth() const {

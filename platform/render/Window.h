@@ -17,6 +17,10 @@ public:
 
     // Drawable pixels per window point (1 without high DPI).
     float pixelScale() const;
+    // Presenting waits for the display's refresh.
+    bool vsync() const { return _vsync; }
+    // The display's refresh rate, 60 when it does not tell.
+    int refreshRate() const;
     int drawableWidth() const;
     int drawableHeight() const;
     // Hands an event to ImGui's platform backend.
@@ -35,4 +39,5 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    bool _vsync = false;
 };

@@ -24,13 +24,14 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SdlVibrator.h"
+#include "platform/render/StepInterpolator.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Screen.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
-constexpr float kLongestFrame = 0.1f; // a stall (a drag of the window) is not a leap in game time
+constexpr double kLongestFrame = 0.1; // a stall (a drag of the window) is not a leap in game time
 
 // Everything that lives as long as the window: built once GL exists.
 struct Renderer {
@@ -66,11 +67,12 @@ struct Renderer {
 // Frames drawn and the real time they took, for --print-fps. The first frame builds
 // shaders and the font atlas, so it is left out.
 struct FrameCounter {
+    int drawn = 0;
     int frames = 0;
     double seconds = 0;
 
     void Add(double frameSeconds) {
-        if (Time::frameCount > 1) {
+        if (++drawn > 1) {
             ++frames;
             seconds += frameSeconds;
         }
@@ -103,8 +105,13 @@ int WindowLoop::Run(Engine& engine) {
                      [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
     size_t nextCapture = 0;
     bool capturesWritten = true;
-    engine.onDraw = [&] {
+    // Steps draw nothing, as headless ones: the loop draws between them.
+    engine.onDraw = nullptr;
+    StepInterpolator poses;
+    const auto draw = [&](float fraction) {
+        poses.Apply(fraction);
         renderer->Draw(engine);
+        poses.Restore();
         for (; nextCapture < captures.size() && Time::time >= captures[nextCapture].seconds; ++nextCapture)
             capturesWritten &= Screenshot::Write(captures[nextCapture].path, window->drawableWidth(),
                                                  window->drawableHeight());
@@ -112,10 +119,14 @@ int WindowLoop::Run(Engine& engine) {
 
     FrameCounter counter;
     bool quit = false;
+    bool inputSeen = true; // by a step, since the last clearing of the input's edges
+    double unstepped = 0;  // real seconds not simulated yet
     auto last = Clock::now();
     while (!quit) {
         const auto frameStart = Clock::now();
-        Input::BeginFrame();
+        if (inputSeen)
+            Input::BeginFrame();
+        inputSeen = false;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             window->ImGuiEvent(event);
@@ -137,20 +148,29 @@ int WindowLoop::Run(Engine& engine) {
         Screen::SetResolution(window->drawableWidth(), window->drawableHeight());
         renderer->fonts.RebuildIfNeeded();
 
-        const float realSeconds = std::chrono::duration<float>(frameStart - last).count();
+        const double realSeconds = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
-        const float frameTime =
-            _settings.fixedFrameTime.value_or(std::clamp(realSeconds, 0.0f, kLongestFrame));
-        engine.Frame(frameTime, realSeconds);
+        // A fixed frame time is one step a drawing whatever real time passed (screenshot tests
+        // replay headless runs at any speed); otherwise the steps catch up with real time.
+        const float step = _settings.fixedFrameTime.value_or(_settings.stepSeconds);
+        unstepped = _settings.fixedFrameTime ? step : unstepped + std::min(realSeconds, kLongestFrame);
+        int steps = 0;
+        for (; unstepped >= step && !quit; ++steps) {
+            if (inputSeen)
+                Input::BeginFrame(); // the events went to the step before
+            engine.Frame(step);
+            poses.Record(engine);
+            inputSeen = true;
+            unstepped -= step;
+            quit = _settings.quitAfter && Time::time >= *_settings.quitAfter;
+        }
+        draw(_settings.fixedFrameTime ? 1.0f : static_cast<float>(unstepped / step));
         window->Present();
-        renderer->fps.Tick(realSeconds);
-        counter.Add(realSeconds);
-
-        if (_settings.quitAfter && Time::time >= *_settings.quitAfter)
-            quit = true;
-        if (Time::targetFrameRate > 0)
+        if (!window->vsync())
             std::this_thread::sleep_until(frameStart +
-                                          std::chrono::duration<double>(1.0 / Time::targetFrameRate));
+                                          std::chrono::duration<double>(1.0 / window->refreshRate()));
+        renderer->fps.Tick(static_cast<float>(realSeconds), steps);
+        counter.Add(realSeconds);
     }
     engine.onDraw = nullptr;
     engine.SendApplicationQuit();

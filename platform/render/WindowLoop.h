@@ -3,9 +3,11 @@
 
 class Engine;
 
-// Runs the engine's frames in a window until the player closes it (Escape or the window's
-// close) or the run's time is up: events to Input, real frame time clamped to 0.1 s, the
-// scene and its interface drawn, frames paced to Time::targetFrameRate when set.
+// Runs the engine in a window until the player closes it (Escape or the window's close) or
+// the run's time is up. The simulation steps at a fixed rate, as the headless loop does, as
+// many steps as real time asks for (a stall of more than 0.1 s is not a leap in game time);
+// the window draws at the display's rate, objects placed between the last two steps.
+// Each input event reaches one step, the first after it.
 class WindowLoop {
 public:
     explicit WindowLoop(WindowSettings settings) : _settings(std::move(settings)) {}

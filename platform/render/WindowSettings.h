@@ -10,12 +10,14 @@ struct WindowSettings {
         std::string path;  // PNG file
     };
 
-    int width = 540; // window points
+    float stepSeconds = 1.0f / 30; // the simulation's fixed step, as the headless loop's
+    int width = 540;               // window points
     int height = 960;
     std::vector<Capture> screenshots;
     std::optional<float> quitAfter; // game seconds
     bool printFps = false;          // the average frame rate on standard output at the end
-    // Every frame steps the game by exactly this, whatever real time passed: a seeded run
-    // then replays the headless one, for screenshot tests. Empty: real time.
+    // Every drawing steps the game once by exactly this, whatever real time passed, and shows
+    // that step as it is: for screenshot tests on machines too slow for real time. Empty:
+    // steps of stepSeconds at real pace.
     std::optional<float> fixedFrameTime;
 };
