@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -12,8 +13,10 @@
 
 #include "game/crowd/GameLayer.h"
 #include "game/crowd/GameTag.h"
+#include "game/crowd/UnitTemplates.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Engine.h"
@@ -155,10 +158,36 @@ StepTimes RunBare(const Scene& scene) {
     return times;
 }
 
-StepTimes RunEngine(const Scene& scene) {
+using GridTriggers = PhysicsSettings::GridTriggers;
+
+// Each unit's reach: a trigger child of radius 1 on a layer that meets only itself, as the game's.
+void AddReach(GameObject& unit) {
+    GameObject* reach = GameObject::Create("Trigger", &unit.transform());
+    reach->SetTag(GameTag::Minion);
+    reach->SetLayer(UnitTemplates::kTriggerLayer);
+    auto* sphere = reach->AddComponent<SphereCollider>();
+    sphere->SetRadius(1);
+    sphere->SetIsTrigger(true);
+    sphere->SetGridTrigger(true);
+}
+
+void KeepReachToItself() {
+    const Layer reach = UnitTemplates::kTriggerLayer;
+    for (int index = 0; index < LayerMask::LayerCount; ++index) {
+        const Layer layer{static_cast<uint8_t>(index)};
+        Physics::IgnoreLayerCollision(reach, layer, layer != reach);
+    }
+}
+
+// The scene stepped through the engine, with the units' reach answered as asked, or without it.
+StepTimes RunEngine(const Scene& scene, std::optional<GridTriggers> reach = std::nullopt) {
     StepTimes times;
     {
         Engine engine;
+        if (reach) {
+            Physics::settings().gridTriggers = *reach;
+            KeepReachToItself();
+        }
         GameObject* map = GameObject::Create("Map");
         for (int i = 0; i < kBuildings; ++i) {
             const b2Vec2 at = scene.buildings[static_cast<size_t>(i)];
@@ -182,6 +211,8 @@ StepTimes RunEngine(const Scene& scene) {
             unit->transform().SetPosition(Vector3{at.x, at.y, -0.5f});
             bodies.push_back(unit->AddComponent<Rigidbody>());
             unit->AddComponent<SphereCollider>()->SetRadius(scene.radii[static_cast<size_t>(i)]);
+            if (reach)
+                AddReach(*unit);
         }
         for (int frame = 0; frame < kFrames; ++frame) {
             for (int i = 0; i < kLeaders; ++i) {
@@ -230,6 +261,26 @@ void BM_PhysicsDenseCrowd(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PhysicsDenseCrowd)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same crowd with each unit's reach: the trigger grid against Box2D's sensors.
+void BM_ReachGrid(benchmark::State& state) {
+    const Scene scene = MakeScene();
+    for (auto _ : state) {
+        const StepTimes grid = RunEngine(scene, GridTriggers::Grid);
+        const StepTimes sensors = RunEngine(scene, GridTriggers::Box2D);
+        state.SetIterationTime(grid.Total() / 1000 / kFrames);
+        Report(state, "", grid);
+        Report(state, "sensors_", sensors);
+        const double ratio = grid.Percentile(0.5) / sensors.Percentile(0.5);
+        state.counters["ratio"] = ratio;
+        std::printf(
+            "dense crowd step with reach: grid median %.3f ms, p99 %.3f ms; Box2D sensors median %.3f ms, "
+            "p99 %.3f ms; ratio %.3f\n",
+            grid.Percentile(0.5), grid.Percentile(0.99), sensors.Percentile(0.5), sensors.Percentile(0.99),
+            ratio);
+    }
+}
+BENCHMARK(BM_ReachGrid)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PhysicsDenseCrowdBareBox2D(benchmark::State& state) {
     const Scene scene = MakeScene();
