@@ -15,6 +15,8 @@ constexpr float kReachDistanceSquared = 2.0f * 2.0f;
 constexpr Vector3 kBodyUp{0, 0, -1};
 // Lets the spawner finish collecting the map's interest points before the first request.
 constexpr float kFirstRequestDelay = 0.5f;
+// The cosine of a degree: a body is turned again once its heading is that far off.
+constexpr float kSameHeading = 0.99985f;
 } // namespace
 
 void MinionAgent::UpdateVelocity() {
@@ -50,11 +52,13 @@ void MinionAgent::WalkTowardNextWaypoint(Rigidbody* rigid) {
             FaceWalkingDirection(body->transform());
 }
 
-// Turning the body again to the same heading under the same parent would write the rotation
-// it already has: the turn is skipped unless one of them changed.
+// The heading of a unit walking to a waypoint wobbles in its last bits as it moves: the body
+// turns when the heading has changed by a degree, or when what it hangs from turned, or
+// something else turned it. Only the look depends on it: nothing in the match reads a body's
+// rotation.
 void MinionAgent::FaceWalkingDirection(Transform& body) {
     const Quaternion parent = body.parent() ? body.parent()->rotation() : Quaternion::identity();
-    if (_currentDirection == _facing.direction && parent == _facing.parent &&
+    if (Vector2::Dot(_currentDirection, _facing.direction) >= kSameHeading && parent == _facing.parent &&
         body.localRotation() == _facing.local)
         return;
     body.SetRotation(Quaternion::LookRotation({_currentDirection.x, _currentDirection.y, 0}, kBodyUp));

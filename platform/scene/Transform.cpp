@@ -101,7 +101,15 @@ void Transform::SetLocalScale(const Vector3& value) {
 }
 
 Vector3 Transform::position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    return _parent ? _parent->WorldFrame().TransformPoint(_localPosition) : _localPosition;
+}
+
+Transform::Frame Transform::WorldFrame() const {
+    if (!_parent)
+        return {_localPosition, _localRotation, _localScale};
+    const Frame parent = _parent->WorldFrame();
+    return {parent.TransformPoint(_localPosition), parent.rotation * _localRotation,
+            Scaled(parent.scale, _localScale)};
 }
 
 void Transform::SetPosition(const Vector3& value) {

@@ -68,7 +68,8 @@ public:
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 forward() const { return rotation() * Vector3::forward(); }
 
-    Frame WorldFrame() const { return {position(), rotation(), lossyScale()}; }
+    // position(), rotation() and lossyScale() at once, in one walk up the parents.
+    Frame WorldFrame() const;
     Vector3 TransformPoint(const Vector3& local) const { return WorldFrame().TransformPoint(local); }
     Vector3 InverseTransformPoint(const Vector3& world) const {
         return WorldFrame().InverseTransformPoint(world);
