@@ -109,10 +109,25 @@ void TriggerGrid::Refresh() {
     for (Slot& slot : _slots) {
         slot.center = b2Mul(Pose(slot), slot.localCenter);
         slot.cell = Key(CellOf(slot.center.x), CellOf(slot.center.y));
-        slot.awake = slot.body && slot.body->IsAwake() && slot.body->GetType() != b2_staticBody;
-        slot.dynamic = slot.body && slot.body->GetType() == b2_dynamicBody;
     }
     SortByCell();
+    _placed.resize(_slots.size());
+    _placeOf.resize(_slots.size());
+    for (size_t k = 0; k < _order.size(); ++k) {
+        const Slot& slot = _slots[_order[k]];
+        Placed& placed = _placed[k];
+        placed.center = slot.center;
+        placed.radius = slot.radius;
+        placed.layer = slot.layer;
+        placed.serial = slot.serial;
+        placed.body = slot.body;
+        placed.slot = _order[k];
+        placed.mark = 0;
+        placed.awake = slot.body && slot.body->IsAwake() && slot.body->GetType() != b2_staticBody;
+        placed.dynamic = slot.body && slot.body->GetType() == b2_dynamicBody;
+        _placeOf[_order[k]] = static_cast<uint32_t>(k);
+    }
+    _mark = 0;
     _indexStale = false;
 }
 
@@ -147,7 +162,7 @@ void TriggerGrid::FindBegins(const CollisionMasks& masks, std::vector<PendingCon
 
 // Box2D's body test (at least one dynamic), the collision matrix, and never two triggers of
 // one body.
-bool TriggerGrid::CanMeet(const Slot& a, const Slot& b, const CollisionMasks& masks) const {
+bool TriggerGrid::CanMeet(const Placed& a, const Placed& b, const CollisionMasks& masks) {
     if (!a.dynamic && !b.dynamic)
         return false;
     if (a.body == b.body)
@@ -159,9 +174,9 @@ bool TriggerGrid::CanMeet(const Slot& a, const Slot& b, const CollisionMasks& ma
 // Box2D's b2TestOverlap for two circles, worked out: the gap between the circles, its
 // witness points being their centres, must stay under ten float epsilons. Box2D takes the
 // radii in its own order of the pair, which only unequal radii can tell.
-bool TriggerGrid::Overlap(const Slot& x, const Slot& y) {
-    const Slot& a = x.serial < y.serial ? x : y;
-    const Slot& b = x.serial < y.serial ? y : x;
+bool TriggerGrid::Overlap(const Placed& x, const Placed& y) {
+    const Placed& a = x.serial < y.serial ? x : y;
+    const Placed& b = x.serial < y.serial ? y : x;
     const b2Vec2 between = a.center - b.center;
     const float far = a.radius + b.radius + kSureGap;
     if (between.LengthSquared() > far * far)
@@ -172,15 +187,15 @@ bool TriggerGrid::Overlap(const Slot& x, const Slot& y) {
     return b2Max(0.0f, distance - a.radius - b.radius) < 10.0f * b2_epsilon;
 }
 
+TriggerGrid::Placed& TriggerGrid::PlacedOf(const Collider& collider) {
+    return _placed[_placeOf[static_cast<size_t>(collider._gridSlot)]];
+}
+
 // Marks the trigger's partners, so that telling a held pair costs one comparison.
 void TriggerGrid::MarkPartners(const Slot& slot) {
-    if (++_mark == 0) { // wrapped round: no stale mark may match
-        for (Slot& each : _slots)
-            each.mark = 0;
-        _mark = 1;
-    }
+    ++_mark;
     for (const Collider* partner : slot.touching)
-        SlotOf(*partner).mark = _mark;
+        PlacedOf(*partner).mark = _mark;
 }
 
 void TriggerGrid::Forget(Slot& a, Slot& b) {
@@ -191,50 +206,55 @@ void TriggerGrid::Forget(Slot& a, Slot& b) {
 // Pairs held from earlier steps, each looked at from its first-registered side: forgotten
 // when they can no longer meet or, one body being awake, no longer overlap.
 void TriggerGrid::KeepTouchingPairs(const CollisionMasks& masks) {
-    for (Slot& slot : _slots)
+    for (const Placed& placed : _placed) {
+        Slot& slot = _slots[placed.slot];
         for (size_t i = 0; i < slot.touching.size();) {
-            Slot& other = SlotOf(*slot.touching[i]);
+            const Placed& other = PlacedOf(*slot.touching[i]);
             const bool kept =
-                other.serial < slot.serial ||
-                (CanMeet(slot, other, masks) && ((!slot.awake && !other.awake) || Overlap(slot, other)));
+                other.serial < placed.serial || (CanMeet(placed, other, masks) &&
+                                                 ((!placed.awake && !other.awake) || Overlap(placed, other)));
             if (kept)
                 ++i;
             else
-                Forget(slot, other);
+                Forget(slot, _slots[other.slot]);
         }
+    }
 }
 
 // Pairs that start to overlap: from each awake trigger toward the triggers of its own and
-// the eight neighbouring cells, a pair of two awake ones from its first-registered side.
+// the eight neighbouring cells; a pair of two awake ones from the first of them in order.
 // Taken in the order of the cells, the rows below, at and above a trigger start no earlier
 // than they did for the trigger before: three cursors walk the index once.
 void TriggerGrid::FindNewPairs(const CollisionMasks& masks, std::vector<PendingContact>& begins) {
     std::array<size_t, 3> rowStart{};
-    for (const uint32_t index : _order) {
-        Slot& slot = _slots[index];
-        if (!slot.awake)
+    for (size_t k = 0; k < _placed.size(); ++k) {
+        Placed& placed = _placed[k];
+        if (!placed.awake)
             continue;
+        Slot& slot = _slots[placed.slot];
         MarkPartners(slot);
-        const auto x = static_cast<int32_t>(static_cast<uint32_t>(slot.cell) ^ 0x80000000u);
-        const auto y = static_cast<int32_t>(static_cast<uint32_t>(slot.cell >> 32) ^ 0x80000000u);
+        const uint64_t cell = _keys[k];
+        const auto x = static_cast<int32_t>(static_cast<uint32_t>(cell) ^ 0x80000000u);
+        const auto y = static_cast<int32_t>(static_cast<uint32_t>(cell >> 32) ^ 0x80000000u);
         for (size_t row = 0; row < 3; ++row) {
             const int32_t cellRow = y - 1 + static_cast<int32_t>(row);
             const uint64_t first = Key(x - 1, cellRow), last = Key(x + 1, cellRow);
-            size_t& k = rowStart[row];
-            while (k < _keys.size() && _keys[k] < first)
-                ++k;
-            for (size_t m = k; m < _keys.size() && _keys[m] <= last; ++m) {
-                Slot& other = _slots[_order[m]];
-                if (&other == &slot || other.mark == _mark || (other.awake && other.serial < slot.serial))
+            size_t& m = rowStart[row];
+            while (m < _keys.size() && _keys[m] < first)
+                ++m;
+            for (size_t n = m; n < _keys.size() && _keys[n] <= last; ++n) {
+                Placed& other = _placed[n];
+                if (n == k || other.mark == _mark || (other.awake && n < k))
                     continue;
-                if (!Overlap(slot, other) || !CanMeet(slot, other, masks))
+                if (!Overlap(placed, other) || !CanMeet(placed, other, masks))
                     continue;
-                slot.touching.push_back(other.collider);
-                other.touching.push_back(slot.collider);
+                Slot& otherSlot = _slots[other.slot];
+                slot.touching.push_back(otherSlot.collider);
+                otherSlot.touching.push_back(slot.collider);
                 PendingContact& begin = begins.emplace_back();
-                const bool first = slot.serial < other.serial;
-                begin.a = first ? slot.collider : other.collider;
-                begin.b = first ? other.collider : slot.collider;
+                const bool first = placed.serial < other.serial;
+                begin.a = first ? slot.collider : otherSlot.collider;
+                begin.b = first ? otherSlot.collider : slot.collider;
                 begin.trigger = true;
             }
         }

@@ -75,10 +75,19 @@ private:
         // Taken up by Refresh.
         b2Vec2 center{0, 0};
         uint64_t cell = 0;
+        std::vector<Collider*> touching;
+    };
+    // What the pair search reads of a trigger, packed in the order of the cells.
+    struct Placed {
+        b2Vec2 center{0, 0};
+        float radius = 0;
+        Layer layer = Layer::Default;
+        uint64_t serial = 0;
+        const b2Body* body = nullptr;
+        uint32_t slot = 0;
+        uint32_t mark = 0; // a partner of the trigger looked at, when equal to _mark
         bool awake = false;
         bool dynamic = false;
-        uint32_t mark = 0; // a partner of the trigger looked at, when equal to _mark
-        std::vector<Collider*> touching;
     };
 
     static const b2Transform& Pose(const Slot& slot);
@@ -87,8 +96,9 @@ private:
     void SortByCell();
     void KeepTouchingPairs(const CollisionMasks& masks);
     void FindNewPairs(const CollisionMasks& masks, std::vector<PendingContact>& begins);
-    bool CanMeet(const Slot& a, const Slot& b, const CollisionMasks& masks) const;
-    static bool Overlap(const Slot& a, const Slot& b);
+    Placed& PlacedOf(const Collider& collider);
+    static bool CanMeet(const Placed& a, const Placed& b, const CollisionMasks& masks);
+    static bool Overlap(const Placed& a, const Placed& b);
     void MarkPartners(const Slot& slot);
     void Forget(Slot& a, Slot& b);
     int32_t CellOf(float v) const;
@@ -96,8 +106,10 @@ private:
     size_t LowerBound(uint64_t key) const;
 
     std::vector<Slot> _slots;
-    std::vector<uint32_t> _order; // slots by cell
-    std::vector<uint64_t> _keys;  // their cells, in that order
+    std::vector<uint32_t> _order;   // slots by cell
+    std::vector<uint64_t> _keys;    // their cells, in that order
+    std::vector<Placed> _placed;    // in that order too
+    std::vector<uint32_t> _placeOf; // of each slot in _placed
     uint32_t _mark = 0;
     float _maxRadius = 0;
     float _cellSize = 1;
