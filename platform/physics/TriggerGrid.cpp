@@ -35,7 +35,7 @@ void TriggerGrid::Remove(Collider& collider) {
     const auto index = static_cast<uint32_t>(collider._gridSlot);
     Slot& slot = _slots[index];
     while (!slot.touching.empty())
-        Forget(slot, SlotOf(*slot.touching.back()));
+        Forget(index, slot.touching.back());
     const auto last = static_cast<uint32_t>(_slots.size() - 1);
     const auto placed = std::find(_order.begin(), _order.end(), index);
     _keys.erase(_keys.begin() + (placed - _order.begin()));
@@ -43,6 +43,8 @@ void TriggerGrid::Remove(Collider& collider) {
     if (index != last) {
         slot = std::move(_slots[last]);
         slot.collider->_gridSlot = static_cast<int>(index);
+        for (const uint32_t partner : slot.touching)
+            std::replace(_slots[partner].touching.begin(), _slots[partner].touching.end(), last, index);
         *std::find(_order.begin(), _order.end(), last) = index;
     }
     _slots.pop_back();
@@ -187,20 +189,16 @@ bool TriggerGrid::Overlap(const Placed& x, const Placed& y) {
     return b2Max(0.0f, distance - a.radius - b.radius) < 10.0f * b2_epsilon;
 }
 
-TriggerGrid::Placed& TriggerGrid::PlacedOf(const Collider& collider) {
-    return _placed[_placeOf[static_cast<size_t>(collider._gridSlot)]];
-}
-
 // Marks the trigger's partners, so that telling a held pair costs one comparison.
 void TriggerGrid::MarkPartners(const Slot& slot) {
     ++_mark;
-    for (const Collider* partner : slot.touching)
-        PlacedOf(*partner).mark = _mark;
+    for (const uint32_t partner : slot.touching)
+        _placed[_placeOf[partner]].mark = _mark;
 }
 
-void TriggerGrid::Forget(Slot& a, Slot& b) {
-    std::erase(a.touching, b.collider);
-    std::erase(b.touching, a.collider);
+void TriggerGrid::Forget(uint32_t a, uint32_t b) {
+    std::erase(_slots[a].touching, b);
+    std::erase(_slots[b].touching, a);
 }
 
 // Pairs held from earlier steps, each looked at from its first-registered side: forgotten
@@ -209,14 +207,14 @@ void TriggerGrid::KeepTouchingPairs(const CollisionMasks& masks) {
     for (const Placed& placed : _placed) {
         Slot& slot = _slots[placed.slot];
         for (size_t i = 0; i < slot.touching.size();) {
-            const Placed& other = PlacedOf(*slot.touching[i]);
+            const Placed& other = _placed[_placeOf[slot.touching[i]]];
             const bool kept =
                 other.serial < placed.serial || (CanMeet(placed, other, masks) &&
                                                  ((!placed.awake && !other.awake) || Overlap(placed, other)));
             if (kept)
                 ++i;
             else
-                Forget(slot, _slots[other.slot]);
+                Forget(placed.slot, other.slot);
         }
     }
 }
@@ -249,8 +247,8 @@ void TriggerGrid::FindNewPairs(const CollisionMasks& masks, std::vector<PendingC
                 if (!Overlap(placed, other) || !CanMeet(placed, other, masks))
                     continue;
                 Slot& otherSlot = _slots[other.slot];
-                slot.touching.push_back(otherSlot.collider);
-                otherSlot.touching.push_back(slot.collider);
+                slot.touching.push_back(other.slot);
+                otherSlot.touching.push_back(placed.slot);
                 PendingContact& begin = begins.emplace_back();
                 const bool first = placed.serial < other.serial;
                 begin.a = first ? slot.collider : otherSlot.collider;

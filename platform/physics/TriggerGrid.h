@@ -75,7 +75,7 @@ private:
         // Taken up by Refresh.
         b2Vec2 center{0, 0};
         uint64_t cell = 0;
-        std::vector<Collider*> touching;
+        std::vector<uint32_t> touching; // the slots it overlaps
     };
     // What the pair search reads of a trigger, packed in the order of the cells.
     struct Placed {
@@ -96,11 +96,10 @@ private:
     void SortByCell();
     void KeepTouchingPairs(const CollisionMasks& masks);
     void FindNewPairs(const CollisionMasks& masks, std::vector<PendingContact>& begins);
-    Placed& PlacedOf(const Collider& collider);
     static bool CanMeet(const Placed& a, const Placed& b, const CollisionMasks& masks);
     static bool Overlap(const Placed& a, const Placed& b);
     void MarkPartners(const Slot& slot);
-    void Forget(Slot& a, Slot& b);
+    void Forget(uint32_t a, uint32_t b);
     int32_t CellOf(float v) const;
     static uint64_t Key(int32_t x, int32_t y);
     size_t LowerBound(uint64_t key) const;
