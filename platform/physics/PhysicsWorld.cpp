@@ -217,7 +217,7 @@ void PhysicsWorld::Teleport(Rigidbody& body) {
     body._body->SetTransform(b2Vec2(position.x, position.y),
                              body._rotationMoved ? body._body->GetAngle() : heading);
     body._body->SetAwake(true);
-    _grid.MarkMoved();
+    BodyMoved(body);
     // What the object holds now: a turn asked for through MoveRotation is still to be written back.
     body._syncedPosition = body._body->GetPosition();
     body._syncedAngle = heading;
@@ -548,6 +548,12 @@ bool PhysicsWorld::GoesToGrid(const Collider& collider) const {
 
 bool PhysicsWorld::IsBuilt(const Collider& collider) {
     return collider._fixture || collider._gridSlot >= 0;
+}
+
+void PhysicsWorld::BodyMoved(Rigidbody& body) {
+    for (Collider* collider : body._colliders)
+        if (collider->_gridSlot >= 0)
+            _grid.Displace(*collider);
 }
 
 // The pose Box2D gives a static body set there.

@@ -66,8 +66,8 @@ public:
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
     void ApplyBodyType(Rigidbody& body);
-    // A body turned by hand (MoveRotation).
-    void BodyMoved() { _grid.MarkMoved(); }
+    // A body moved by hand between steps (teleported, MoveRotation).
+    void BodyMoved(Rigidbody& body);
 
 private:
     void BeginContact(b2Contact* contact) override;

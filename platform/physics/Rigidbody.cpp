@@ -62,7 +62,7 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
     _body->SetTransform(_body->GetPosition(), rotation.eulerAngles().z * PlanarFrame::DegToRad);
     _body->SetAwake(true);
     _rotationMoved = true;
-    PhysicsWorld::Get().BodyMoved();
+    PhysicsWorld::Get().BodyMoved(*this);
 }
 
 void Rigidbody::OnEnable() {

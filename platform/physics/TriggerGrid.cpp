@@ -17,6 +17,7 @@ constexpr float kFarthestCell = 1e9f;
 // Circles further apart than their radii and this cannot pass Box2D's test, whose slack is
 // ten float epsilons: the cheap test first.
 constexpr float kSureGap = 1e-4f;
+constexpr size_t kSortMovesPerTrigger = 4;
 } // namespace
 
 // ---- registration ----
@@ -49,11 +50,20 @@ void TriggerGrid::Remove(Collider& collider) {
     }
     _slots.pop_back();
     collider._gridSlot = -1;
+    _indexStale = true;
 }
 
 void TriggerGrid::Move(Collider& collider, const b2Transform& still) {
     SlotOf(collider).still = still;
-    _indexStale = true;
+    Displace(collider);
+}
+
+void TriggerGrid::Displace(Collider& collider) {
+    Slot& slot = SlotOf(collider);
+    if (slot.displaced || _indexStale)
+        return;
+    slot.displaced = true;
+    _displaced.push_back(static_cast<uint32_t>(collider._gridSlot));
 }
 
 void TriggerGrid::Reshape(Collider& collider) {
@@ -111,7 +121,9 @@ void TriggerGrid::Refresh() {
     for (Slot& slot : _slots) {
         slot.center = b2Mul(Pose(slot), slot.localCenter);
         slot.cell = Key(CellOf(slot.center.x), CellOf(slot.center.y));
+        slot.displaced = false;
     }
+    _displaced.clear();
     SortByCell();
     _placed.resize(_slots.size());
     _placeOf.resize(_slots.size());
@@ -134,21 +146,24 @@ void TriggerGrid::Refresh() {
 }
 
 // Few triggers change cells between two steps: an insertion sort of the last order is
-// close to one pass.
+// close to one pass. Many placed far at once (a spawn, a map change) would make it quadratic:
+// past a few moves a trigger, a full sort.
 void TriggerGrid::SortByCell() {
     const auto byCell = [this](uint32_t a, uint32_t b) { return _slots[a].cell < _slots[b].cell; };
-    if (_resort) {
-        std::sort(_order.begin(), _order.end(), byCell);
-        _resort = false;
-    } else {
-        for (size_t i = 1; i < _order.size(); ++i) {
-            const uint32_t moving = _order[i];
-            size_t j = i;
-            for (; j > 0 && byCell(moving, _order[j - 1]); --j)
-                _order[j] = _order[j - 1];
-            _order[j] = moving;
-        }
+    size_t moves = 0;
+    const size_t tolerated = kSortMovesPerTrigger * _order.size();
+    for (size_t i = 1; i < _order.size() && !_resort; ++i) {
+        const uint32_t moving = _order[i];
+        size_t j = i;
+        for (; j > 0 && byCell(moving, _order[j - 1]); --j)
+            _order[j] = _order[j - 1];
+        _order[j] = moving;
+        moves += i - j;
+        _resort = moves > tolerated;
     }
+    if (_resort)
+        std::sort(_order.begin(), _order.end(), byCell);
+    _resort = false;
     for (size_t k = 0; k < _order.size(); ++k)
         _keys[k] = _slots[_order[k]].cell;
 }

@@ -35,9 +35,13 @@ public:
     void Add(Collider& collider, const b2Transform& still);
     void Remove(Collider& collider);
     void Move(Collider& collider, const b2Transform& still);
-    // After the collider's shape or a body's pose changed.
+    // After the collider's shape changed.
     void Reshape(Collider& collider);
+    // After a step, which moves them all.
     void MarkMoved() { _indexStale = true; }
+    // After one was moved by hand between steps (a teleport, a turn): queries look at it
+    // apart until the index is rebuilt.
+    void Displace(Collider& collider);
 
     // Appends a trigger contact for every pair that starts to overlap, `a` the collider
     // registered first, as Box2D would report them in the step about to run.
@@ -50,13 +54,11 @@ public:
         const float reach = _maxRadius;
         const int32_t x0 = CellOf(box.lowerBound.x - reach), x1 = CellOf(box.upperBound.x + reach);
         for (int32_t y = CellOf(box.lowerBound.y - reach); y <= CellOf(box.upperBound.y + reach); ++y)
-            for (size_t k = LowerBound(Key(x0, y)); k < _keys.size() && _keys[k] <= Key(x1, y); ++k) {
-                const Slot& slot = _slots[_order[k]];
-                b2CircleShape circle;
-                circle.m_p = slot.localCenter;
-                circle.m_radius = slot.radius;
-                fn(*slot.collider, static_cast<const b2Shape&>(circle), Pose(slot));
-            }
+            for (size_t k = LowerBound(Key(x0, y)); k < _keys.size() && _keys[k] <= Key(x1, y); ++k)
+                if (const Slot& slot = _slots[_order[k]]; !slot.displaced)
+                    Report(slot, fn);
+        for (const uint32_t index : _displaced)
+            Report(_slots[index], fn);
     }
 
     size_t size() const { return _slots.size(); }
@@ -75,6 +77,7 @@ private:
         // Taken up by Refresh.
         b2Vec2 center{0, 0};
         uint64_t cell = 0;
+        bool displaced = false;         // moved by hand since
         std::vector<uint32_t> touching; // the slots it overlaps
     };
     // What the pair search reads of a trigger, packed in the order of the cells.
@@ -91,6 +94,12 @@ private:
     };
 
     static const b2Transform& Pose(const Slot& slot);
+    template <class Fn> static void Report(const Slot& slot, Fn& fn) {
+        b2CircleShape circle;
+        circle.m_p = slot.localCenter;
+        circle.m_radius = slot.radius;
+        fn(*slot.collider, static_cast<const b2Shape&>(circle), Pose(slot));
+    }
     Slot& SlotOf(const Collider& collider);
     void Refresh();
     void SortByCell();
@@ -105,13 +114,14 @@ private:
     size_t LowerBound(uint64_t key) const;
 
     std::vector<Slot> _slots;
-    std::vector<uint32_t> _order;   // slots by cell
-    std::vector<uint64_t> _keys;    // their cells, in that order
-    std::vector<Placed> _placed;    // in that order too
-    std::vector<uint32_t> _placeOf; // of each slot in _placed
+    std::vector<uint32_t> _order;     // slots by cell
+    std::vector<uint64_t> _keys;      // their cells, in that order
+    std::vector<Placed> _placed;      // in that order too
+    std::vector<uint32_t> _placeOf;   // of each slot in _placed
+    std::vector<uint32_t> _displaced; // slots moved by hand since the index was built
     uint32_t _mark = 0;
     float _maxRadius = 0;
     float _cellSize = 1;
-    bool _indexStale = true; // a pose changed since the last Refresh
+    bool _indexStale = true; // rebuild the index before using it
     bool _resort = false;    // the cell size changed: every key moves
 };
