@@ -223,12 +223,9 @@ void PhysicsWorld::Teleport(Rigidbody& body) {
     body._syncedAngle = heading;
 }
 
-// A body's new pose goes to its object through its parent's world frame, worked out once
-// for the bodies after it under the same parent (the crowds stand under one) until a body
-// above that parent is written.
+// Only bodies Box2D moved are written; their parents keep their world frames while they
+// stand still, so a write costs no walk up the parents.
 void PhysicsWorld::WriteBack() {
-    const Transform* framed = nullptr;
-    Transform::Frame frame;
     for (Rigidbody* body : _bodies) {
         const b2Body& b = *body->_body;
         const bool mayHaveMoved = body->_rotationMoved || (b.GetType() == b2_dynamicBody && b.IsAwake());
@@ -240,22 +237,12 @@ void PhysicsWorld::WriteBack() {
         if (position == body->_syncedPosition && angle == body->_syncedAngle)
             continue;
         Transform& transform = body->gameObject().transform();
-        const Transform* parent = transform.parent();
-        if (parent && parent != framed) {
-            framed = parent;
-            frame = parent->WorldFrame();
-        }
-        if (position != body->_syncedPosition) {
-            const Vector3 local = transform.localPosition();
-            const Vector3 placed{position.x, position.y, parent ? frame.TransformPoint(local).z : local.z};
-            transform.SetLocalPosition(parent ? frame.InverseTransformPoint(placed) : placed);
-        }
+        if (position != body->_syncedPosition)
+            transform.SetPosition(Vector3{position.x, position.y, transform.position().z});
         if (angle != body->_syncedAngle) {
-            const Quaternion local = transform.localRotation();
-            const Vector3 euler = (parent ? frame.rotation * local : local).eulerAngles();
-            const Quaternion turned =
-                Quaternion::Euler(Vector3{euler.x, euler.y, angle * PlanarFrame::RadToDeg});
-            transform.SetLocalRotation(parent ? Quaternion::Inverse(frame.rotation) * turned : turned);
+            const Vector3 euler = transform.eulerAngles();
+            transform.SetRotation(
+                Quaternion::Euler(Vector3{euler.x, euler.y, angle * PlanarFrame::RadToDeg}));
         }
         body->_syncedPosition = position;
         body->_syncedAngle = angle;
@@ -263,8 +250,6 @@ void PhysicsWorld::WriteBack() {
         transform.hasChanged = false;
         for (Collider* collider : body->_colliders)
             collider->gameObject().transform().hasChanged = false;
-        if (framed && framed->IsChildOf(transform))
-            framed = nullptr; // it moved with this body
     }
 }
 

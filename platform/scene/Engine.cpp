@@ -209,6 +209,7 @@ void Engine::DestroyTree(GameObject& root) {
     else
         SetRoot(root, false);
     root.transform()._parent = nullptr;
+    root.transform().MarkChanged();
     for (GameObject* object : tree)
         object->MarkDestroyed();
     _needsCompaction = true;

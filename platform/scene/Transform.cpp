@@ -101,15 +101,21 @@ void Transform::SetLocalScale(const Vector3& value) {
 }
 
 Vector3 Transform::position() const {
-    return _parent ? _parent->WorldFrame().TransformPoint(_localPosition) : _localPosition;
+    return WorldFrame().position;
 }
 
-Transform::Frame Transform::WorldFrame() const {
-    if (!_parent)
-        return {_localPosition, _localRotation, _localScale};
-    const Frame parent = _parent->WorldFrame();
-    return {parent.TransformPoint(_localPosition), parent.rotation * _localRotation,
-            Scaled(parent.scale, _localScale)};
+const Transform::Frame& Transform::WorldFrame() const {
+    if (_worldKnown)
+        return _world;
+    if (_parent) {
+        const Frame& parent = _parent->WorldFrame();
+        _world = {parent.TransformPoint(_localPosition), parent.rotation * _localRotation,
+                  Scaled(parent.scale, _localScale)};
+    } else {
+        _world = {_localPosition, _localRotation, _localScale};
+    }
+    _worldKnown = true;
+    return _world;
 }
 
 void Transform::SetPosition(const Vector3& value) {
@@ -117,7 +123,7 @@ void Transform::SetPosition(const Vector3& value) {
 }
 
 Quaternion Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    return WorldFrame().rotation;
 }
 
 void Transform::SetRotation(const Quaternion& value) {
@@ -125,7 +131,7 @@ void Transform::SetRotation(const Quaternion& value) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return _parent ? Scaled(_parent->lossyScale(), _localScale) : _localScale;
+    return WorldFrame().scale;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -145,6 +151,7 @@ Vector3 Transform::Frame::InverseTransformPoint(const Vector3& world) const {
 
 void Transform::MarkChanged() {
     hasChanged = true;
+    _worldKnown = false;
     for (Transform* child : _children)
         child->MarkChanged();
 }

@@ -68,8 +68,9 @@ public:
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 forward() const { return rotation() * Vector3::forward(); }
 
-    // position(), rotation() and lossyScale() at once, in one walk up the parents.
-    Frame WorldFrame() const;
+    // position(), rotation() and lossyScale() at once; kept until this transform or one of
+    // its parents changes.
+    const Frame& WorldFrame() const;
     Vector3 TransformPoint(const Vector3& local) const { return WorldFrame().TransformPoint(local); }
     Vector3 InverseTransformPoint(const Vector3& world) const {
         return WorldFrame().InverseTransformPoint(world);
@@ -98,4 +99,6 @@ private:
     Vector3 _localPosition{0, 0, 0};
     Quaternion _localRotation = Quaternion::identity();
     Vector3 _localScale{1, 1, 1};
+    mutable Frame _world;
+    mutable bool _worldKnown = false;
 };
