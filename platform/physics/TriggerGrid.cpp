@@ -136,12 +136,10 @@ void TriggerGrid::Refresh() {
         placed.serial = slot.serial;
         placed.body = slot.body;
         placed.slot = _order[k];
-        placed.mark = 0;
         placed.awake = slot.body && slot.body->IsAwake() && slot.body->GetType() != b2_staticBody;
         placed.dynamic = slot.body && slot.body->GetType() == b2_dynamicBody;
         _placeOf[_order[k]] = static_cast<uint32_t>(k);
     }
-    _mark = 0;
     _indexStale = false;
 }
 
@@ -204,13 +202,6 @@ bool TriggerGrid::Overlap(const Placed& x, const Placed& y) {
     return b2Max(0.0f, distance - a.radius - b.radius) < 10.0f * b2_epsilon;
 }
 
-// Marks the trigger's partners, so that telling a held pair costs one comparison.
-void TriggerGrid::MarkPartners(const Slot& slot) {
-    ++_mark;
-    for (const uint32_t partner : slot.touching)
-        _placed[_placeOf[partner]].mark = _mark;
-}
-
 void TriggerGrid::Forget(uint32_t a, uint32_t b) {
     std::erase(_slots[a].touching, b);
     std::erase(_slots[b].touching, a);
@@ -245,7 +236,6 @@ void TriggerGrid::FindNewPairs(const CollisionMasks& masks, std::vector<PendingC
         if (!placed.awake)
             continue;
         Slot& slot = _slots[placed.slot];
-        MarkPartners(slot);
         const uint64_t cell = _keys[k];
         const auto x = static_cast<int32_t>(static_cast<uint32_t>(cell) ^ 0x80000000u);
         const auto y = static_cast<int32_t>(static_cast<uint32_t>(cell >> 32) ^ 0x80000000u);
@@ -257,9 +247,11 @@ void TriggerGrid::FindNewPairs(const CollisionMasks& masks, std::vector<PendingC
                 ++m;
             for (size_t n = m; n < _keys.size() && _keys[n] <= last; ++n) {
                 Placed& other = _placed[n];
-                if (n == k || other.mark == _mark || (other.awake && n < k))
+                if (n == k || (other.awake && n < k) || !Overlap(placed, other) ||
+                    !CanMeet(placed, other, masks))
                     continue;
-                if (!Overlap(placed, other) || !CanMeet(placed, other, masks))
+                // Most pairs found overlapping are held already.
+                if (std::find(slot.touching.begin(), slot.touching.end(), other.slot) != slot.touching.end())
                     continue;
                 Slot& otherSlot = _slots[other.slot];
                 slot.touching.push_back(other.slot);

@@ -88,7 +88,6 @@ private:
         uint64_t serial = 0;
         const b2Body* body = nullptr;
         uint32_t slot = 0;
-        uint32_t mark = 0; // a partner of the trigger looked at, when equal to _mark
         bool awake = false;
         bool dynamic = false;
     };
@@ -107,7 +106,6 @@ private:
     void FindNewPairs(const CollisionMasks& masks, std::vector<PendingContact>& begins);
     static bool CanMeet(const Placed& a, const Placed& b, const CollisionMasks& masks);
     static bool Overlap(const Placed& a, const Placed& b);
-    void MarkPartners(const Slot& slot);
     void Forget(uint32_t a, uint32_t b);
     int32_t CellOf(float v) const;
     static uint64_t Key(int32_t x, int32_t y);
@@ -119,7 +117,6 @@ private:
     std::vector<Placed> _placed;      // in that order too
     std::vector<uint32_t> _placeOf;   // of each slot in _placed
     std::vector<uint32_t> _displaced; // slots moved by hand since the index was built
-    uint32_t _mark = 0;
     float _maxRadius = 0;
     float _cellSize = 1;
     bool _indexStale = true; // rebuild the index before using it
