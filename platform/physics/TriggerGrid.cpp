@@ -125,20 +125,30 @@ void TriggerGrid::Refresh() {
     }
     _displaced.clear();
     SortByCell();
-    _placed.resize(_slots.size());
+    // The awake first, then the others, each part in the order of the cells.
+    _placed.clear();
+    _placedKeys.clear();
     _placeOf.resize(_slots.size());
-    for (size_t k = 0; k < _order.size(); ++k) {
-        const Slot& slot = _slots[_order[k]];
-        Placed& placed = _placed[k];
-        placed.center = slot.center;
-        placed.radius = slot.radius;
-        placed.layer = slot.layer;
-        placed.serial = slot.serial;
-        placed.body = slot.body;
-        placed.slot = _order[k];
-        placed.awake = slot.body && slot.body->IsAwake() && slot.body->GetType() != b2_staticBody;
-        placed.dynamic = slot.body && slot.body->GetType() == b2_dynamicBody;
-        _placeOf[_order[k]] = static_cast<uint32_t>(k);
+    for (const bool awakePart : {true, false}) {
+        for (const uint32_t index : _order) {
+            const Slot& slot = _slots[index];
+            const bool awake = slot.body && slot.body->IsAwake() && slot.body->GetType() != b2_staticBody;
+            if (awake != awakePart)
+                continue;
+            _placeOf[index] = static_cast<uint32_t>(_placed.size());
+            _placedKeys.push_back(slot.cell);
+            Placed& placed = _placed.emplace_back();
+            placed.center = slot.center;
+            placed.radius = slot.radius;
+            placed.layer = slot.layer;
+            placed.serial = slot.serial;
+            placed.body = slot.body;
+            placed.slot = index;
+            placed.awake = awake;
+            placed.dynamic = slot.body && slot.body->GetType() == b2_dynamicBody;
+        }
+        if (awakePart)
+            _awakeCount = _placed.size();
     }
     _indexStale = false;
 }
@@ -207,16 +217,19 @@ void TriggerGrid::Forget(uint32_t a, uint32_t b) {
     std::erase(_slots[b].touching, a);
 }
 
-// Pairs held from earlier steps, each looked at from its first-registered side: forgotten
+// Pairs held from earlier steps, each looked at from the side of its lower slot: forgotten
 // when they can no longer meet or, one body being awake, no longer overlap.
 void TriggerGrid::KeepTouchingPairs(const CollisionMasks& masks) {
     for (const Placed& placed : _placed) {
         Slot& slot = _slots[placed.slot];
         for (size_t i = 0; i < slot.touching.size();) {
+            if (slot.touching[i] < placed.slot) {
+                ++i;
+                continue;
+            }
             const Placed& other = _placed[_placeOf[slot.touching[i]]];
             const bool kept =
-                other.serial < placed.serial || (CanMeet(placed, other, masks) &&
-                                                 ((!placed.awake && !other.awake) || Overlap(placed, other)));
+                CanMeet(placed, other, masks) && ((!placed.awake && !other.awake) || Overlap(placed, other));
             if (kept)
                 ++i;
             else
@@ -225,43 +238,62 @@ void TriggerGrid::KeepTouchingPairs(const CollisionMasks& masks) {
     }
 }
 
-// Pairs that start to overlap: from each awake trigger toward the triggers of its own and
-// the eight neighbouring cells; a pair of two awake ones from the first of them in order.
-// Taken in the order of the cells, the rows below, at and above a trigger start no earlier
-// than they did for the trigger before: three cursors walk the index once.
+// Pairs that start to overlap, each looked at once: two awake triggers from the first of
+// them in the order of the cells, toward the rest of its row and the row above (the rows
+// below saw it); a sleeping trigger toward the awake ones of its own and the eight
+// neighbouring cells; two sleeping ones never (Box2D leaves them as they were). Taken in
+// the order of the cells, a row starts no earlier than it did for the trigger before: the
+// cursors walk the index once.
 void TriggerGrid::FindNewPairs(const CollisionMasks& masks, std::vector<PendingContact>& begins) {
-    std::array<size_t, 3> rowStart{};
-    for (size_t k = 0; k < _placed.size(); ++k) {
-        Placed& placed = _placed[k];
-        if (!placed.awake)
-            continue;
-        Slot& slot = _slots[placed.slot];
-        const uint64_t cell = _keys[k];
-        const auto x = static_cast<int32_t>(static_cast<uint32_t>(cell) ^ 0x80000000u);
-        const auto y = static_cast<int32_t>(static_cast<uint32_t>(cell >> 32) ^ 0x80000000u);
-        for (size_t row = 0; row < 3; ++row) {
-            const int32_t cellRow = y - 1 + static_cast<int32_t>(row);
-            const uint64_t first = Key(x - 1, cellRow), last = Key(x + 1, cellRow);
-            size_t& m = rowStart[row];
-            while (m < _keys.size() && _keys[m] < first)
-                ++m;
-            for (size_t n = m; n < _keys.size() && _keys[n] <= last; ++n) {
-                Placed& other = _placed[n];
-                if (n == k || (other.awake && n < k) || !Overlap(placed, other) ||
-                    !CanMeet(placed, other, masks))
-                    continue;
-                // Most pairs found overlapping are held already.
-                if (std::find(slot.touching.begin(), slot.touching.end(), other.slot) != slot.touching.end())
-                    continue;
-                Slot& otherSlot = _slots[other.slot];
-                slot.touching.push_back(other.slot);
-                otherSlot.touching.push_back(placed.slot);
-                PendingContact& begin = begins.emplace_back();
-                const bool first = placed.serial < other.serial;
-                begin.a = first ? slot.collider : otherSlot.collider;
-                begin.b = first ? otherSlot.collider : slot.collider;
-                begin.trigger = true;
-            }
-        }
+    const size_t awake = _awakeCount;
+    size_t above = 0;
+    for (size_t k = 0; k < awake; ++k) {
+        const auto [x, y] = CellAt(k);
+        for (size_t n = k + 1; n < awake && _placedKeys[n] <= Key(x + 1, y); ++n)
+            Consider(k, n, masks, begins);
+        ScanRow(above, Key(x - 1, y + 1), Key(x + 1, y + 1), k, masks, begins);
     }
+    std::array<size_t, 3> rows{};
+    for (size_t k = awake; k < _placed.size(); ++k) {
+        const auto [x, y] = CellAt(k);
+        for (int32_t row = 0; row < 3; ++row)
+            ScanRow(rows[static_cast<size_t>(row)], Key(x - 1, y - 1 + row), Key(x + 1, y - 1 + row), k,
+                    masks, begins);
+    }
+}
+
+std::pair<int32_t, int32_t> TriggerGrid::CellAt(size_t placed) const {
+    const uint64_t cell = _placedKeys[placed];
+    return {static_cast<int32_t>(static_cast<uint32_t>(cell) ^ 0x80000000u),
+            static_cast<int32_t>(static_cast<uint32_t>(cell >> 32) ^ 0x80000000u)};
+}
+
+// The awake triggers of cells first to last (one row), against the trigger at `placed`;
+// `cursor` is moved up to the first of them.
+void TriggerGrid::ScanRow(size_t& cursor, uint64_t first, uint64_t last, size_t placed,
+                          const CollisionMasks& masks, std::vector<PendingContact>& begins) {
+    while (cursor < _awakeCount && _placedKeys[cursor] < first)
+        ++cursor;
+    for (size_t n = cursor; n < _awakeCount && _placedKeys[n] <= last; ++n)
+        Consider(placed, n, masks, begins);
+}
+
+void TriggerGrid::Consider(size_t i, size_t j, const CollisionMasks& masks,
+                           std::vector<PendingContact>& begins) {
+    const Placed& a = _placed[i];
+    const Placed& b = _placed[j];
+    if (!Overlap(a, b) || !CanMeet(a, b, masks))
+        return;
+    Slot& slotA = _slots[a.slot];
+    // Most pairs found overlapping are held already.
+    if (std::find(slotA.touching.begin(), slotA.touching.end(), b.slot) != slotA.touching.end())
+        return;
+    Slot& slotB = _slots[b.slot];
+    slotA.touching.push_back(b.slot);
+    slotB.touching.push_back(a.slot);
+    PendingContact& begin = begins.emplace_back();
+    const bool aFirst = a.serial < b.serial;
+    begin.a = aFirst ? slotA.collider : slotB.collider;
+    begin.b = aFirst ? slotB.collider : slotA.collider;
+    begin.trigger = true;
 }

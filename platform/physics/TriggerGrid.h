@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <box2d/b2_circle_shape.h>
@@ -104,6 +105,10 @@ private:
     void SortByCell();
     void KeepTouchingPairs(const CollisionMasks& masks);
     void FindNewPairs(const CollisionMasks& masks, std::vector<PendingContact>& begins);
+    std::pair<int32_t, int32_t> CellAt(size_t placed) const;
+    void ScanRow(size_t& cursor, uint64_t first, uint64_t last, size_t placed, const CollisionMasks& masks,
+                 std::vector<PendingContact>& begins);
+    void Consider(size_t i, size_t j, const CollisionMasks& masks, std::vector<PendingContact>& begins);
     static bool CanMeet(const Placed& a, const Placed& b, const CollisionMasks& masks);
     static bool Overlap(const Placed& a, const Placed& b);
     void Forget(uint32_t a, uint32_t b);
@@ -112,9 +117,11 @@ private:
     size_t LowerBound(uint64_t key) const;
 
     std::vector<Slot> _slots;
-    std::vector<uint32_t> _order;     // slots by cell
-    std::vector<uint64_t> _keys;      // their cells, in that order
-    std::vector<Placed> _placed;      // in that order too
+    std::vector<uint32_t> _order;      // slots by cell
+    std::vector<uint64_t> _keys;       // their cells, in that order
+    std::vector<Placed> _placed;       // the awake by cell, then the others by cell
+    std::vector<uint64_t> _placedKeys; // their cells
+    size_t _awakeCount = 0;
     std::vector<uint32_t> _placeOf;   // of each slot in _placed
     std::vector<uint32_t> _displaced; // slots moved by hand since the index was built
     float _maxRadius = 0;
