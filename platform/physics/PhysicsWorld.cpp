@@ -167,6 +167,8 @@ void PhysicsWorld::PrepareQuery() {
 }
 
 void PhysicsWorld::TakeUpMovedObjects() {
+    if (Transform::changes == _takenUp)
+        return; // every body and collider read as unchanged after the last pass
     _moved.clear();
     for (Rigidbody* body : _bodies)
         if (body->gameObject().transform().hasChanged) {
@@ -208,6 +210,7 @@ void PhysicsWorld::TakeUpMovedObjects() {
     for (b2Body* body : _reshaped)
         body->SetTransform(body->GetPosition(), body->GetAngle()); // moves the fixtures' proxies
     _reshaped.clear();
+    _takenUp = Transform::changes;
 }
 
 void PhysicsWorld::Teleport(Rigidbody& body) {

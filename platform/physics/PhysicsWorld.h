@@ -112,5 +112,6 @@ private:
     std::array<uint32_t, LayerMask::LayerCount> _collisionMasks;
     float _soundestTree = 0; // the broad-phase tree's best quality since the statics were reseated
     uint64_t _nextSerial = 1;
+    uint64_t _takenUp = 0; // Transform::changes as the last take-up left it
     bool _dispatching = false;
 };

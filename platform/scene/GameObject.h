@@ -30,7 +30,10 @@ public:
     void SetTag(Tag tag) { _tag = tag; }
     bool CompareTag(Tag tag) const { return _tag == tag; }
     Layer layer() const { return _layer; }
-    void SetLayer(Layer layer) { _layer = layer; }
+    void SetLayer(Layer layer) {
+        _layer = layer;
+        ++Transform::changes;
+    }
 
     Transform& transform() { return _transform; }
     const Transform& transform() const { return _transform; }

@@ -150,6 +150,8 @@ Vector3 Transform::Frame::InverseTransformPoint(const Vector3& world) const {
 }
 
 void Transform::MarkChanged() {
+    if (!hasChanged)
+        ++changes;
     hasChanged = true;
     _worldKnown = false;
     for (Transform* child : _children)

@@ -22,7 +22,7 @@ public:
         Vector3 InverseTransformPoint(const Vector3& world) const;
     };
 
-    explicit Transform(GameObject& owner) : _gameObject(owner) {}
+    explicit Transform(GameObject& owner) : _gameObject(owner) { ++changes; }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -87,6 +87,9 @@ public:
     // Set whenever this transform or one of its ancestors moves; whoever mirrors the
     // pose elsewhere (physics) clears it after reading.
     bool hasChanged = true;
+    // Counts the times a transform began to read as changed (a new one does), or an
+    // object's layer changed: while it stands still, a mirror has nothing new to take up.
+    static inline uint64_t changes = 0;
 
 private:
     friend class Engine;
