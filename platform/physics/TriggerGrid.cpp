@@ -122,6 +122,8 @@ void TriggerGrid::Refresh() {
         slot.center = b2Mul(Pose(slot), slot.localCenter);
         slot.cell = Key(CellOf(slot.center.x), CellOf(slot.center.y));
         slot.displaced = false;
+        slot.awake = slot.body && slot.body->IsAwake() && slot.body->GetType() != b2_staticBody;
+        slot.dynamic = slot.body && slot.body->GetType() == b2_dynamicBody;
     }
     _displaced.clear();
     SortByCell();
@@ -132,8 +134,7 @@ void TriggerGrid::Refresh() {
     for (const bool awakePart : {true, false}) {
         for (const uint32_t index : _order) {
             const Slot& slot = _slots[index];
-            const bool awake = slot.body && slot.body->IsAwake() && slot.body->GetType() != b2_staticBody;
-            if (awake != awakePart)
+            if (slot.awake != awakePart)
                 continue;
             _placeOf[index] = static_cast<uint32_t>(_placed.size());
             _placedKeys.push_back(slot.cell);
@@ -144,8 +145,8 @@ void TriggerGrid::Refresh() {
             placed.serial = slot.serial;
             placed.body = slot.body;
             placed.slot = index;
-            placed.awake = awake;
-            placed.dynamic = slot.body && slot.body->GetType() == b2_dynamicBody;
+            placed.awake = slot.awake;
+            placed.dynamic = slot.dynamic;
         }
         if (awakePart)
             _awakeCount = _placed.size();

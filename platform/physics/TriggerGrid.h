@@ -78,6 +78,8 @@ private:
         // Taken up by Refresh.
         b2Vec2 center{0, 0};
         uint64_t cell = 0;
+        bool awake = false;
+        bool dynamic = false;
         bool displaced = false;         // moved by hand since
         std::vector<uint32_t> touching; // the slots it overlaps
     };
