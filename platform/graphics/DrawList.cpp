@@ -1,6 +1,7 @@
 #include "platform/graphics/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 
 #include <glm/glm.hpp>
@@ -10,6 +11,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/PrimitiveMesh.h"
 #include "platform/graphics/SceneLook.h"
 #include "platform/graphics/WorldText.h"
 #include "platform/input/Joystick.h"
@@ -47,11 +49,54 @@ glm::mat4 LocalMatrix(const Transform& transform) {
 
 constexpr Matrix kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
+// How far each mesh reaches from its origin, unscaled.
+const std::array<float, kMeshKindCount>& MeshReach() {
+    static const std::array<float, kMeshKindCount> reach = [] {
+        std::array<float, kMeshKindCount> out{};
+        for (int kind = 0; kind < kMeshKindCount; ++kind)
+            for (const MeshData::Vertex& vertex : PrimitiveMesh::Build(static_cast<MeshKind>(kind)).vertices)
+                out[static_cast<size_t>(kind)] = std::max(
+                    out[static_cast<size_t>(kind)],
+                    glm::length(glm::vec3(vertex.position[0], vertex.position[1], vertex.position[2])));
+        return out;
+    }();
+    return reach;
+}
+
 float DepthFrom(const DrawList::Instance& instance, const glm::vec3& eye, const glm::vec3& forward) {
     const glm::vec3 position(instance.model[12], instance.model[13], instance.model[14]);
     return glm::dot(position - eye, forward);
 }
 } // namespace
+
+// Everything on the far side of one of the camera's side, near or far planes, with a margin
+// for what the drawing adds (a stride's swing, a bob, a blob shadow thrown aside): the GPU
+// would only clip it away.
+DrawList::ViewVolume::ViewVolume(const Camera& camera) {
+    const Transform& view = camera.transform();
+    const Quaternion q = view.rotation();
+    eye = ToGlm(view.position());
+    right = ToGlm(q * Vector3{1, 0, 0});
+    up = ToGlm(q * Vector3{0, 1, 0});
+    forward = ToGlm(q * Vector3{0, 0, 1});
+    tanHalfHeight = std::tan(glm::radians(camera.fieldOfView) / 2);
+    tanHalfWidth = tanHalfHeight * camera.aspect();
+    nearPlane = camera.nearClipPlane;
+    farPlane = camera.farClipPlane;
+}
+
+bool DrawList::ViewVolume::Sees(const glm::vec3& centre, float radius) const {
+    constexpr float kMargin = 2;
+    const glm::vec3 offset = centre - eye;
+    const float depth = glm::dot(offset, forward);
+    const float reach = radius + kMargin;
+    if (depth + reach < nearPlane || depth - reach > farPlane)
+        return false;
+    const auto inside = [&](float across, float tanHalf) {
+        return std::abs(across) - tanHalf * depth <= reach * std::sqrt(1 + tanHalf * tanHalf);
+    };
+    return inside(glm::dot(offset, right), tanHalfWidth) && inside(glm::dot(offset, up), tanHalfHeight);
+}
 
 void DrawList::Collect(const Engine& engine) {
     for (auto& batch : opaque)
@@ -62,6 +107,10 @@ void DrawList::Collect(const Engine& engine) {
     sticks.clear();
     camera = Camera::main();
     look = nullptr;
+    if (camera)
+        _volume.emplace(*camera);
+    else
+        _volume.reset();
     for (const GameObject* root : engine.roots())
         if (root->IsAlive())
             Visit(*root, kIdentity, nullptr);
@@ -83,6 +132,15 @@ void DrawList::Visit(const GameObject& object, const Matrix& parentMatrix, const
         const std::type_info& type = typeid(*component);
         if (type == typeid(MeshRenderer)) {
             const auto& renderer = static_cast<const MeshRenderer&>(*component);
+            // A flattened box's shadow reaches far from it: those are always drawn.
+            if (_volume && renderer.shadow != ShadowShape::Projected) {
+                const float scale =
+                    std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                              glm::length(glm::vec3(world[2]))});
+                if (!_volume->Sees(glm::vec3(world[3]),
+                                   MeshReach()[static_cast<size_t>(renderer.mesh)] * scale))
+                    continue;
+            }
             Instance instance{worldMatrix, renderer.DrawColor(), 0, renderer.DrawShading(), renderer.shadow};
             if (animator) {
                 instance.model[14] -= animator->BobHeight(); // up is -z

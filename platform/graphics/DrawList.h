@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
@@ -17,9 +20,9 @@ class GameObject;
 class MeshAnimator;
 
 // What one frame shows, gathered from the live scene: mesh instances batched by mesh and
-// by opaque or transparent, particles, floating texts and on-screen sticks, and the camera
-// to see them through. The renderer draws it; it holds no GL state, so tests can read it.
-// Matrices are in the world frame (x-y map, height toward -z).
+// by opaque or transparent (those the camera cannot see left out), particles, floating texts
+// and on-screen sticks, and the camera to see them through. The renderer draws it; it holds no GL state, so
+// tests can read it. Matrices are in the world frame (x-y map, height toward -z).
 class DrawList {
 public:
     struct Instance {
@@ -56,6 +59,16 @@ public:
     size_t InstanceCount() const;
 
 private:
+    struct ViewVolume {
+        explicit ViewVolume(const Camera& camera);
+        bool Sees(const glm::vec3& centre, float radius) const;
+
+        glm::vec3 eye, right, up, forward;
+        float tanHalfHeight, tanHalfWidth, nearPlane, farPlane;
+    };
+
     void Visit(const GameObject& object, const std::array<float, 16>& parentMatrix,
                const MeshAnimator* animator);
+
+    std::optional<ViewVolume> _volume;
 };
