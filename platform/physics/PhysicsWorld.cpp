@@ -167,7 +167,7 @@ void PhysicsWorld::PrepareQuery() {
 }
 
 void PhysicsWorld::TakeUpMovedObjects() {
-    if (Transform::changes == _takenUp)
+    if (Transform::changes == _takenUp && !_joined)
         return; // every body and collider read as unchanged after the last pass
     _moved.clear();
     for (Rigidbody* body : _bodies)
@@ -211,6 +211,7 @@ void PhysicsWorld::TakeUpMovedObjects() {
         body->SetTransform(body->GetPosition(), body->GetAngle()); // moves the fixtures' proxies
     _reshaped.clear();
     _takenUp = Transform::changes;
+    _joined = false;
 }
 
 void PhysicsWorld::Teleport(Rigidbody& body) {
@@ -384,6 +385,7 @@ void PhysicsWorld::Add(Collider& collider) {
         collider._serial = _nextSerial++;
     collider._index = static_cast<int>(_colliders.size());
     _colliders.push_back(&collider);
+    _joined = true;
     MarkPending(collider, true);
 }
 
@@ -427,6 +429,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     body._syncedAngle = def.angle;
     body._index = static_cast<int>(_bodies.size());
     _bodies.push_back(&body);
+    _joined = true;
     // Colliders below that joined before the body move onto it.
     for (Collider* collider : body.GetComponentsInChildren<Collider>())
         if (collider->_index >= 0)

@@ -113,5 +113,6 @@ private:
     float _soundestTree = 0; // the broad-phase tree's best quality since the statics were reseated
     uint64_t _nextSerial = 1;
     uint64_t _takenUp = 0; // Transform::changes as the last take-up left it
+    bool _joined = false;  // a body or collider joined since, whose object may read as changed
     bool _dispatching = false;
 };

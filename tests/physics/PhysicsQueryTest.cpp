@@ -183,6 +183,19 @@ TEST_F(PhysicsQueryTest, WithoutAutomaticSyncQueriesWaitForSyncTransforms) {
     EXPECT_EQ(Physics::OverlapCircle2D(Vector2{10, 0}, 0.1f).size(), 1u);
 }
 
+// A pooled unit wakes where it stood and is then put in its place: the next query finds it
+// there, though nothing else moved since the last step.
+TEST_F(PhysicsQueryTest, AUnitPlacedAfterItsActivationIsFoundWhereItWasPut) {
+    GameObject* pooled = Unit("pooled", 0, 0);
+    pooled->SetActive(false);
+    Unit("other", 20, 0);
+    Step();
+    pooled->SetActive(true);
+    pooled->transform().SetPosition(Vector3{10, 0, -0.5f});
+    EXPECT_EQ(Physics::OverlapCircle2D(Vector2{10, 0}, 0.1f).size(), 1u);
+    EXPECT_THAT(Physics::OverlapCircle2D(Vector2{0, 0}, 0.1f), IsEmpty());
+}
+
 TEST_F(PhysicsQueryTest, SettingsReachTheStepAndResetRestoresTheDefaults) {
     PhysicsSettings& settings = Physics::settings();
     settings.velocityIterations = 4;
