@@ -79,8 +79,9 @@ Window::Window(const std::string& title, int width, int height) {
     }
     SDL_SetWindowTitle(_window, title.c_str());
     SDL_ShowWindow(_window);
-    // Drawn at the display's rate; without vsync the loop paces itself.
-    _vsync = SDL_GL_SetSwapInterval(1) == 0;
+    // Drawn at the display's rate, a late frame shown at once where the driver allows;
+    // without vsync the loop paces itself.
+    _vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
     int samples = 0;
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
     if (samples > 0)
