@@ -107,7 +107,7 @@ void DrawList::Collect(const Engine& engine) {
     sticks.clear();
     camera = Camera::main();
     look = nullptr;
-    if (camera)
+    if (camera && leaveOutUnseen)
         _volume.emplace(*camera);
     else
         _volume.reset();

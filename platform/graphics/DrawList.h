@@ -20,9 +20,9 @@ class GameObject;
 class MeshAnimator;
 
 // What one frame shows, gathered from the live scene: mesh instances batched by mesh and
-// by opaque or transparent (those the camera cannot see left out), particles, floating texts
-// and on-screen sticks, and the camera to see them through. The renderer draws it; it holds no GL state, so
-// tests can read it. Matrices are in the world frame (x-y map, height toward -z).
+// by opaque or transparent, particles, floating texts and on-screen sticks, and the camera
+// to see them through. The renderer draws it; it holds no GL state, so tests can read it.
+// Matrices are in the world frame (x-y map, height toward -z).
 class DrawList {
 public:
     struct Instance {
@@ -43,6 +43,9 @@ public:
         Vector2 stick;
         float range = 0; // pixels
     };
+
+    // Leave out the meshes the camera cannot see (the window does; a test reads everything).
+    bool leaveOutUnseen = false;
 
     // Replaces the contents with what the engine's scene shows now.
     void Collect(const Engine& engine);

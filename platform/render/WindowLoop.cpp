@@ -36,7 +36,9 @@ constexpr double kLongestFrame = 0.1; // a stall (a drag of the window) is not a
 // Everything that lives as long as the window: built once GL exists.
 struct Renderer {
     explicit Renderer(Window& window)
-        : window(window), overlay(fonts), canvases(fonts), adverts(fonts), measurer(fonts) {}
+        : window(window), overlay(fonts), canvases(fonts), adverts(fonts), measurer(fonts) {
+        list.leaveOutUnseen = true;
+    }
 
     Window& window;
     FontAtlas fonts;

@@ -124,6 +124,25 @@ TEST_F(DrawListTest, TransparentInstancesGoFarthestFirst) {
 }
 } // namespace
 
+// The window leaves out what its camera cannot see, but a box whose flattened shadow may
+// reach into view; a list left as it is holds everything.
+TEST_F(DrawListTest, LeavesOutWhatTheCameraCannotSeeWhenAsked) {
+    GameObject::Create("camera")->AddComponent<Camera>()->transform().SetPosition({0, 0, -50});
+    Make(MeshKind::Box, solid)->transform().SetPosition({0, 0, 0});        // ahead
+    Make(MeshKind::Box, solid)->transform().SetPosition({16, 0, 0});       // at the side edge
+    Make(MeshKind::UnitBody, solid)->transform().SetPosition({40, 0, 0});  // off to the side
+    Make(MeshKind::UnitBody, solid)->transform().SetPosition({0, 0, -80}); // behind
+    MeshRenderer* caster = Make(MeshKind::Box, solid);
+    caster->transform().SetPosition({0, 60, 0}); // above the view, its shadow perhaps in it
+    caster->shadow = ShadowShape::Projected;
+    list.Collect(engine);
+    EXPECT_EQ(list.InstanceCount(), 5u);
+    list.leaveOutUnseen = true;
+    list.Collect(engine);
+    EXPECT_EQ(Opaque(MeshKind::Box).size(), 3u);
+    EXPECT_TRUE(Opaque(MeshKind::UnitBody).empty());
+}
+
 TEST_F(DrawListTest, CarriesShadingShadowAndTheFirstActiveLook) {
     auto building = std::make_shared<Material>(Color{1, 1, 1, 1}, false, Shading::Building);
     Make(MeshKind::Box, building)->shadow = ShadowShape::Projected;
