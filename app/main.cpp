@@ -13,7 +13,6 @@
 #include "platform/content/BundleService.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/Console.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/jobs/JobSystem.h"
 #include "platform/prefs/Prefs.h"
@@ -70,14 +69,14 @@ void ConfigureBundles(const Options& options) {
 
 // The autopilot and the run's statistics, on an object that outlives the scene loads;
 // null when the run asks for neither.
-RunMonitor* AttachDevtools(const Options& options, unsigned seed) {
+RunMonitor* AttachDevtools(const Options& options) {
     if (options.demo ||
         !(options.autoplay || options.statsJson || options.matches > 0 || options.matchSeconds))
         return nullptr;
     GameObject* tools = GameObject::Create("Devtools");
     Object::DontDestroyOnLoad(tools);
     auto* monitor = tools->AddComponent<RunMonitor>(
-        RunMonitor::Plan{options.matches, options.matchSeconds, options.statsJson, seed});
+        RunMonitor::Plan{options.matches, options.matchSeconds, options.statsJson});
     if (options.autoplay)
         tools->AddComponent<Autopilot>()->style = options.autoplayStyle;
     return monitor;
@@ -87,7 +86,7 @@ RunMonitor* AttachDevtools(const Options& options, unsigned seed) {
 int RunHeadless(Engine& engine, const Options& options, const RunMonitor* monitor) {
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         engine.Frame(kStepSeconds);
-        if ((options.quitAfter && Time::time >= *options.quitAfter) || (monitor && monitor->done()))
+        if ((options.quitAfter && Time::runTime >= *options.quitAfter) || (monitor && monitor->done()))
             break;
     }
     engine.SendApplicationQuit();
@@ -127,13 +126,14 @@ int Run(const Options& options, unsigned seed) {
     int status = 1;
     {
         Engine engine;
+        engine.SetSeed(seed);
         // What the scene decides from the screen's shape as it is built sees the window's.
         if (!options.headless)
             Screen::SetResolution(options.windowWidth, options.windowHeight);
         ConfigureBundles(options);
         if (const int problem = StartScene(engine, options))
             return problem;
-        const RunMonitor* monitor = AttachDevtools(options, seed);
+        const RunMonitor* monitor = AttachDevtools(options);
         if (options.headless) {
             status = RunHeadless(engine, options, monitor);
         } else {
@@ -168,7 +168,6 @@ int main(int argc, char** argv) {
         return CheckContentFiles(options->contentDir);
     // A run without a seed draws one, so that its statistics tell how to replay it.
     const unsigned seed = options->seed.value_or(std::random_device{}());
-    Random::InitState(seed);
     Prefs::Open(Prefs::DefaultPath(options->dataDir));
     const int status = Run(*options, seed);
     Prefs::Close();

@@ -160,10 +160,11 @@ void Autopilot::NoteWhatShows() {
     Note(_seesSkinBanner, banner && banner->isActiveAndEnabled(), "the skin banner");
 }
 
+// At the run's time, which --screenshot takes.
 void Autopilot::Note(bool& seen, bool showing, const char* what) {
     if (showing && !seen) {
         char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(Time::time));
+        std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(Time::runTime));
         Console::Log(std::string("autopilot: sees ") + what + " at " + seconds + " s");
     }
     seen = showing;

@@ -149,7 +149,7 @@ void RunMonitor::BeginMatch() {
     _ended = false;
     _record = MatchRecord{};
     _record.match = _finished + 1;
-    _record.seed = _plan.seed;
+    _record.seed = Engine::Current().sceneSeed().value_or(0);
     if (const LevelMapsManager* maps = LevelMapsManager::Find())
         _record.map = maps->GetMapName();
     _record.objects = Engine::Current().objectCount();

@@ -18,7 +18,6 @@ public:
         int matches = 0; // stop after that many; 0: no limit
         std::optional<int> matchSeconds;
         bool printStats = false;
-        unsigned seed = 0;
     };
 
     explicit RunMonitor(Plan plan) : _plan(plan) {}

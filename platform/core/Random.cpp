@@ -43,6 +43,13 @@ void Random::InitState(uint32_t seed) {
     CurrentState() = StateFromSeed(seed);
 }
 
+uint32_t Random::DeriveSeed(uint32_t seed, uint32_t index) {
+    if (index <= 1)
+        return seed;
+    uint32_t mixed = SplitMix32(seed) ^ index;
+    return SplitMix32(mixed);
+}
+
 uint32_t Random::NextBits() {
     State& s = CurrentState();
     const uint32_t result = RotateLeft(s[1] * 5, 7) * 9;

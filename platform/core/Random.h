@@ -11,6 +11,9 @@
 class Random {
 public:
     static void InitState(uint32_t seed);
+    // The seed of the index-th of a run's scenes (from 1): the run's seed itself for the
+    // first, a hash of both after, so that each scene has a seed of its own to report.
+    static uint32_t DeriveSeed(uint32_t seed, uint32_t index);
 
     // An integer in [min, max): max is never returned, and Range(a, a) is a. With
     // min > max the ends keep their roles: min is included, max excluded, so

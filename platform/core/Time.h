@@ -1,11 +1,14 @@
 #pragma once
 
 // Game time as the frame loop advances it; read everywhere, written only by the engine.
+// The game clock restarts with every scene load, as at launch: a match never sees the
+// float sums of the matches before it (a float's rounding at 200 s is not that at 0 s).
 class Time {
 public:
-    static inline float time = 0;               // game time since start, seconds
+    static inline float time = 0;               // game time since the scene was loaded, seconds
     static inline float deltaTime = 0;          // game time of the current frame
     static inline float timeSinceLevelLoad = 0; // restarts at each scene load
+    static inline float runTime = 0;            // game time since the run began, across loads
     static inline float unscaledTime = 0;       // real time since start
     static inline float unscaledDeltaTime = 0;
     static inline int frameCount = 0;
@@ -13,7 +16,7 @@ public:
 
     // Puts every clock back to zero (a new engine, a test).
     static void Reset() {
-        time = deltaTime = timeSinceLevelLoad = unscaledTime = unscaledDeltaTime = 0;
+        time = deltaTime = timeSinceLevelLoad = runTime = unscaledTime = unscaledDeltaTime = 0;
         frameCount = 0;
         targetFrameRate = -1;
     }

@@ -189,6 +189,10 @@ void Physics::Reset() {
     PhysicsWorld::Reset();
 }
 
+void Physics::RenewWorld() {
+    PhysicsWorld::Renew();
+}
+
 std::vector<Collider*> Physics::OverlapCircle2D(const Vector2& point, float radius, LayerMask layerMask) {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.PrepareQuery();

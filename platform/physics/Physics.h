@@ -54,4 +54,8 @@ public:
 
     // Forgets the world and its settings (the engine calls it when it goes away).
     static void Reset();
+    // An empty world in place of the one there is, with its settings, collision matrix and
+    // contact hook: the Box2D world a scene load starts from, whatever the last scene left
+    // in its pairs and proxies.
+    static void RenewWorld();
 };

@@ -83,6 +83,16 @@ void PhysicsWorld::Reset() {
     instance.reset();
 }
 
+void PhysicsWorld::Renew() {
+    if (!instance)
+        return;
+    auto fresh = std::make_unique<PhysicsWorld>();
+    fresh->settings = instance->settings;
+    fresh->onDispatch = std::move(instance->onDispatch);
+    fresh->_collisionMasks = instance->_collisionMasks;
+    instance = std::move(fresh);
+}
+
 PhysicsWorld::PhysicsWorld() {
     _collisionMasks.fill(~0u);
     _world.SetContactListener(this);

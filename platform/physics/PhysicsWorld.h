@@ -26,6 +26,8 @@ public:
     static PhysicsWorld& Get();
     static PhysicsWorld* Existing();
     static void Reset();
+    // A new world with the settings, collision matrix and contact hook of the one there is.
+    static void Renew();
 
     PhysicsWorld();
     ~PhysicsWorld() override;

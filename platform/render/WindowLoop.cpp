@@ -114,7 +114,7 @@ int WindowLoop::Run(Engine& engine) {
         poses.Apply(fraction);
         renderer->Draw(engine);
         poses.Restore();
-        for (; nextCapture < captures.size() && Time::time >= captures[nextCapture].seconds; ++nextCapture)
+        for (; nextCapture < captures.size() && Time::runTime >= captures[nextCapture].seconds; ++nextCapture)
             capturesWritten &= Screenshot::Write(captures[nextCapture].path, window->drawableWidth(),
                                                  window->drawableHeight());
     };
@@ -164,7 +164,7 @@ int WindowLoop::Run(Engine& engine) {
             poses.Record(engine);
             inputSeen = true;
             unstepped -= step;
-            quit = _settings.quitAfter && Time::time >= *_settings.quitAfter;
+            quit = _settings.quitAfter && Time::runTime >= *_settings.quitAfter;
         }
         draw(_settings.fixedFrameTime ? 1.0f : static_cast<float>(unstepped / step));
         window->Present();

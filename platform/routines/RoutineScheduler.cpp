@@ -83,6 +83,12 @@ void RoutineScheduler::ResumeEndOfFrame() {
     ResumeWhere(WaitsForEndOfFrame);
 }
 
+void RoutineScheduler::ShiftTimedWaits(float seconds) {
+    for (auto& entry : _entries)
+        if (entry->handle && entry->handle.promise().wait == Routine::Wait::Seconds)
+            entry->handle.promise().resumeAt += seconds;
+}
+
 void RoutineScheduler::ResumeWhere(bool (*ready)(const Routine::promise_type&)) {
     // Routines started while this phase runs have already run to their first wait.
     const size_t count = _entries.size();

@@ -26,6 +26,9 @@ public:
     // After drawing: routines waiting for the end of the frame.
     void ResumeEndOfFrame();
     size_t Count() const { return _entries.size(); }
+    // The game clock moved by `seconds` (a scene load restarts it): routines waiting for
+    // seconds keep the time they still had to wait.
+    void ShiftTimedWaits(float seconds);
 
 private:
     struct Entry {

@@ -5,6 +5,7 @@
 #include "platform/core/Assertion.h"
 #include "platform/core/Console.h"
 #include "platform/core/Quaternion.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Vector3.h"
 #include "platform/input/Input.h"
@@ -238,6 +239,7 @@ void Engine::Frame(float deltaTime, float unscaledDeltaTime) {
     Time::unscaledDeltaTime = unscaledDeltaTime < 0 ? deltaTime : unscaledDeltaTime;
     Time::time += deltaTime;
     Time::timeSinceLevelLoad += deltaTime;
+    Time::runTime += deltaTime;
     Time::unscaledTime += Time::unscaledDeltaTime;
     ++Time::frameCount;
 
@@ -315,10 +317,25 @@ void Engine::LoadSceneNow(int index) {
         if (root->IsAlive() && !root->dontDestroyOnLoad)
             DestroyImmediate(root);
     FlushDestroyed();
-    Time::timeSinceLevelLoad = 0;
     ++_sceneLoads;
+    ResetSceneServices();
+    if (onSceneLoad)
+        onSceneLoad();
     BuildScope scope(*this);
     scene->second();
+}
+
+void Engine::ResetSceneServices() {
+    _routines.ShiftTimedWaits(-Time::time);
+    Time::time = Time::timeSinceLevelLoad = 0;
+    Input::Reset();
+    EventSystem::Reset();
+    Physics::RenewWorld();
+    PublisherSdk::ClearOverlays();
+    if (_seed) {
+        _sceneSeed = Random::DeriveSeed(*_seed, static_cast<uint32_t>(_sceneLoads));
+        Random::InitState(*_sceneSeed);
+    }
 }
 
 template <class Fn> void Engine::ForEachLive(Fn fn) {

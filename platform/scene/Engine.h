@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,11 @@
 // One engine exists at a time (the game's, or a test's); GameObject::Create and the
 // static scene services of Object act on it. Creating and destroying an engine puts the
 // services it runs (time, input, the interface's events, tweens, physics, the publisher
-// SDK) back to their state at launch.
+// SDK) back to their state at launch. A scene load starts the scene as a launch would, so
+// that a match depends on its seed, the content and the player's inputs alone: the game
+// clock at zero, nothing pressed, no interface press or focus, a new physics world with the
+// same settings (kept objects carry no colliders), no banner or advert, and with a seed the
+// random generator reseeded. Tweens and routines of kept objects go on.
 class Engine {
 public:
     using SceneBuilder = std::function<void()>;
@@ -40,6 +45,13 @@ public:
     void LoadScene(int index) { _pendingScene = index; } // at the end of the frame
     void LoadSceneNow(int index);
     int sceneLoads() const { return _sceneLoads; }
+    // Load k reseeds the random generator with Random::DeriveSeed(seed, k): the first
+    // scene plays the seed itself, and every scene can be played again from its own seed.
+    void SetSeed(uint32_t seed) { _seed = seed; }
+    // The seed the running scene was loaded with; none without SetSeed.
+    std::optional<uint32_t> sceneSeed() const { return _sceneSeed; }
+    // After the old scene is gone and the services are reset, before the new one is built.
+    std::function<void()> onSceneLoad;
 
     // Application messages to every live component.
     void SendApplicationFocus(bool focused);
@@ -81,6 +93,7 @@ private:
     void DestroyComponent(Component& component);
     void DestroyTree(GameObject& root);
     void EndBuild();
+    void ResetSceneServices();
     void RunUpdates();
     void RunLateUpdates();
     void MergeNewComponents();
@@ -100,5 +113,7 @@ private:
     int _buildDepth = 0;
     int _pendingScene = -1;
     int _sceneLoads = 0;
+    std::optional<uint32_t> _seed;
+    std::optional<uint32_t> _sceneSeed;
     bool _needsCompaction = false;
 };

@@ -160,6 +160,12 @@ void PublisherSdk::SetAdvertDurations(float interstitial, float rewardedVideo) {
     state.rewardedVideoDuration = ValidDuration(rewardedVideo);
 }
 
+void PublisherSdk::ClearOverlays() {
+    state.bannerShowing = false;
+    state.advert.reset();
+    state.advertDone = nullptr;
+}
+
 void PublisherSdk::Reset() {
     state = State{};
 }

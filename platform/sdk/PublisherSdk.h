@@ -68,6 +68,9 @@ public:
     // For tests.
     static void SetRewardedVideoAvailable(bool available);
     static void SetAdvertDurations(float interstitial, float rewardedVideo);
+    // No banner and no advert on screen, an advert's completion dropped: a scene load
+    // starts as a launch does, and the new scene asks for its banner again.
+    static void ClearOverlays();
     // Back to the state of a launch: no advert or banner (a pending completion is
     // dropped), default durations, a rewarded video available, no running tests.
     static void Reset();

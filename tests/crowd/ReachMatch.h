@@ -49,8 +49,7 @@ struct ReachMatch {
             engine.LoadSceneNow(0);
             GameObject* tools = GameObject::Create("Devtools");
             Object::DontDestroyOnLoad(tools);
-            const auto* monitor =
-                tools->AddComponent<RunMonitor>(RunMonitor::Plan{1, matchSeconds, false, seed});
+            const auto* monitor = tools->AddComponent<RunMonitor>(RunMonitor::Plan{1, matchSeconds, false});
             tools->AddComponent<Autopilot>();
             for (; match.frames < kFrameLimit && !monitor->done(); ++match.frames)
                 engine.Frame(kFrame);

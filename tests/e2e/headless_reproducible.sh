@@ -1,34 +1,43 @@
 #!/usr/bin/env bash
-# A seed replays the same matches: two headless runs of seed 7 (two matches each, through
-# a scene reload) end with the same standings, places and experience; seed 8 ends otherwise.
-# Timings are left out of the comparison.
+# A seed replays the same matches, and each match of a run is its own: two headless runs of
+# seed 7 play the same matches through scene reloads; the third match of a run equals a
+# fresh run of the seed it reports, given the progress the first two left; seed 8 plays
+# otherwise. Timings are left out of the comparison.
 set -euo pipefail
 throngs=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-run() { # seed, name
-    "$throngs" --headless --autoplay --matches 2 --seed "$1" --data-dir "$work/$2" --stats json >"$work/$2.jsonl"
+run() { # data folder, then the options
+    local data=$1
+    shift
+    mkdir -p "$work/$data"
+    "$throngs" --headless --autoplay --match-seconds 30 --data-dir "$work/$data" --stats json "$@"
 }
-run 7 first
-run 7 second
-run 8 other
 
-results() {
+results() { # without the match number, which counts within a run
     python3 -c '
 import json, sys
-for line in open(sys.argv[1]):
+for line in sys.stdin:
     m = json.loads(line)
-    print(json.dumps({k: m[k] for k in ("match", "frames", "dead", "place", "xp", "standings", "units")}))
-' "$1"
+    print(json.dumps({k: m[k] for k in ("seed", "frames", "dead", "place", "xp", "standings", "units")}))
+'
 }
-results "$work/first.jsonl" >"$work/first.txt"
-results "$work/second.jsonl" >"$work/second.txt"
-results "$work/other.jsonl" >"$work/other.txt"
+
+run first --seed 7 --matches 3 | results >"$work/first.txt"
+run second --seed 7 --matches 2 | results >"$work/second.txt"
 cat "$work/first.txt"
-[ "$(wc -l <"$work/first.txt")" -eq 2 ]
-diff "$work/first.txt" "$work/second.txt"
-if diff -q "$work/first.txt" "$work/other.txt" >/dev/null; then
-    echo "seeds 7 and 8 played the same matches" >&2
+[ "$(wc -l <"$work/first.txt")" -eq 3 ]
+diff <(head -2 "$work/first.txt") "$work/second.txt"
+
+third_seed=$(sed -n 3p "$work/first.txt" | python3 -c 'import json, sys; print(json.load(sys.stdin)["seed"])')
+[ "$third_seed" != 7 ] || { echo "the third match reports the run's seed" >&2; exit 1; }
+run second --seed "$third_seed" | results >"$work/fresh.txt"
+diff <(sed -n 3p "$work/first.txt") "$work/fresh.txt"
+
+standings() { python3 -c 'import json, sys; print(json.loads(sys.stdin.readline())["standings"])'; }
+run other --seed 8 | results >"$work/other.txt"
+if [ "$(standings <"$work/first.txt")" = "$(standings <"$work/other.txt")" ]; then
+    echo "seeds 7 and 8 played the same match" >&2
     exit 1
 fi

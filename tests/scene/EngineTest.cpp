@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Prefab.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -149,7 +152,59 @@ TEST_F(EngineTest, SceneReloadKeepsOnlySurvivingObjects) {
     EXPECT_NE(GameObject::Find("kept"), nullptr);
     EXPECT_EQ(engine.objectCount(), 2u);
     EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad, 0.0f);
-    EXPECT_GT(Time::time, timeBefore);
+    EXPECT_FLOAT_EQ(Time::time, 0.0f) << "the game clock restarts with the scene";
+    EXPECT_GT(Time::runTime, timeBefore);
+}
+
+// A load starts the scene as a launch would, whatever the scene before it left, so that
+// the same seed and inputs play the same scene; what is kept across loads carries on.
+TEST_F(EngineTest, ALoadStartsTheSceneFromALaunchsState) {
+    struct Waiter : Component {
+        float resumedAt = -1;
+        void Awake() override { StartRoutine(Wait()); }
+        Routine Wait() {
+            co_await WaitForSeconds{1};
+            resumedAt = Time::time;
+        }
+    };
+    std::vector<float> draws;
+    std::vector<Ref<CircleCollider2D>> bodies;
+    engine.SetSeed(5);
+    engine.RegisterScene(0, [&] {
+        draws.push_back(Random::Value());
+        bodies.emplace_back(GameObject::Create("body")->AddComponent<CircleCollider2D>());
+    });
+    engine.LoadSceneNow(0);
+    GameObject* kept = GameObject::Create("kept");
+    Object::DontDestroyOnLoad(kept);
+    auto* waiter = kept->AddComponent<Waiter>();
+    for (int i = 0; i < 15; ++i)
+        engine.Frame(kFrame);
+    Input::SetKey(KeyCode::A, true);
+    PublisherSdk::ShowBanner(nullptr);
+    Physics::settings().velocityIterations = 1;
+
+    engine.LoadScene(0);
+    engine.Frame(kFrame);
+
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+    EXPECT_FALSE(PublisherSdk::IsBannerShowing());
+    // A new world: its colliders are numbered from the first again; the settings stay.
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[1]->serial(), 1u);
+    EXPECT_EQ(Physics::settings().velocityIterations, 1);
+    EXPECT_EQ(Time::time, 0);
+    EXPECT_EQ(engine.sceneSeed(), Random::DeriveSeed(5, 2));
+    Random::InitState(5);
+    const float first = Random::Value();
+    Random::InitState(Random::DeriveSeed(5, 2));
+    EXPECT_THAT(draws, ElementsAre(first, Random::Value()));
+    EXPECT_EQ(Random::DeriveSeed(5, 1), 5u) << "the first scene plays the run's seed";
+    EXPECT_NE(Random::DeriveSeed(5, 2), Random::DeriveSeed(5, 3));
+    // Sixteen frames of its second were waited before the load; the rest is left after it.
+    while (waiter->resumedAt < 0 && Time::frameCount < 100)
+        engine.Frame(kFrame);
+    EXPECT_NEAR(waiter->resumedAt, 1 - 16 * kFrame, 1e-3f);
 }
 
 TEST_F(EngineTest, InstantiateRunsTheBuilderWithAwakeAfterWiring) {

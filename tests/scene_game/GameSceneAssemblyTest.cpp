@@ -168,7 +168,7 @@ TEST_F(GameSceneTest, TheStartUpScansThePathGraphAgain) {
 TEST_F(GameSceneTest, TheMatchStatisticsCountThePooledCopies) {
     GameObject* tools = GameObject::Create("Devtools");
     Object::DontDestroyOnLoad(tools);
-    tools->AddComponent<RunMonitor>(RunMonitor::Plan{1, 1, true, 7});
+    tools->AddComponent<RunMonitor>(RunMonitor::Plan{1, 1, true});
     engine.LoadSceneNow(0);
     Frames(30);
     int units = 0;
