@@ -20,15 +20,13 @@
 #include "platform/core/Console.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
-#include "platform/input/Input.h"
-#include "platform/input/Joystick.h"
+#include "platform/input/InputFeed.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 
 namespace {
@@ -129,7 +127,7 @@ void Autopilot::Update() {
 
 void Autopilot::OnSceneLoaded() {
     if (_tapPoint)
-        EventSystem::PointerUp(*_tapPoint);
+        InputFeed::Apply(InputEvent::InterfaceRelease(*_tapPoint));
     _tapPoint.reset();
     _tapWithinWait = false;
     _settingsVisited = false;
@@ -175,7 +173,7 @@ bool Autopilot::HoldingTap() {
     if (!_tapPoint)
         return false;
     if (--_tapFramesLeft <= 0) {
-        EventSystem::PointerUp(*_tapPoint);
+        InputFeed::Apply(InputEvent::InterfaceRelease(*_tapPoint));
         _tapPoint.reset();
     }
     return true;
@@ -189,7 +187,7 @@ bool Autopilot::CloseAdvert() {
     }
     _advertShown += Time::deltaTime;
     if (_advertShown >= AdvertTapSeconds) {
-        PublisherSdk::CloseAdvert();
+        InputFeed::Apply(InputEvent::CloseAdvert());
         _advertShown = 0;
     }
     return true;
@@ -298,20 +296,14 @@ Vector2 Autopilot::ChooseHeading(const MinionManager& crowds) const {
     return AroundBuildings(sight.self, wanted == Vector2::zero() ? _heading : wanted);
 }
 
-void Autopilot::SetStick(const Vector2& axes) const {
-    const GameObject* canvas = GameManager::Get().references.GameCanvas.get();
-    if (Joystick* stick = canvas ? canvas->GetComponentInChildren<Joystick>() : nullptr) {
-        stick->SetAxes(axes);
-        return;
-    }
-    Input::SetVirtualAxis("Horizontal", axes.x);
-    Input::SetVirtualAxis("Vertical", axes.y);
+void Autopilot::SetStick(const Vector2& axes) {
+    InputFeed::Apply(InputEvent::Stick(axes));
 }
 
 void Autopilot::Tap(const Button& button, const Vector2& point) {
     _tapWithinWait = false;
     Console::Log("autopilot: taps " + button.gameObject().name());
-    EventSystem::PointerDown(point);
+    InputFeed::Apply(InputEvent::InterfacePress(point));
     _tapPoint = point;
     _tapFramesLeft = TapFrames;
     _waited = 0;

@@ -15,8 +15,8 @@ class MinionManager;
 // offer of extra followers alone, waits a moment and taps Play; steers with the stick
 // during the match, taps through the game-over screens and closes the advert after it. It
 // looks only at what the screen shows (where crowds and pedestrians are, the buttons) and
-// acts only through the stick's two axes and pointer presses. Lives on an object kept
-// across loads.
+// acts only through the input feed: the stick's two axes and pointer presses, which a match
+// recording keeps. Lives on an object kept across loads.
 class Autopilot final : public Component {
 public:
     static constexpr float HomeWaitSeconds = 1;
@@ -59,7 +59,7 @@ private:
     void PressGameOverButton();
     void Steer();
     Vector2 ChooseHeading(const MinionManager& crowds) const;
-    void SetStick(const Vector2& axes) const;
+    static void SetStick(const Vector2& axes);
     void Tap(const Button& button, const Vector2& point);
 
     int _seenLoads = -1;

@@ -129,6 +129,10 @@ void Input::SetVirtualAxis(std::string_view axisName, float value) {
         state.virtualVertical = value;
 }
 
+Vector2 Input::virtualAxes() {
+    return {state.virtualHorizontal, state.virtualVertical};
+}
+
 void Input::Reset() {
     state = State{};
     multiTouchEnabled = true;

@@ -39,6 +39,8 @@ public:
     static void SetGamepadStick(const Vector2& stick);
     // An axis of an on-screen control (the joystick), added to keys and gamepad.
     static void SetVirtualAxis(std::string_view axisName, float value);
+    // The on-screen control's axes as last set, "Horizontal" in x.
+    static Vector2 virtualAxes();
     // Everything released and centred (a new run, a test).
     static void Reset();
 

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "platform/input/Input.h"
+#include "platform/input/InputFeed.h"
 #include "platform/render/Window.h"
-#include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/EventSystem.h"
 
 namespace {
@@ -43,14 +43,22 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     }
 }
 
+void SendFieldKey(EventSystem::Key key) {
+    InputFeed::Apply(InputEvent::FieldKey(static_cast<int>(key)));
+}
+
 // Keys the focused input field reacts to.
 void SendFieldKey(SDL_Keycode key) {
     if (key == SDLK_BACKSPACE)
-        EventSystem::KeyDown(EventSystem::Key::Backspace);
+        SendFieldKey(EventSystem::Key::Backspace);
     else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
-        EventSystem::KeyDown(EventSystem::Key::Enter);
+        SendFieldKey(EventSystem::Key::Enter);
     else if (key == SDLK_ESCAPE)
-        EventSystem::KeyDown(EventSystem::Key::Escape);
+        SendFieldKey(EventSystem::Key::Escape);
+}
+
+void SendStick(const Vector2& stick) {
+    InputFeed::Apply(InputEvent::Gamepad(stick));
 }
 
 float StickAxis(Sint16 value) {
@@ -71,14 +79,14 @@ void InputTranslator::Handle(const SDL_Event& event) {
             SendFieldKey(event.key.keysym.sym); // typing into a field steers nothing
             break;
         }
-        if (!event.key.repeat)
-            Input::SetKey(ToKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+        if (const KeyCode code = ToKeyCode(event.key.keysym.sym); !event.key.repeat && code != KeyCode::None)
+            InputFeed::Apply(InputEvent::Key(static_cast<int>(code), event.type == SDL_KEYDOWN));
         break;
     case SDL_TEXTINPUT:
-        EventSystem::TextInput(event.text.text);
+        InputFeed::Apply(InputEvent::Text(event.text.text));
         break;
     case SDL_MOUSEMOTION:
-        SetPointer(event.motion.x, event.motion.y, _pointerDown);
+        SetPointer(event.motion.x, event.motion.y, Input::GetMouseButton(0));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -94,15 +102,14 @@ void InputTranslator::Handle(const SDL_Event& event) {
             SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(_gamepad)) == event.cdevice.which) {
             SDL_GameControllerClose(_gamepad);
             _gamepad = nullptr;
-            Input::SetGamepadStick({0, 0});
+            SendStick({0, 0});
         }
         break;
     case SDL_CONTROLLERAXISMOTION:
         if (_gamepad) {
             // SDL's stick y grows downward; ours grows up.
-            Input::SetGamepadStick(
-                {StickAxis(SDL_GameControllerGetAxis(_gamepad, SDL_CONTROLLER_AXIS_LEFTX)),
-                 -StickAxis(SDL_GameControllerGetAxis(_gamepad, SDL_CONTROLLER_AXIS_LEFTY))});
+            SendStick({StickAxis(SDL_GameControllerGetAxis(_gamepad, SDL_CONTROLLER_AXIS_LEFTX)),
+                       -StickAxis(SDL_GameControllerGetAxis(_gamepad, SDL_CONTROLLER_AXIS_LEFTY))});
         }
         break;
     default:
@@ -110,24 +117,12 @@ void InputTranslator::Handle(const SDL_Event& event) {
     }
 }
 
-// Window points, y down, to screen pixels, y up. The interface sees the pointer first:
-// a press it takes never reaches the joystick.
-void InputTranslator::SetPointer(int x, int y, bool down) {
+// Window points, y down, to screen pixels, y up.
+void InputTranslator::SetPointer(int x, int y, bool down) const {
     const float scale = _window.pixelScale();
     const float height = static_cast<float>(_window.drawableHeight());
-    const Vector2 position{static_cast<float>(x) * scale, height - static_cast<float>(y) * scale};
-    if (down && !_pointerDown && PublisherSdk::CurrentAdvert()) {
-        PublisherSdk::CloseAdvert(); // a tap on an advert closes it and goes no further
-        return;
-    }
-    if (down && !_pointerDown)
-        Input::SetPointerOverInterface(EventSystem::PointerDown(position));
-    else if (!down && _pointerDown)
-        EventSystem::PointerUp(position);
-    else
-        EventSystem::PointerMove(position);
-    _pointerDown = down;
-    Input::SetPointer(position, down);
+    InputFeed::Apply(
+        InputEvent::Pointer({static_cast<float>(x) * scale, height - static_cast<float>(y) * scale}, down));
 }
 
 void InputTranslator::UpdateTextInput() const {

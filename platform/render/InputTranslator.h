@@ -3,8 +3,8 @@ union SDL_Event;
 struct _SDL_GameController;
 class Window;
 
-// Turns SDL's events into Input's state: keys, the mouse (SDL turns touches into mouse
-// events too, so both make the one pointer), the first gamepad's left stick.
+// Turns SDL's events into the input feed's events: keys, the mouse (SDL turns touches into
+// mouse events too, so both make the one pointer), the first gamepad's left stick.
 class InputTranslator {
 public:
     explicit InputTranslator(const Window& window) : _window(window) {}
@@ -18,9 +18,8 @@ public:
     _SDL_GameController* gamepad() const { return _gamepad; }
 
 private:
-    void SetPointer(int x, int y, bool down);
+    void SetPointer(int x, int y, bool down) const;
 
     const Window& _window;
     _SDL_GameController* _gamepad = nullptr;
-    bool _pointerDown = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputFeed.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/AdvertPainter.h"
 #include "platform/render/CanvasPainter.h"
@@ -27,7 +28,6 @@
 #include "platform/render/StepInterpolator.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
-#include "platform/ui/Screen.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -127,7 +127,7 @@ int WindowLoop::Run(Engine& engine) {
     while (!quit) {
         const auto frameStart = Clock::now();
         if (inputSeen)
-            Input::BeginFrame();
+            InputFeed::Apply(InputEvent::NewFrame());
         inputSeen = false;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -136,9 +136,9 @@ int WindowLoop::Run(Engine& engine) {
             if (event.type == SDL_QUIT)
                 quit = true;
             else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                engine.SendApplicationFocus(true);
+                InputFeed::Apply(InputEvent::Focus(true));
             else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                engine.SendApplicationFocus(false);
+                InputFeed::Apply(InputEvent::Focus(false));
         }
         translator.UpdateTextInput();
         if (Input::GetKeyDown(KeyCode::Escape))
@@ -147,7 +147,7 @@ int WindowLoop::Run(Engine& engine) {
             break;
         if (Input::GetKeyDown(KeyCode::F3))
             renderer->fps.visible = !renderer->fps.visible;
-        Screen::SetResolution(window->drawableWidth(), window->drawableHeight());
+        InputFeed::Apply(InputEvent::ScreenSize(window->drawableWidth(), window->drawableHeight()));
         renderer->fonts.RebuildIfNeeded();
 
         const double realSeconds = std::chrono::duration<double>(frameStart - last).count();
@@ -159,7 +159,7 @@ int WindowLoop::Run(Engine& engine) {
         int steps = 0;
         for (; unstepped >= step && !quit; ++steps) {
             if (inputSeen)
-                Input::BeginFrame(); // the events went to the step before
+                InputFeed::Apply(InputEvent::NewFrame()); // the events went to the step before
             engine.Frame(step);
             poses.Record(engine);
             inputSeen = true;

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/input/Input.h"
+#include "platform/input/InputFeed.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "tests/ui/UiFixture.h"
+
+namespace {
+
+class InputFeedTest : public UiFixture {
+protected:
+    InputFeedTest() {
+        InputFeed::SetListener([this](const InputEvent& event) { heard.push_back(event); });
+        RectTransform* rect = MakeRect(*MakeCanvas(), {0, 0}, {200, 100}, "button");
+        rect->gameObject().AddComponent<Image>();
+        rect->gameObject().AddComponent<Button>()->onClick.AddListener([this] { ++clicks; });
+    }
+    ~InputFeedTest() override { InputFeed::SetListener(nullptr); }
+
+    std::vector<InputEvent> heard;
+    int clicks = 0;
+};
+
+// The interface sees a press first: one it takes is over the interface (the joystick leaves
+// it be), and a release on the same button clicks it.
+TEST_F(InputFeedTest, APointerPressReachesTheInterfaceBeforeTheJoystick) {
+    const std::vector<InputEvent> events{InputEvent::Pointer(Pixel(0, 0), true),
+                                         InputEvent::Pointer(Pixel(10, 0), true),
+                                         InputEvent::Pointer(Pixel(10, 0), false)};
+    InputFeed::Apply(events[0]);
+    EXPECT_TRUE(Input::pointerOverInterface());
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    InputFeed::Apply(events[1]);
+    InputFeed::Apply(events[2]);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(heard, events);
+
+    InputFeed::Apply(InputEvent::NewFrame());
+    InputFeed::Apply(InputEvent::Pointer(Pixel(0, 500), true));
+    EXPECT_FALSE(Input::pointerOverInterface()) << "a press beside the button is the joystick's";
+    EXPECT_FALSE(Input::GetMouseButtonUp(0)) << "the new frame forgot the release";
+}
+
+// A press while an advert shows closes it and goes no further: neither the interface nor
+// the joystick sees it.
+TEST_F(InputFeedTest, APressOnAnAdvertOnlyClosesIt) {
+    bool closed = false;
+    PublisherSdk::ShowInterstitial([&closed] { closed = true; });
+    InputFeed::Apply(InputEvent::Pointer(Pixel(0, 0), true));
+    InputFeed::Apply(InputEvent::Pointer(Pixel(0, 0), false));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+}
+
+// The autopilot's finger presses the interface without moving the pointer; its stick sets
+// the on-screen axes. What changes nothing is neither applied nor heard.
+TEST_F(InputFeedTest, DirectPressesAndTheStickLeaveThePointerBe) {
+    InputFeed::Apply(InputEvent::InterfacePress(Pixel(0, 0)));
+    InputFeed::Apply(InputEvent::InterfaceRelease(Pixel(0, 0)));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+
+    InputFeed::Apply(InputEvent::Stick({0.6f, -0.8f}));
+    InputFeed::Apply(InputEvent::Stick({0.6f, -0.8f}));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.6f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), -0.8f);
+    InputFeed::Apply(InputEvent::ScreenSize(1242, 2208));
+    InputFeed::Apply(InputEvent::ScreenSize(540, 960));
+    EXPECT_EQ(Screen::width, 540);
+    EXPECT_EQ(heard.size(), 4u) << "the repeated stick and the unchanged size are dropped";
+}
+} // namespace
