@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Value = std::variant<int, float, std::string>;
+using Value = Prefs::Value;
 using Values = std::unordered_map<std::string, Value>;
 using StatementPtr = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -515,6 +515,15 @@ void Prefs::DeleteAll() {
     unsaved.clear();
     unsavedDeleteAll = true;
     Flush(!behind);
+}
+
+std::vector<Prefs::Entry> Prefs::Entries() {
+    std::vector<Entry> entries;
+    entries.reserve(values.size());
+    for (const auto& [key, value] : values)
+        entries.push_back({key, value});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    return entries;
 }
 
 void Prefs::Save() {

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -16,6 +18,13 @@ struct sqlite3;
 // after Close the store is empty and keeps what is set in memory only. Main thread only.
 class Prefs {
 public:
+    using Value = std::variant<int, float, std::string>;
+    struct Entry {
+        std::string key;
+        Value value;
+        bool operator==(const Entry&) const = default;
+    };
+
     // False when the store could not be kept at path and lives in memory instead.
     static bool Open(const std::string& path);
     static void Close();
@@ -34,6 +43,8 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    // Every key with its value, in key order (what a match recording keeps of the profile).
+    static std::vector<Entry> Entries();
     // Moves what the write-ahead log holds into the main file; cheap, call it freely.
     static void Save();
 };

@@ -608,6 +608,16 @@ TEST_F(PrefsTest, WithoutAStoreValuesLiveInMemoryOnly) {
     EXPECT_FALSE(Prefs::HasKey("PLAYER_PREFS_XP"));
 }
 
+// What a match recording keeps of the profile: every entry with its type, in key order.
+TEST_F(PrefsTest, EntriesListEveryKeyWithItsTypeInKeyOrder) {
+    ASSERT_TRUE(Prefs::Open(path.string()));
+    Prefs::SetString("b", "name");
+    Prefs::SetFloat("c", 0.5f);
+    Prefs::SetInt("a", 3);
+    Prefs::SetInt("c", 2); // a key set again takes its new type
+    EXPECT_EQ(Prefs::Entries(), (std::vector<Prefs::Entry>{{"a", 3}, {"b", std::string("name")}, {"c", 2}}));
+}
+
 struct PathCase {
     const char* dataDirOverride;
     const char* xdgDataHome; // null: unset
