@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/InputEvent.h"
+#include "platform/prefs/Prefs.h"
+
+// One match as a player played it, from the scene load that set it up to the next: what the
+// match depends on besides the program and its content. The conditions it started from (its
+// seed, the stored profile, the screen, a shortened match), then per frame its times and the
+// inputs the game read, fed between the frames (the window's) or at the head of the updates
+// (the autopilot's); every second a fingerprint of the game's state, so that a replay that
+// goes another way is caught. Nothing the game can work out again is kept.
+struct MatchRecording {
+    struct Frame {
+        float deltaTime = 0;
+        float unscaledDeltaTime = 0;
+        std::vector<InputEvent> beforeUpdates;
+        std::vector<InputEvent> inUpdates;
+        std::optional<uint32_t> fingerprint;
+
+        bool operator==(const Frame&) const = default;
+    };
+
+    std::string programVersion;
+    uint64_t contentDigest = 0;
+    uint32_t seed = 0;
+    int matchSeconds = 0; // 0: the tuned length
+    // The frames run to the load that followed the match; else the run ended first.
+    bool complete = false;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    std::vector<Prefs::Entry> profile;
+    std::vector<Frame> frames;
+
+    bool operator==(const MatchRecording&) const = default;
+
+    // The file: a header (magic, format, body length), the body, and a CRC-32 of both.
+    static constexpr std::string_view Magic = "THRONGSR";
+    static constexpr uint16_t Format = 1;
+    static constexpr const char* Extension = ".thr";
+    // Frames from one fingerprint to the next: a second at 30 frames a second.
+    static constexpr size_t FingerprintFrames = 30;
+
+    std::string Encode() const;
+    // Throws a RecordingError starting with `label` (the file's name) for bytes that are
+    // not a recording of this format, or that were cut short or changed.
+    static MatchRecording Decode(std::string_view bytes, const std::string& label);
+
+    // Writes through a temporary file, so that a failed write leaves no half recording;
+    // false with the reason in `problem`.
+    bool Save(const std::string& path, std::string& problem) const;
+    static MatchRecording Load(const std::string& path);
+};

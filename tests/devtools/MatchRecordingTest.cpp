@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/devtools/MatchRecording.h"
+#include "game/devtools/RecordingError.h"
+#include "platform/core/ByteWriter.h"
+#include "platform/core/Checksum.h"
+#include "platform/input/KeyCode.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+constexpr float kStep = 1.0f / 30.0f;
+
+// Every kind of input, every stored type, runs of quiet frames and a frame time that
+// changes, as a window match has them.
+MatchRecording Sample() {
+    MatchRecording recording;
+    recording.programVersion = "1.2.3+abc";
+    recording.contentDigest = 0x0123456789abcdefull;
+    recording.seed = 4000000000u;
+    recording.matchSeconds = 20;
+    recording.complete = true;
+    recording.screenWidth = 540;
+    recording.screenHeight = 960;
+    recording.profile = {{"NAME", std::string("Zoë")}, {"XP", -7}, {"ZOOM", 0.25f}};
+    recording.frames.push_back({kStep,
+                                0.05f,
+                                {InputEvent::NewFrame(), InputEvent::Pointer({1.5f, -2}, true),
+                                 InputEvent::Key(static_cast<int>(KeyCode::W), true), InputEvent::FieldKey(1),
+                                 InputEvent::Text("名前"), InputEvent::Gamepad({0.25f, -1}),
+                                 InputEvent::Focus(false), InputEvent::ScreenSize(960, 540)},
+                                {InputEvent::Stick({0.6f, 0.8f}), InputEvent::InterfacePress({10, 20}),
+                                 InputEvent::InterfaceRelease({10, 20}), InputEvent::CloseAdvert()},
+                                0xdeadbeefu});
+    for (int i = 0; i < 100; ++i)
+        recording.frames.push_back({kStep, 0.05f, {}, {}, {}});
+    recording.frames.push_back({kStep, kStep, {}, {}, 7u});
+    recording.frames.push_back({kStep, kStep, {}, {}, {}});
+    return recording;
+}
+
+std::string Refusal(const std::string& bytes) {
+    try {
+        MatchRecording::Decode(bytes, "match.thr");
+    } catch (const RecordingError& problem) {
+        return problem.what();
+    }
+    return "accepted";
+}
+
+// A file around a body, sealed with a good checksum, as something else could make it.
+std::string Sealed(const ByteWriter& body, uint16_t format = MatchRecording::Format) {
+    ByteWriter file;
+    file.Raw(MatchRecording::Magic);
+    file.U16(format);
+    file.U32(static_cast<uint32_t>(body.bytes().size()));
+    file.Raw(body.bytes());
+    file.U32(Checksum::Crc32(file.bytes()));
+    return file.Take();
+}
+
+// The conditions of a match, with no profile, then the frame records' count.
+ByteWriter BodyWithFrames(uint64_t records) {
+    ByteWriter body;
+    body.String("1.2.3+abc");
+    body.U64(1);
+    body.U32(7);
+    body.Varint(0);
+    body.U8(1);
+    body.Varint(540);
+    body.Varint(960);
+    body.Varint(0);
+    body.Varint(records);
+    return body;
+}
+
+ByteWriter UnknownInput() {
+    ByteWriter body = BodyWithFrames(1);
+    body.U8(2); // events before the updates
+    body.Varint(1);
+    body.U8(99);
+    return body;
+}
+
+ByteWriter EndlessRun() {
+    ByteWriter body = BodyWithFrames(1);
+    body.U8(16);
+    body.Varint(uint64_t{1} << 40);
+    return body;
+}
+
+TEST(MatchRecordingTest, WhatIsWrittenReadsBackTheSameAndSmall) {
+    const MatchRecording recording = Sample();
+    const std::string bytes = recording.Encode();
+    EXPECT_EQ(MatchRecording::Decode(bytes, "match.thr"), recording);
+    // The hundred quiet frames take two bytes.
+    EXPECT_LT(bytes.size(), 200u);
+}
+
+// The header (8 magic, 2 format, 4 length) is 14 bytes; the checksum is the last 4.
+TEST(MatchRecordingTest, DamagedFilesAreRefusedWithWhatIsWrong) {
+    const std::string good = Sample().Encode();
+    std::string flipped = good;
+    flipped[good.size() / 2] ^= 0x10;
+    std::string lengthChanged = good;
+    lengthChanged[10] ^= 0x01;
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"one byte flipped", flipped, "match.thr: damaged: its checksum does not match"},
+        {"cut in the body", good.substr(0, good.size() - 30), "match.thr: truncated: "},
+        {"cut in the checksum", good.substr(0, good.size() - 1), "match.thr: truncated: "},
+        {"cut in the header", good.substr(0, 12), "match.thr: not a match recording"},
+        {"empty", "", "match.thr: not a match recording"},
+        {"bytes after it", good + "x", "match.thr: damaged: 1 bytes after its end"},
+        {"its length changed", lengthChanged, "match.thr: "},
+        {"another file", std::string(100, 'a'), "match.thr: not a match recording"},
+        {"another format", Sealed(BodyWithFrames(0), 2),
+         "match.thr: recording format 2; this build reads format 1"},
+        {"an empty match", Sealed(BodyWithFrames(0)), "accepted"},
+        {"an unknown input", Sealed(UnknownInput()), "match.thr: damaged: no input of kind 99"},
+        {"an endless run of frames", Sealed(EndlessRun()), "match.thr: damaged: more than"},
+        {"frames it does not hold", Sealed(BodyWithFrames(5)), "match.thr: damaged: a count of 5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT(Refusal(c.bytes), HasSubstr(c.message)) << c.what;
+}
+
+TEST(MatchRecordingTest, FilesAreWrittenWholeOrNotAtAll) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "throngs-recording-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "match.thr").string();
+    std::string problem;
+    ASSERT_TRUE(Sample().Save(path, problem)) << problem;
+    EXPECT_EQ(MatchRecording::Load(path), Sample());
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+
+    EXPECT_FALSE(Sample().Save((folder / "missing" / "match.thr").string(), problem));
+    EXPECT_THAT(problem, HasSubstr("cannot write"));
+    EXPECT_THAT(Refusal(""), HasSubstr("not a match recording"));
+    try {
+        MatchRecording::Load((folder / "none.thr").string());
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const RecordingError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("none.thr: no such file"));
+    }
+    std::filesystem::remove_all(folder);
+}
+} // namespace
