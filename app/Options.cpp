@@ -23,9 +23,9 @@ bool ParseSeconds(std::string_view text, float& seconds) {
 using Handler = const char* (*)(std::string_view value, Options& options);
 
 // Where an option can work. The game takes every option but the content check's; the
-// demonstration scene and the content check take only those marked for them; each loop
-// (window, headless) takes only those marked for it. kPlayed: a headless run takes it only
-// with --autoplay, as nobody else would press Play.
+// demonstration scene, the content check and a replay take only those marked for them;
+// each loop (window, headless) takes only those marked for it. kPlayed: a headless run
+// takes it only with --autoplay or --replay, as nobody else would press Play.
 enum Scope : unsigned {
     kDemo = 1 << 0,
     kCheck = 1 << 1,
@@ -33,6 +33,7 @@ enum Scope : unsigned {
     kHeadless = 1 << 3,
     kPlayed = 1 << 4,
     kAutopilot = 1 << 5, // only with --autoplay, in either loop
+    kReplay = 1 << 6,
 };
 constexpr unsigned kLoops = kWindow | kHeadless;
 constexpr unsigned kAnyRun = kDemo | kLoops; // the game or the demonstration, either loop
@@ -109,6 +110,14 @@ const char* AutoplayStyle(std::string_view text, Options& options) {
     return nullptr;
 }
 
+const char* Record(std::string_view text, Options& options) {
+    return text.empty() ? "a file name" : (options.recordPath = std::string(text), nullptr);
+}
+
+const char* Replay(std::string_view text, Options& options) {
+    return text.empty() ? "a file name" : (options.replayPath = std::string(text), nullptr);
+}
+
 const char* Stats(std::string_view text, Options& options) {
     options.statsJson = text == "json";
     return options.statsJson ? nullptr : "json";
@@ -153,7 +162,7 @@ const char* QuitAfter(std::string_view text, Options& options) {
 // Every option, in the order the usage lists them (the README's order).
 const OptionRow kOptions[] = {
     {"--headless", nullptr, "run without a window at a fixed 1/30 s frame", Switch<&Options::headless>,
-     kAnyRun},
+     kAnyRun | kReplay},
     {"--autoplay", nullptr,
      "the autopilot plays: closes the home screen's pop-ups, taps Play, steers,\n"
      "taps through the end screens",
@@ -168,30 +177,36 @@ const OptionRow kOptions[] = {
      "headless --autoplay without --frames or --quit-after plays 1)",
      Matches, kLoops | kPlayed},
     {"--stats", "json", "print one JSON line of results and timings per finished match", Stats,
-     kLoops | kPlayed},
+     kLoops | kPlayed | kReplay},
     {"--match-seconds", "N", "matches last N seconds instead of the tuned length (short soak runs)",
      MatchSeconds, kLoops | kPlayed},
-    {"--frames", "N", "stop after N frames (headless only)", Frames, kDemo | kHeadless},
+    {"--record", "FILE", "write the run's first match to FILE, to be replayed with --replay", Record,
+     kLoops | kPlayed},
+    {"--replay", "FILE",
+     "play the match recorded in FILE again: headless as fast as it goes,\n"
+     "in the window at its pace (the recording holds the seed and progress)",
+     Replay, kLoops | kReplay},
+    {"--frames", "N", "stop after N frames (headless only)", Frames, kDemo | kHeadless | kReplay},
     {"--seed", "N", "seed the random generator (reproducible runs)", Seed, kAnyRun},
     {"--map", "NAME", "play on the catalogue's map NAME (maps.json) instead of the stored choice", MapName,
      kLoops},
     {"--data-dir", "DIR", "keep the player's progress in DIR/throngs.db", DataDir, kAnyRun},
-    {"--content", "DIR", "read the game's content from DIR", ContentDir, kAnywhere},
+    {"--content", "DIR", "read the game's content from DIR", ContentDir, kAnywhere | kReplay},
     {"--check-content", nullptr, "validate every content file, print \"content ok\" or the problems",
      Switch<&Options::checkContent>, kCheck},
-    {"--window", "WxH", "window size in points (default 540x960)", WindowSize, kDemo | kWindow},
+    {"--window", "WxH", "window size in points (default 540x960)", WindowSize, kDemo | kWindow | kReplay},
     {"--screenshot", "SECONDS:FILE.png", "write the window's frame at that game time (repeatable)",
-     Screenshot, kDemo | kWindow},
-    {"--quit-after", "SECONDS", "end the run at that game time", QuitAfter, kAnyRun},
+     Screenshot, kDemo | kWindow | kReplay},
+    {"--quit-after", "SECONDS", "end the run at that game time", QuitAfter, kAnyRun | kReplay},
     {"--print-fps", nullptr, "print the average frame rate when the window closes",
-     Switch<&Options::printFps>, kDemo | kWindow},
+     Switch<&Options::printFps>, kDemo | kWindow | kReplay},
     {"--fixed-step", nullptr,
      "the window steps the game 1/30 s a frame, as headless runs do:\n"
      "a seeded window run replays the headless one (screenshot tests)",
      Switch<&Options::fixedStep>, kWindow},
     {"--demo", nullptr, "show the renderer's demonstration scene", Switch<&Options::demo>, kAnyRun},
-    {"--verbose", nullptr, "print console information lines", Switch<&Options::verbose>, kAnywhere},
-    {"--help", nullptr, "show this text", Switch<&Options::help>, kAnywhere},
+    {"--verbose", nullptr, "print console information lines", Switch<&Options::verbose>, kAnywhere | kReplay},
+    {"--help", nullptr, "show this text", Switch<&Options::help>, kAnywhere | kReplay},
 };
 
 // Why an option given cannot work in the run the others ask for; empty when it can.
@@ -203,11 +218,13 @@ std::string Conflict(const OptionRow& row, const Options& options) {
         return flag + " cannot go with --demo: the demonstration scene plays no match";
     if (row.scope & kAutopilot && !options.autoplay)
         return flag + " needs --autoplay: it says how the autopilot steers";
+    if (!options.replayPath.empty() && !(row.scope & kReplay))
+        return flag + " cannot go with --replay: the recording holds the match, its seed and progress";
     if (!options.headless)
         return row.scope & kWindow ? "" : flag + " needs --headless; the window stops at --quit-after";
     if (!(row.scope & kHeadless))
         return flag + " cannot go with --headless, which has no window";
-    if (row.scope & kPlayed && !options.autoplay)
+    if (row.scope & kPlayed && !options.autoplay && options.replayPath.empty())
         return flag + " needs --autoplay in a headless run: nobody would press Play";
     return "";
 }
@@ -273,6 +290,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     for (const OptionRow* row : given)
         if (error = options.help ? "" : Conflict(*row, options); !error.empty())
             return std::nullopt;
+    if (!options.help && !options.recordPath.empty() && options.matches > 1) {
+        error = "--record keeps one match: it cannot go with --matches " + std::to_string(options.matches);
+        return std::nullopt;
+    }
     if (options.headless && options.autoplay && options.matches == 0 && options.frames < 0 &&
         !options.quitAfter)
         options.matches = 1;

@@ -24,6 +24,10 @@ struct Options {
     bool statsJson = false;          // one JSON line per finished match on standard output
     std::optional<int> matchSeconds; // a shorter (or longer) match than the tuning's
 
+    // Match recordings.
+    std::string recordPath; // the run's first match is written there; empty: none
+    std::string replayPath; // the recording played instead of a player; empty: none
+
     // The window (refused headless).
     struct Screenshot {
         float seconds = 0;

@@ -1,16 +1,25 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
 
+#include "ProgramVersion.h"
 #include "app/DemoScene.h"
 #include "app/Options.h"
 #include "game/content/ContentCheck.h"
 #include "game/devtools/Autopilot.h"
+#include "game/devtools/MatchRecorder.h"
+#include "game/devtools/MatchReplayer.h"
+#include "game/devtools/RecordingError.h"
 #include "game/devtools/RunMonitor.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "platform/content/BundleCache.h"
 #include "platform/content/BundleService.h"
+#include "platform/content/ContentDigest.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/Console.h"
 #include "platform/core/Time.h"
@@ -37,6 +46,55 @@ int CheckContentFiles(const std::string& contentDir) {
     if (problems.empty())
         std::puts("content ok");
     return problems.empty() ? 0 : 1;
+}
+
+// What a game run records or replays, worked out before the engine starts.
+struct Tape {
+    std::optional<MatchRecorder::Settings> record;
+    std::optional<MatchRecording> replay;
+};
+
+// The recording to replay, when it was made by this program with this content; nothing,
+// with the reason printed, otherwise.
+std::optional<MatchRecording> LoadReplay(const Options& options) {
+    try {
+        MatchRecording recording = MatchRecording::Load(options.replayPath);
+        if (recording.programVersion != THRONGS_VERSION)
+            throw RecordingError(options.replayPath + ": recorded by throngs " + recording.programVersion +
+                                 "; this is throngs " + THRONGS_VERSION);
+        if (recording.contentDigest != ContentDigest::Of(options.contentDir))
+            throw RecordingError(options.replayPath + ": recorded with other content than " +
+                                 options.contentDir + " holds");
+        return recording;
+    } catch (const std::runtime_error& problem) { // a RecordingError, or a ContentError
+        std::fprintf(stderr, "throngs: %s\n", problem.what());
+        return std::nullopt;
+    }
+}
+
+// A game run in the window records each match, so that the player can keep it; --record
+// asks for the first one in any run.
+std::optional<Tape> PlanTape(const Options& options) {
+    Tape tape;
+    if (options.demo)
+        return tape;
+    if (!options.replayPath.empty()) {
+        tape.replay = LoadReplay(options);
+        return tape.replay ? std::optional(tape) : std::nullopt;
+    }
+    if (options.headless && options.recordPath.empty())
+        return tape;
+    try {
+        const std::filesystem::path data =
+            std::filesystem::path(Prefs::DefaultPath(options.dataDir)).parent_path();
+        tape.record = MatchRecorder::Settings{THRONGS_VERSION, ContentDigest::Of(options.contentDir),
+                                              options.matchSeconds, options.recordPath,
+                                              options.headless ? "" : (data / "recordings").string()};
+    } catch (const ContentError& problem) {
+        std::fprintf(stderr, "throngs: %s\n", problem.what());
+        return std::nullopt;
+    }
+    return tape;
 }
 
 // Registers and loads the first scene; 0, or (with the problem printed) 1 when the content
@@ -67,29 +125,59 @@ void ConfigureBundles(const Options& options) {
     BundleService::Configure(settings);
 }
 
-// The autopilot and the run's statistics, on an object that outlives the scene loads;
-// null when the run asks for neither.
-RunMonitor* AttachDevtools(const Options& options) {
-    if (options.demo ||
-        !(options.autoplay || options.statsJson || options.matches > 0 || options.matchSeconds))
-        return nullptr;
-    GameObject* tools = GameObject::Create("Devtools");
-    Object::DontDestroyOnLoad(tools);
-    auto* monitor = tools->AddComponent<RunMonitor>(
-        RunMonitor::Plan{options.matches, options.matchSeconds, options.statsJson});
+// The run's tools, on an object that outlives the scene loads.
+struct Devtools {
+    GameObject* object = nullptr;
+    MatchRecorder* recorder = nullptr;
+    MatchReplayer* replayer = nullptr;
+    RunMonitor* monitor = nullptr;
+};
+
+// The recorder or the replayer sees the first load: they are made before it.
+Devtools AttachTape(Tape tape, const Options& options) {
+    Devtools tools;
+    tools.object = GameObject::Create("Devtools");
+    Object::DontDestroyOnLoad(tools.object);
+    if (tape.record)
+        tools.recorder = tools.object->AddComponent<MatchRecorder>(std::move(*tape.record));
+    if (tape.replay)
+        tools.replayer =
+            tools.object->AddComponent<MatchReplayer>(std::move(*tape.replay), options.replayPath);
+    return tools;
+}
+
+// The autopilot and the run's statistics. A replay always has the statistics' monitor: it
+// also shortens the match as the recorded run did.
+void AttachPlayers(Devtools& tools, const Options& options) {
+    RunMonitor::Plan plan{options.matches, options.matchSeconds, options.statsJson};
+    if (tools.replayer) {
+        const MatchRecording* replay = &tools.replayer->recording();
+        plan.matches = replay->complete ? 1 : 0;
+        if (replay->matchSeconds > 0)
+            plan.matchSeconds = replay->matchSeconds;
+    } else if (options.demo ||
+               !(options.autoplay || options.statsJson || options.matches > 0 || options.matchSeconds)) {
+        return;
+    }
+    tools.monitor = tools.object->AddComponent<RunMonitor>(plan);
     if (options.autoplay)
-        tools->AddComponent<Autopilot>()->style = options.autoplayStyle;
-    return monitor;
+        tools.object->AddComponent<Autopilot>()->style = options.autoplayStyle;
 }
 
 // 0 when the run ended as asked; 1 when the frames ran out before the matches did.
-int RunHeadless(Engine& engine, const Options& options, const RunMonitor* monitor) {
+int RunHeadless(Engine& engine, const Options& options, const Devtools& tools) {
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        engine.Frame(kStepSeconds);
-        if ((options.quitAfter && Time::runTime >= *options.quitAfter) || (monitor && monitor->done()))
+        const std::optional<FrameTimes> times =
+            tools.replayer ? tools.replayer->NextFrame() : FrameTimes{kStepSeconds, kStepSeconds};
+        if (!times)
+            break;
+        engine.Frame(times->deltaTime, times->unscaledDeltaTime);
+        if ((options.quitAfter && Time::runTime >= *options.quitAfter) ||
+            (tools.monitor && tools.monitor->done()))
             break;
     }
     engine.SendApplicationQuit();
+    const RunMonitor* monitor = tools.monitor;
     if (monitor && options.matches > 0 && !monitor->done()) {
         std::fprintf(stderr, "throngs: stopped after %d frames with %d of %d matches finished\n",
                      Time::frameCount, monitor->finishedMatches(), options.matches);
@@ -99,8 +187,9 @@ int RunHeadless(Engine& engine, const Options& options, const RunMonitor* monito
 }
 
 #ifdef THRONGS_HAS_WINDOW
-int RunWindow(Engine& engine, const Options& options, const RunMonitor* monitor) {
+int RunWindow(Engine& engine, const Options& options, const Devtools& tools) {
     // The window closes as its close button would once the matches asked for are played.
+    const RunMonitor* monitor = tools.monitor;
     engine.onInput = [monitor] {
         if (monitor && monitor->done()) {
             SDL_Event quit{};
@@ -118,11 +207,33 @@ int RunWindow(Engine& engine, const Options& options, const RunMonitor* monitor)
     settings.printFps = options.printFps;
     if (options.fixedStep)
         settings.fixedFrameTime = kStepSeconds;
+    if (MatchReplayer* replayer = tools.replayer) {
+        // The recorded screen, shrunk to fit the window asked for.
+        const MatchRecording& recording = replayer->recording();
+        const float fit = std::min({1.0f, static_cast<float>(settings.width) / recording.screenWidth,
+                                    static_cast<float>(settings.height) / recording.screenHeight});
+        settings.width = std::max(64, static_cast<int>(std::lround(recording.screenWidth * fit)));
+        settings.height = std::max(64, static_cast<int>(std::lround(recording.screenHeight * fit)));
+        settings.replay = [replayer] { return replayer->NextFrame(); };
+    }
     return WindowLoop(std::move(settings)).Run(engine);
 }
 #endif
 
-int Run(const Options& options, unsigned seed) {
+// A replay that left its recording is refused, whatever else the run did.
+int ReplayStatus(const Devtools& tools, const Options& options, int status) {
+    const MatchReplayer* replayer = tools.replayer;
+    if (replayer && !replayer->problem().empty()) {
+        std::fprintf(stderr, "throngs: %s\n", replayer->problem().c_str());
+        return 1;
+    }
+    if (replayer && options.statsJson && (!tools.monitor || !tools.monitor->done()))
+        std::fprintf(stderr, "throngs: %s: the replay stopped before its match ended: no statistics\n",
+                     options.replayPath.c_str());
+    return status;
+}
+
+int Run(const Options& options, unsigned seed, Tape tape) {
     int status = 1;
     {
         Engine engine;
@@ -130,20 +241,24 @@ int Run(const Options& options, unsigned seed) {
         // What the scene decides from the screen's shape as it is built sees the window's.
         if (!options.headless)
             Screen::SetResolution(options.windowWidth, options.windowHeight);
+        Devtools tools = AttachTape(std::move(tape), options);
         ConfigureBundles(options);
         if (const int problem = StartScene(engine, options))
             return problem;
-        const RunMonitor* monitor = AttachDevtools(options);
+        AttachPlayers(tools, options);
         if (options.headless) {
-            status = RunHeadless(engine, options, monitor);
+            status = RunHeadless(engine, options, tools);
         } else {
 #ifdef THRONGS_HAS_WINDOW
-            status = RunWindow(engine, options, monitor);
+            status = RunWindow(engine, options, tools);
 #else
             std::fputs("throngs: this build has no window (THRONGS_APP_WINDOW is off); run with --headless\n",
                        stderr);
 #endif
         }
+        status = ReplayStatus(tools, options, status);
+        if (tools.recorder && !tools.recorder->Finish())
+            status = 1;
     }
     // Workers first: a job still running must not outlive what it touches.
     JobSystem::Shutdown();
@@ -166,10 +281,17 @@ int main(int argc, char** argv) {
     Console::SetVerbose(options->verbose);
     if (options->checkContent)
         return CheckContentFiles(options->contentDir);
-    // A run without a seed draws one, so that its statistics tell how to replay it.
+    std::optional<Tape> tape = PlanTape(*options);
+    if (!tape)
+        return 1;
+    // A run without a seed draws one, so that its statistics tell how to replay it. A
+    // replay runs on the recording's seed and profile, in memory: it stores nothing.
     const unsigned seed = options->seed.value_or(std::random_device{}());
-    Prefs::Open(Prefs::DefaultPath(options->dataDir));
-    const int status = Run(*options, seed);
-    Prefs::Close();
+    const bool keepsProgress = !tape->replay;
+    if (keepsProgress)
+        Prefs::Open(Prefs::DefaultPath(options->dataDir));
+    const int status = Run(*options, seed, std::move(*tape));
+    if (keepsProgress)
+        Prefs::Close();
     return status;
 }

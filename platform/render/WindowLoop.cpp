@@ -28,6 +28,7 @@
 #include "platform/render/StepInterpolator.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -56,7 +57,11 @@ struct Renderer {
         list.SortTransparent();
         scene.Draw(list, width, height);
         window.BeginImGuiFrame();
-        const PixelSpace space{1 / window.pixelScale(), static_cast<float>(height)};
+        // The screen the game lays out on is the window's, but a replay's is the recorded
+        // one: fit it into the window.
+        const float fit = std::min(static_cast<float>(width) / static_cast<float>(Screen::width),
+                                   static_cast<float>(height) / static_cast<float>(Screen::height));
+        const PixelSpace space{fit / window.pixelScale(), static_cast<float>(Screen::height)};
         overlay.PaintTexts(list, space);
         canvases.Paint(space);
         overlay.PaintSticks(list, space);
@@ -85,6 +90,46 @@ struct FrameCounter {
                     seconds, frames > 0 ? 1000 * seconds / frames : 0.0, instances);
     }
 };
+// The player's events go to the input feed, once the presses and releases a step has seen
+// are forgotten; true when the window is to close.
+bool TakePlayerInput(Window& window, InputTranslator& translator, FpsOverlay& fps, bool& inputSeen) {
+    bool quit = false;
+    if (inputSeen)
+        InputFeed::Apply(InputEvent::NewFrame());
+    inputSeen = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        window.ImGuiEvent(event);
+        translator.Handle(event);
+        if (event.type == SDL_QUIT)
+            quit = true;
+        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            InputFeed::Apply(InputEvent::Focus(true));
+        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            InputFeed::Apply(InputEvent::Focus(false));
+    }
+    translator.UpdateTextInput();
+    if (quit || Input::GetKeyDown(KeyCode::Escape))
+        return true;
+    if (Input::GetKeyDown(KeyCode::F3))
+        fps.visible = !fps.visible;
+    InputFeed::Apply(InputEvent::ScreenSize(window.drawableWidth(), window.drawableHeight()));
+    return false;
+}
+
+// During a replay the recording plays the game: the window's events only close it (its
+// close button, Escape) or show the frame rate (F3). True when the window is to close.
+bool TakeWindowEvents(Window& window, FpsOverlay& fps) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        window.ImGuiEvent(event);
+        if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
+            return true;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat)
+            fps.visible = !fps.visible;
+    }
+    return false;
+}
 } // namespace
 
 int WindowLoop::Run(Engine& engine) {
@@ -126,44 +171,32 @@ int WindowLoop::Run(Engine& engine) {
     auto last = Clock::now();
     while (!quit) {
         const auto frameStart = Clock::now();
-        if (inputSeen)
-            InputFeed::Apply(InputEvent::NewFrame());
-        inputSeen = false;
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            window->ImGuiEvent(event);
-            translator.Handle(event);
-            if (event.type == SDL_QUIT)
-                quit = true;
-            else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                InputFeed::Apply(InputEvent::Focus(true));
-            else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                InputFeed::Apply(InputEvent::Focus(false));
-        }
-        translator.UpdateTextInput();
-        if (Input::GetKeyDown(KeyCode::Escape))
-            quit = true;
-        if (quit)
+        if (_settings.replay ? TakeWindowEvents(*window, renderer->fps)
+                             : TakePlayerInput(*window, translator, renderer->fps, inputSeen))
             break;
-        if (Input::GetKeyDown(KeyCode::F3))
-            renderer->fps.visible = !renderer->fps.visible;
-        InputFeed::Apply(InputEvent::ScreenSize(window->drawableWidth(), window->drawableHeight()));
         renderer->fonts.RebuildIfNeeded();
 
         const double realSeconds = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
         // A fixed frame time is one step a drawing whatever real time passed (screenshot tests
-        // replay headless runs at any speed); otherwise the steps catch up with real time.
+        // replay headless runs at any speed); otherwise the steps catch up with real time. A
+        // replay's steps take their times and input from it, at the pace they record.
         const float step = _settings.fixedFrameTime.value_or(_settings.stepSeconds);
         unstepped = _settings.fixedFrameTime ? step : unstepped + std::min(realSeconds, kLongestFrame);
         int steps = 0;
         for (; unstepped >= step && !quit; ++steps) {
-            if (inputSeen)
+            if (inputSeen && !_settings.replay)
                 InputFeed::Apply(InputEvent::NewFrame()); // the events went to the step before
-            engine.Frame(step);
+            const std::optional<FrameTimes> times =
+                _settings.replay ? _settings.replay() : FrameTimes{step, step};
+            if (!times) {
+                quit = true;
+                break;
+            }
+            engine.Frame(times->deltaTime, times->unscaledDeltaTime);
             poses.Record(engine);
             inputSeen = true;
-            unstepped -= step;
+            unstepped -= times->unscaledDeltaTime;
             quit = _settings.quitAfter && Time::runTime >= *_settings.quitAfter;
         }
         draw(_settings.fixedFrameTime ? 1.0f : static_cast<float>(unstepped / step));

@@ -7,7 +7,8 @@ class Engine;
 // the run's time is up. The simulation steps at a fixed rate, as the headless loop does, as
 // many steps as real time asks for (a stall of more than 0.1 s is not a leap in game time);
 // the window draws at the display's rate, objects placed between the last two steps.
-// Each input event reaches one step, the first after it.
+// Each input event reaches one step, the first after it. A replay gives the steps their
+// times and input instead, at the pace they record.
 class WindowLoop {
 public:
     explicit WindowLoop(WindowSettings settings) : _settings(std::move(settings)) {}

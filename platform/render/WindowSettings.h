@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/core/FrameTimes.h"
 
 // What the command line asks of the window.
 struct WindowSettings {
@@ -20,4 +23,8 @@ struct WindowSettings {
     // that step as it is: for screenshot tests on machines too slow for real time. Empty:
     // steps of stepSeconds at real pace.
     std::optional<float> fixedFrameTime;
+    // A replay in place of the player: each frame takes its times and its input from it, at
+    // the real pace they record, and the window's own events only close it or show the
+    // frame rate. The window closes when it gives no more frames.
+    std::function<std::optional<FrameTimes>()> replay;
 };

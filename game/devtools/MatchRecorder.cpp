@@ -1,0 +1,124 @@
+#include "game/devtools/MatchRecorder.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "game/devtools/MatchFingerprint.h"
+#include "platform/core/Console.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputFeed.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// "2026-12-24_1512", local time.
+std::string Minute() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d_%H%M", &local);
+    return text;
+}
+
+// A name no file in the folder has yet.
+std::string FreeName(const fs::path& folder, const std::string& stem) {
+    std::string name = stem + MatchRecording::Extension;
+    for (int copy = 2; fs::exists(folder / name); ++copy)
+        name = stem + "-" + std::to_string(copy) + MatchRecording::Extension;
+    return name;
+}
+} // namespace
+
+void MatchRecorder::Awake() {
+    InputFeed::SetListener([this](const InputEvent& event) { Hear(event); });
+    Engine::Current().onSceneLoad = [this] { SceneLoading(); };
+}
+
+void MatchRecorder::OnDestroy() {
+    InputFeed::SetListener(nullptr);
+    Engine::Current().onSceneLoad = nullptr;
+}
+
+void MatchRecorder::Hear(const InputEvent& event) {
+    if (_inUpdates && !_recording.frames.empty())
+        _recording.frames.back().inUpdates.push_back(event);
+    else
+        _pending.push_back(event);
+}
+
+void MatchRecorder::Update() {
+    if (!_started)
+        return;
+    _inUpdates = true;
+    MatchRecording::Frame& frame = _recording.frames.emplace_back();
+    frame.deltaTime = Time::deltaTime;
+    frame.unscaledDeltaTime = Time::unscaledDeltaTime;
+    frame.beforeUpdates = std::move(_pending);
+    _pending.clear();
+    if ((_recording.frames.size() - 1) % MatchRecording::FingerprintFrames == 0)
+        frame.fingerprint = MatchFingerprint::Now();
+}
+
+void MatchRecorder::LateUpdate() {
+    _inUpdates = false;
+}
+
+// The scene of the match recorded so far is gone: that match is over, the next begins from
+// the conditions the new scene starts in.
+void MatchRecorder::SceneLoading() {
+    if (_started)
+        Write(true);
+    _recording = MatchRecording{};
+    _recording.programVersion = _settings.programVersion;
+    _recording.contentDigest = _settings.contentDigest;
+    _recording.seed = Engine::Current().sceneSeed().value_or(0);
+    _recording.matchSeconds = _settings.matchSeconds.value_or(0);
+    _recording.screenWidth = Screen::width;
+    _recording.screenHeight = Screen::height;
+    _recording.profile = Prefs::Entries();
+    _keptName.clear();
+    _started = true;
+    ++_matches;
+}
+
+std::string MatchRecorder::Keep(int place) {
+    if (_settings.keepFolder.empty() || !_started)
+        return "";
+    if (_keptName.empty())
+        _keptName = FreeName(_settings.keepFolder, Minute() + "_seed" + std::to_string(_recording.seed) +
+                                                       "_place" + std::to_string(place));
+    return _keptName;
+}
+
+bool MatchRecorder::Finish() {
+    if (_started)
+        Write(false);
+    _started = false;
+    return !_failed;
+}
+
+void MatchRecorder::Write(bool complete) {
+    _recording.complete = complete;
+    std::vector<std::string> paths;
+    if (_matches == 1 && !_settings.firstMatchPath.empty())
+        paths.push_back(_settings.firstMatchPath);
+    if (!_keptName.empty()) {
+        std::error_code error;
+        fs::create_directories(_settings.keepFolder, error);
+        paths.push_back((fs::path(_settings.keepFolder) / _keptName).string());
+    }
+    for (const std::string& path : paths) {
+        std::error_code error;
+        std::string problem;
+        if (_recording.Save(path, problem)) {
+            Console::Log("match recorded in " + path + ": " + std::to_string(_recording.frames.size()) +
+                         " frames, " + std::to_string(fs::file_size(path, error)) + " bytes");
+        } else {
+            Console::Error("the match was not recorded: " + problem);
+            _failed = true;
+        }
+    }
+}

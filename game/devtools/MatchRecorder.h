@@ -1,0 +1,56 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/devtools/MatchRecording.h"
+#include "platform/scene/SceneSingleton.h"
+
+// Records each match of the run as the game reads it, from the scene load that sets it up
+// to the next (see MatchRecording): the run's first match goes to the file --record names,
+// and a match the player keeps from the game-over screen goes under the data folder. It
+// hears every input through the input feed and tells apart what was fed between the frames
+// from what was fed in the updates by where its own update and late update fall. Lives on
+// an object kept across loads, made before the first one; it only watches the game.
+class MatchRecorder final : public SceneSingleton<MatchRecorder> {
+public:
+    struct Settings {
+        std::string programVersion;
+        uint64_t contentDigest = 0;
+        std::optional<int> matchSeconds;
+        std::string firstMatchPath; // empty: the first match goes nowhere of its own
+        std::string keepFolder;     // empty: the player keeps no match
+    };
+
+    explicit MatchRecorder(Settings settings) : _settings(std::move(settings)) {}
+
+    // After the run monitor, before the autopilot: the updates' input comes after this.
+    int ExecutionOrder() const override { return -2500; }
+
+    // The game-over screen's offer: the match being played is written under the keep folder
+    // when it ends (at the next load, or at the end of the run). Its file's name there,
+    // "2026-12-24_1512_seed7_place1.thr"; empty when this run keeps none.
+    std::string Keep(int place);
+    // The run ends: the match being played is written where it should go. False when a
+    // recording could not be written (said on the console) in the whole run.
+    bool Finish();
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    void Hear(const InputEvent& event);
+    void SceneLoading();
+    void Write(bool complete);
+
+    Settings _settings;
+    MatchRecording _recording;
+    std::vector<InputEvent> _pending; // fed since the last frame's updates
+    bool _inUpdates = false;
+    bool _started = false; // a match is being recorded
+    int _matches = 0;      // matches begun
+    std::string _keptName; // the file of the match being recorded, once kept
+    bool _failed = false;
+};

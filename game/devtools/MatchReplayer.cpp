@@ -1,0 +1,83 @@
+#include "game/devtools/MatchReplayer.h"
+
+#include <variant>
+
+#include "game/devtools/MatchFingerprint.h"
+#include "platform/input/InputFeed.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+void Restore(const Prefs::Entry& entry) {
+    if (const int* number = std::get_if<int>(&entry.value))
+        Prefs::SetInt(entry.key, *number);
+    else if (const float* real = std::get_if<float>(&entry.value))
+        Prefs::SetFloat(entry.key, *real);
+    else
+        Prefs::SetString(entry.key, std::get<std::string>(entry.value));
+}
+} // namespace
+
+void MatchReplayer::Awake() {
+    Engine& engine = Engine::Current();
+    engine.SetSeed(_recording.seed);
+    engine.onSceneLoad = [this] { SceneLoading(); };
+    for (const Prefs::Entry& entry : _recording.profile)
+        Restore(entry);
+    Screen::SetResolution(_recording.screenWidth, _recording.screenHeight);
+}
+
+void MatchReplayer::OnDestroy() {
+    Engine::Current().onSceneLoad = nullptr;
+}
+
+std::optional<FrameTimes> MatchReplayer::NextFrame() {
+    if (!_problem.empty())
+        return std::nullopt;
+    const size_t count = _recording.frames.size();
+    if (_next < count) {
+        const MatchRecording::Frame& frame = _recording.frames[_next++];
+        for (const InputEvent& event : frame.beforeUpdates)
+            InputFeed::Apply(event);
+        return FrameTimes{frame.deltaTime, frame.unscaledDeltaTime};
+    }
+    if (_recording.complete && _loads < 2) {
+        Astray("its match had not ended when the recording's did, at frame " + std::to_string(count));
+        return std::nullopt;
+    }
+    if (_closing <= 0 || count == 0)
+        return std::nullopt;
+    --_closing;
+    ++_next;
+    return FrameTimes{_recording.frames.back().deltaTime, _recording.frames.back().unscaledDeltaTime};
+}
+
+void MatchReplayer::Update() {
+    if (_next == 0 || _next > _recording.frames.size() || !_problem.empty())
+        return;
+    const size_t index = _next - 1;
+    const MatchRecording::Frame& frame = _recording.frames[index];
+    if (frame.fingerprint && *frame.fingerprint != MatchFingerprint::Now()) {
+        Astray("it left the recorded match at frame " + std::to_string(index));
+        return;
+    }
+    for (const InputEvent& event : frame.inUpdates)
+        InputFeed::Apply(event);
+}
+
+// The first load builds the recorded match's scene; the second ends it, on the recording's
+// last frame when the replay keeps to it.
+void MatchReplayer::SceneLoading() {
+    if (++_loads != 2)
+        return;
+    if (!_recording.complete || _next != _recording.frames.size())
+        Astray("its match ended at frame " + std::to_string(_next - 1) + ", the recording's " +
+               (_recording.complete ? "at frame " + std::to_string(_recording.frames.size() - 1) : "later"));
+    _closing = kClosingFrames;
+}
+
+void MatchReplayer::Astray(const std::string& what) {
+    if (_problem.empty())
+        _problem = _label + ": the replay went another way than the recording: " + what;
+}

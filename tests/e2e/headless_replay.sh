@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# A recorded match plays again exactly: an autopilot match recorded headless replays
+# headless, without the autopilot, to the same standings, places and experience. A
+# recording with a flipped byte, a truncated one, one made with other content and one made
+# by another version are refused with their reasons, and exit 1.
+set -euo pipefail
+throngs=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fields() {
+    python3 -c '
+import json, sys
+for line in sys.stdin:
+    m = json.loads(line)
+    print(json.dumps({k: m[k] for k in ("match", "seed", "frames", "dead", "place", "xp", "standings", "units")}))
+'
+}
+
+mkdir "$work/data"
+"$throngs" --headless --autoplay --seed 7 --data-dir "$work/data" --record "$work/match.thr" --stats json |
+    fields >"$work/played.txt"
+"$throngs" --headless --replay "$work/match.thr" --stats json | fields >"$work/replayed.txt"
+cat "$work/played.txt"
+[ "$(wc -l <"$work/replayed.txt")" -eq 1 ]
+diff "$work/played.txt" "$work/replayed.txt"
+echo "recording: $(stat -c %s "$work/match.thr") bytes"
+
+refused() { # file, expected message, then options
+    local file=$1 message=$2
+    shift 2
+    local status=0
+    "$throngs" --headless --replay "$file" --stats json "$@" >"$work/out" 2>"$work/err" || status=$?
+    if [ "$status" -ne 1 ] || ! grep -qF "$message" "$work/err" || [ -s "$work/out" ] ||
+        [ "$(wc -l <"$work/err")" -ne 1 ]; then
+        echo "status $status for $file, expected 1 and \"$message\" on one line:" >&2
+        cat "$work/err" "$work/out" >&2
+        exit 1
+    fi
+}
+
+python3 - "$work" <<'PY'
+import struct, sys, zlib
+work = sys.argv[1]
+good = open(f"{work}/match.thr", "rb").read()
+flipped = bytearray(good)
+flipped[len(good) // 2] ^= 0x04
+open(f"{work}/flipped.thr", "wb").write(flipped)
+open(f"{work}/truncated.thr", "wb").write(good[: len(good) - 100])
+# The same match, said to be made by another version, sealed with a good checksum.
+body = good[14:-4]
+length = body[0]
+version = b"0.0.0+another"
+body = bytes([len(version)]) + version + body[1 + length:]
+header = good[:10] + struct.pack("<I", len(body))
+open(f"{work}/other-version.thr", "wb").write(header + body + struct.pack("<I", zlib.crc32(header + body)))
+PY
+cp -r "$2/content" "$work/content"
+echo '{"not": "the same"}' >"$work/content/extra.json"
+
+refused "$work/flipped.thr" "flipped.thr: damaged: its checksum does not match"
+refused "$work/truncated.thr" "truncated.thr: truncated: "
+refused "$work/match.thr" "match.thr: recorded with other content than $work/content holds" --content "$work/content"
+refused "$work/other-version.thr" "other-version.thr: recorded by throngs 0.0.0+another; this is throngs "
+refused "$work/missing.thr" "missing.thr: no such file"
