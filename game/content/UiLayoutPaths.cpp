@@ -23,7 +23,8 @@ constexpr std::array Callbacks{"QUIT",
                                "MAP_UNLOCK_COMPLETE",
                                "SETTINGS_CLOSE",
                                "SETTINGS_VIBRATION",
-                               "SETTINGS_POLICY"};
+                               "SETTINGS_POLICY",
+                               "KEEP_MATCH"};
 } // namespace
 
 std::vector<Wired> Hud() {
@@ -87,7 +88,9 @@ std::vector<Wired> GameOverPanel() {
             {RewardSlot},
             {RVButton},
             {TouchToContinue, Need::Label},
-            {Reward, Need::Label}};
+            {Reward, Need::Label},
+            {KeepMatch},
+            {KeptMatch, Need::Label}};
 }
 
 std::vector<Wired> GameOverRowParts() {

@@ -71,6 +71,8 @@ inline const std::string RewardSlot = "RewardSlot";
 inline const std::string RVButton = "RewardSlot/RVButton";
 inline const std::string TouchToContinue = "TouchToContinue";
 inline const std::string Reward = "Reward/Value";
+inline const std::string KeepMatch = "KeepMatch";
+inline const std::string KeptMatch = "KeptMatch";
 // Parts of a final-table row, under the row.
 inline const std::string GoShadow = "Shadow";
 inline const std::string GoBackground = "Background";

@@ -90,7 +90,7 @@ std::string MatchRecorder::Keep(int place) {
     if (_keptName.empty())
         _keptName = FreeName(_settings.keepFolder, Minute() + "_seed" + std::to_string(_recording.seed) +
                                                        "_place" + std::to_string(place));
-    return _keptName;
+    return (fs::path(_settings.keepFolder).filename() / _keptName).generic_string();
 }
 
 bool MatchRecorder::Finish() {

@@ -28,8 +28,8 @@ public:
     int ExecutionOrder() const override { return -2500; }
 
     // The game-over screen's offer: the match being played is written under the keep folder
-    // when it ends (at the next load, or at the end of the run). Its file's name there,
-    // "2026-12-24_1512_seed7_place1.thr"; empty when this run keeps none.
+    // when it ends (at the next load, or at the end of the run). Its file, named after the
+    // folder: "recordings/2026-12-24_1512_seed7_place1.thr"; empty when this run keeps none.
     std::string Keep(int place);
     // The run ends: the match being played is written where it should go. False when a
     // recording could not be written (said on the console) in the whole run.

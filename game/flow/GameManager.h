@@ -83,6 +83,8 @@ public:
     bool Vibrations() const { return _vibrations; }
     // The place of a killed player: the first leader to die comes last.
     int GetDeadRanking() const;
+    // The place the game-over screens gave the player (1 is first).
+    int GetEndGamePosition() const { return _endGamePosition; }
     // The bots' ranks around the player's, in team order from team 2.
     std::vector<int> GetRandomRankForIA() const;
     float GetPlayerCheatSpeed() const;

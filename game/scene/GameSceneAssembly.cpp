@@ -12,6 +12,7 @@
 #include "game/crowd/GameTag.h"
 #include "game/crowd/MinionManager.h"
 #include "game/crowd/UnitTemplates.h"
+#include "game/devtools/MatchRecorder.h"
 #include "game/flow/FollowTarget.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadingScreenBuilder.h"
@@ -207,6 +208,10 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     auto* ui = Controller<UIManager>("UIManager");
     BuildInGameScreens(*screens.GameCanvas, layouts, *ui);
     HudScreenBuilder::BuildMarkers(*screens.OffscreenIndicatorCanvas, layouts.hud, *ui);
+    ui->KeepMatch = [](int place) {
+        MatchRecorder* recorder = MatchRecorder::Find();
+        return recorder ? recorder->Keep(place) : std::string();
+    };
     AdjustForTallScreens(*rig, *ui);
     BuildPools();
     Controller<PublisherSdkPump>("PublisherSdkPump");

@@ -57,6 +57,8 @@ void Build(GameObject& gameCanvas, const UiLayout& layout, UIManager& ui, UIMana
                 click.AddListener(*manager, [manager] { ContinueFullScreen(*manager); });
             else if (name == "DOUBLE_XP")
                 click.AddListener(*manager, [manager] { manager->DoubleXPVideo(); });
+            else if (name == "KEEP_MATCH")
+                click.AddListener(*manager, [manager] { manager->CALLBACK_BUTTON_KEEP_MATCH(); });
         });
 
     GameObject& panel = Find(gameCanvas.transform(), layout.root.children.front().name);
@@ -81,5 +83,7 @@ void Build(GameObject& gameCanvas, const UiLayout& layout, UIManager& ui, UIMana
     panels.TouchToContinue = &Get<Text>(root, P::TouchToContinue);
     panels.Reward = &Get<Text>(root, P::Reward);
     panels.GameOverRewardSlot = &Find(root, P::RewardSlot);
+    panels.KeepMatch = &Find(root, P::KeepMatch);
+    panels.KeptMatch = &Get<Text>(root, P::KeptMatch);
 }
 } // namespace GameOverScreenBuilder

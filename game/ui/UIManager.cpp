@@ -450,6 +450,19 @@ void UIManager::CALLBACK_BUTTON_FS_DEAD() {
     GameManager::Get().InterstitialEndGame();
 }
 
+// The offer goes whether a recording was kept or not, so that the screen a replay shows
+// takes presses where the recorded one did.
+void UIManager::CALLBACK_BUTTON_KEEP_MATCH() {
+    const GameOverPanels& panels = references.gameOver;
+    const std::string name = KeepMatch ? KeepMatch(GameManager::Get().GetEndGamePosition()) : "";
+    SetShown(panels.KeepMatch, false);
+    if (Text* line = panels.KeptMatch.get()) {
+        line->SetText(name.empty() ? LocalizationManager::Get("_MATCH_NOT_KEPT")
+                                   : Format(LocalizationManager::Get("_MATCH_KEPT"), name));
+        line->gameObject().SetActive(true);
+    }
+}
+
 void UIManager::DoubleXPVideo() {
     // A killed player is processed as killed whichever button leads on.
     if (GameManager::Get().EndGameFS())

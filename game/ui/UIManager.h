@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ public:
         Ref<Text> TouchToContinue;
         Ref<Text> Reward;
         Ref<GameObject> GameOverRewardSlot;
+        Ref<GameObject> KeepMatch;
+        Ref<Text> KeptMatch;
     };
 
     struct EditorReferences {
@@ -76,6 +79,9 @@ public:
     };
 
     EditorReferences references;
+    // Keeps the match's recording for the player's place; the kept file's name, or empty
+    // when this run keeps none. The scene assembly wires it.
+    std::function<std::string(int place)> KeepMatch;
 
     int Kill() const { return kill; }
 
@@ -108,6 +114,7 @@ public:
     void CALLBACK_BUTTON_FS_TIMER();
     void CALLBACK_BUTTON_FS_DEAD();
     void DoubleXPVideo();
+    void CALLBACK_BUTTON_KEEP_MATCH();
 
 private:
     void Start() override;

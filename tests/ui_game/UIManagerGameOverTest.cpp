@@ -7,6 +7,7 @@
 #include "game/progress/RankManager.h"
 #include "game/ui/UiTreeBuilder.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/EventSystem.h"
 #include "tests/ui_game/UIManagerTestScene.h"
 
 namespace {
@@ -196,6 +197,37 @@ TEST_F(UIManagerGameOverTest, QuitButtonShowsTheInterstitialThenReloads) {
     EXPECT_NE(PublisherSdk::CurrentAdvert(), nullptr);
 }
 
+// A press on the offer to keep the match keeps it for the place shown, and goes no further:
+// the screen stays. The offer goes and a line tells what became of the match.
+void KeepsTheMatchWithoutLeavingTheScreen() {
+    std::vector<int> places;
+    UIManager::Get().KeepMatch = [&places](int place) {
+        places.push_back(place);
+        return std::string("recordings/a.thr");
+    };
+    GameManager::Get().references.GameCanvas->SetActive(true); // as a match has it
+    const Rect button = Shown().KeepMatch->GetComponent<RectTransform>()->screenRect();
+    const Vector2 middle{button.x + button.width / 2, button.y + button.height / 2};
+    EventSystem::PointerDown(middle);
+    EventSystem::PointerUp(middle);
+    EXPECT_EQ(places, std::vector<int>{2});
+    EXPECT_EQ(PublisherSdk::CurrentAdvert(), nullptr) << "the press went through to the screen";
+    EXPECT_FALSE(Shown().KeepMatch->activeSelf());
+    EXPECT_TRUE(Active(*Shown().KeptMatch));
+    EXPECT_EQ(Shown().KeptMatch->text(), "Kept: recordings/a.thr");
+
+    UIManager::Get().KeepMatch = nullptr;
+    UIManager::Get().CALLBACK_BUTTON_KEEP_MATCH();
+    EXPECT_EQ(Shown().KeptMatch->text(), "Nothing recorded to keep");
+}
+
+TEST_F(UIManagerGameOverTest, TheMatchIsKeptFromTheScreen) {
+    Teams({5, 9, 1});
+    Game().GameOver(false);
+    Seconds(3.1f);
+    KeepsTheMatchWithoutLeavingTheScreen();
+}
+
 TEST_F(UIManagerGameOverTest, RowPlaceLabels) {
     Teams({0});
     UIGameOverRankingElement& row = *Shown().goRankingElements.at(0);
@@ -250,6 +282,13 @@ TEST_F(UIManagerFullScreenTest, TopThreeLeavesTheFourthRowAsItWasButSlidesIt) {
     EXPECT_EQ(Row(3).TextPseudo->text(), "");
     Seconds(2.6f);
     EXPECT_FLOAT_EQ(Row(3).RectRoot->anchoredPosition().x, 900 - 35 * 3);
+}
+
+TEST_F(UIManagerFullScreenTest, TheMatchIsKeptFromTheScreen) {
+    Teams({5, 9, 1});
+    Game().GameOver(false);
+    Seconds(3.1f);
+    KeepsTheMatchWithoutLeavingTheScreen();
 }
 
 TEST_F(UIManagerFullScreenTest, NextButtonProcessesTheDeathAndShowsTheAdvert) {
