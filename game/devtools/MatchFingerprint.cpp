@@ -14,6 +14,7 @@ uint32_t MatchFingerprint::Now() {
             const TeamId team = TeamId::FromSlot(slot);
             const MinionLeader* leader = crowds->GetLeader(team);
             const Vector2 position = crowds->GetLeaderPosition(team);
+            state.String(crowds->GetNameForTeam(team));
             state.SignedVarint(crowds->GetTeamSize(team));
             state.F32(position.x);
             state.F32(position.y);

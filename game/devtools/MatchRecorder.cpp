@@ -7,6 +7,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputFeed.h"
+#include "platform/localisation/LocalizationManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Screen.h"
 
@@ -78,6 +79,7 @@ void MatchRecorder::SceneLoading() {
     _recording.matchSeconds = _settings.matchSeconds.value_or(0);
     _recording.screenWidth = Screen::width;
     _recording.screenHeight = Screen::height;
+    _recording.language = LocalizationManager::CurrentLanguage();
     _recording.profile = Prefs::Entries();
     _keptName.clear();
     _started = true;

@@ -294,6 +294,7 @@ MatchRecording ReadBody(std::string_view body) {
     recording.complete = ReadBool(in);
     recording.screenWidth = ReadSide(in);
     recording.screenHeight = ReadSide(in);
+    recording.language = in.String();
     recording.profile = ReadProfile(in);
     recording.frames = ReadFrames(in);
     if (in.left() > 0)
@@ -311,6 +312,7 @@ std::string MatchRecording::Encode() const {
     body.U8(complete);
     body.Varint(static_cast<uint64_t>(screenWidth));
     body.Varint(static_cast<uint64_t>(screenHeight));
+    body.String(language);
     WriteProfile(body, profile);
     WriteFrames(body, frames);
 

@@ -10,7 +10,7 @@
 
 // One match as a player played it, from the scene load that set it up to the next: what the
 // match depends on besides the program and its content. The conditions it started from (its
-// seed, the stored profile, the screen, a shortened match), then per frame its times and the
+// seed, the stored profile, the screen, the language, a shortened match), then per frame its times and the
 // inputs the game read, fed between the frames (the window's) or at the head of the updates
 // (the autopilot's); every second a fingerprint of the game's state, so that a replay that
 // goes another way is caught. Nothing the game can work out again is kept.
@@ -33,6 +33,7 @@ struct MatchRecording {
     bool complete = false;
     int screenWidth = 0;
     int screenHeight = 0;
+    std::string language; // the one the match was played in (bots' names follow it)
     std::vector<Prefs::Entry> profile;
     std::vector<Frame> frames;
 

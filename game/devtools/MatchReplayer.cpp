@@ -4,6 +4,7 @@
 
 #include "game/devtools/MatchFingerprint.h"
 #include "platform/input/InputFeed.h"
+#include "platform/localisation/LocalizationManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Screen.h"
@@ -25,6 +26,10 @@ void MatchReplayer::Awake() {
     engine.onSceneLoad = [this] { SceneLoading(); };
     for (const Prefs::Entry& entry : _recording.profile)
         Restore(entry);
+    // The language the match was played in, whatever this machine's is: the game starts in
+    // the stored one.
+    if (!_recording.language.empty())
+        Prefs::SetString(LocalizationManager::kLanguageKey, _recording.language);
     Screen::SetResolution(_recording.screenWidth, _recording.screenHeight);
 }
 

@@ -7,7 +7,7 @@
 #include "platform/scene/SceneSingleton.h"
 
 // Plays a recorded match again in place of the player: puts the run in the recording's
-// conditions (seed, stored profile in memory only, screen size) when it wakes, then feeds
+// conditions (seed, stored profile in memory only, screen size, language) when it wakes, then feeds
 // each frame's input where it was fed, between the frames through NextFrame and at the head
 // of the updates itself, and compares the game's fingerprints with the recorded ones. A
 // replay that goes another way stops, and says where. Lives on an object kept across

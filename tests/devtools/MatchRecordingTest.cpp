@@ -28,6 +28,7 @@ MatchRecording Sample() {
     recording.complete = true;
     recording.screenWidth = 540;
     recording.screenHeight = 960;
+    recording.language = "Korean";
     recording.profile = {{"NAME", std::string("Zoë")}, {"XP", -7}, {"ZOOM", 0.25f}};
     recording.frames.push_back({kStep,
                                 0.05f,
@@ -75,6 +76,7 @@ ByteWriter BodyWithFrames(uint64_t records) {
     body.U8(1);
     body.Varint(540);
     body.Varint(960);
+    body.String("English");
     body.Varint(0);
     body.Varint(records);
     return body;

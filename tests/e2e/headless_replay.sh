@@ -26,6 +26,14 @@ cat "$work/played.txt"
 diff "$work/played.txt" "$work/replayed.txt"
 echo "recording: $(stat -c %s "$work/match.thr") bytes"
 
+# The match is played in the language it was recorded in (the bots' names follow it),
+# whatever the replaying machine's is.
+mkdir "$work/chinese"
+LC_ALL=zh_CN.UTF-8 "$throngs" --headless --autoplay --seed 4 --match-seconds 5 --data-dir "$work/chinese" \
+    --record "$work/chinese.thr" --stats json | fields >"$work/chinese-played.txt"
+LC_ALL=C "$throngs" --headless --replay "$work/chinese.thr" --stats json | fields >"$work/chinese-replayed.txt"
+diff "$work/chinese-played.txt" "$work/chinese-replayed.txt"
+
 refused() { # file, expected message, then options
     local file=$1 message=$2
     shift 2
