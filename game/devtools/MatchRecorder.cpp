@@ -6,6 +6,7 @@
 #include "game/devtools/MatchFingerprint.h"
 #include "platform/core/Console.h"
 #include "platform/core/Time.h"
+#include "platform/core/UtcClock.h"
 #include "platform/input/InputFeed.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/scene/Engine.h"
@@ -35,12 +36,21 @@ std::string FreeName(const fs::path& folder, const std::string& stem) {
 
 void MatchRecorder::Awake() {
     InputFeed::SetListener([this](const InputEvent& event) { Hear(event); });
+    UtcClock::SetSource([this] { return ReadClock(); });
     Engine::Current().onSceneLoad = [this] { SceneLoading(); };
 }
 
 void MatchRecorder::OnDestroy() {
     InputFeed::SetListener(nullptr);
+    UtcClock::SetSource(nullptr);
     Engine::Current().onSceneLoad = nullptr;
+}
+
+UtcClock::TimePoint MatchRecorder::ReadClock() {
+    const UtcClock::TimePoint now = std::chrono::system_clock::now();
+    _recording.clockReadings.push_back(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count());
+    return now;
 }
 
 void MatchRecorder::Hear(const InputEvent& event) {

@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "game/devtools/MatchRecording.h"
+#include "platform/core/UtcClock.h"
 #include "platform/scene/SceneSingleton.h"
 
 // Records each match of the run as the game reads it, from the scene load that sets it up
 // to the next (see MatchRecording): the run's first match goes to the file --record names,
 // and a match the player keeps from the game-over screen goes under the data folder. It
 // hears every input through the input feed and tells apart what was fed between the frames
-// from what was fed in the updates by where its own update and late update fall. Lives on
+// from what was fed in the updates by where its own update and late update fall; the game
+// reads the wall clock through it. Lives on
 // an object kept across loads, made before the first one; it only watches the game.
 class MatchRecorder final : public SceneSingleton<MatchRecorder> {
 public:
@@ -42,6 +44,7 @@ private:
     void LateUpdate() override;
 
     void Hear(const InputEvent& event);
+    UtcClock::TimePoint ReadClock();
     void SceneLoading();
     void Write(bool complete);
 

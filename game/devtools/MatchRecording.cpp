@@ -205,6 +205,33 @@ std::vector<Prefs::Entry> ReadProfile(ByteReader& in) {
     return profile;
 }
 
+// The first reading, then each one's step from the one before: a few bytes each. The
+// steps wrap around rather than overflow, whatever a file holds.
+int64_t Step(int64_t from, int64_t to) {
+    return static_cast<int64_t>(static_cast<uint64_t>(to) - static_cast<uint64_t>(from));
+}
+
+int64_t Stepped(int64_t from, int64_t step) {
+    return static_cast<int64_t>(static_cast<uint64_t>(from) + static_cast<uint64_t>(step));
+}
+
+void WriteClock(ByteWriter& out, const std::vector<int64_t>& readings) {
+    out.Varint(readings.size());
+    int64_t last = 0;
+    for (const int64_t reading : readings) {
+        out.SignedVarint(Step(last, reading));
+        last = reading;
+    }
+}
+
+std::vector<int64_t> ReadClock(ByteReader& in) {
+    std::vector<int64_t> readings(ReadCount(in));
+    int64_t last = 0;
+    for (int64_t& reading : readings)
+        last = reading = Stepped(last, in.SignedVarint());
+    return readings;
+}
+
 bool SameTimes(const MatchRecording::Frame& a, float deltaTime, float unscaledDeltaTime) {
     return a.deltaTime == deltaTime && a.unscaledDeltaTime == unscaledDeltaTime;
 }
@@ -296,6 +323,7 @@ MatchRecording ReadBody(std::string_view body) {
     recording.screenHeight = ReadSide(in);
     recording.language = in.String();
     recording.profile = ReadProfile(in);
+    recording.clockReadings = ReadClock(in);
     recording.frames = ReadFrames(in);
     if (in.left() > 0)
         throw Damaged(std::to_string(in.left()) + " bytes after the last frame");
@@ -314,6 +342,7 @@ std::string MatchRecording::Encode() const {
     body.Varint(static_cast<uint64_t>(screenHeight));
     body.String(language);
     WriteProfile(body, profile);
+    WriteClock(body, clockReadings);
     WriteFrames(body, frames);
 
     ByteWriter file;

@@ -12,8 +12,9 @@
 // match depends on besides the program and its content. The conditions it started from (its
 // seed, the stored profile, the screen, the language, a shortened match), then per frame its times and the
 // inputs the game read, fed between the frames (the window's) or at the head of the updates
-// (the autopilot's); every second a fingerprint of the game's state, so that a replay that
-// goes another way is caught. Nothing the game can work out again is kept.
+// (the autopilot's), and the wall clock's readings in the order the game made them; every
+// second a fingerprint of the game's state, so that a replay that goes another way is
+// caught. Nothing the game can work out again is kept.
 struct MatchRecording {
     struct Frame {
         float deltaTime = 0;
@@ -35,6 +36,7 @@ struct MatchRecording {
     int screenHeight = 0;
     std::string language; // the one the match was played in (bots' names follow it)
     std::vector<Prefs::Entry> profile;
+    std::vector<int64_t> clockReadings; // nanoseconds since 1970, UTC
     std::vector<Frame> frames;
 
     bool operator==(const MatchRecording&) const = default;

@@ -1,8 +1,10 @@
 #include "game/devtools/MatchReplayer.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "game/devtools/MatchFingerprint.h"
+#include "platform/core/UtcClock.h"
 #include "platform/input/InputFeed.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/prefs/Prefs.h"
@@ -24,6 +26,7 @@ void MatchReplayer::Awake() {
     Engine& engine = Engine::Current();
     engine.SetSeed(_recording.seed);
     engine.onSceneLoad = [this] { SceneLoading(); };
+    UtcClock::SetSource([this] { return ReadClock(); });
     for (const Prefs::Entry& entry : _recording.profile)
         Restore(entry);
     // The language the match was played in, whatever this machine's is: the game starts in
@@ -35,6 +38,17 @@ void MatchReplayer::Awake() {
 
 void MatchReplayer::OnDestroy() {
     Engine::Current().onSceneLoad = nullptr;
+    UtcClock::SetSource(nullptr);
+}
+
+// The recorded readings, in order; past them (the run's end), the last one again.
+UtcClock::TimePoint MatchReplayer::ReadClock() {
+    const std::vector<int64_t>& readings = _recording.clockReadings;
+    if (readings.empty())
+        return std::chrono::system_clock::now();
+    const int64_t reading = readings[std::min(_clockReads++, readings.size() - 1)];
+    return UtcClock::TimePoint(
+        std::chrono::duration_cast<UtcClock::TimePoint::duration>(std::chrono::nanoseconds(reading)));
 }
 
 std::optional<FrameTimes> MatchReplayer::NextFrame() {

@@ -4,14 +4,15 @@
 
 #include "game/devtools/MatchRecording.h"
 #include "platform/core/FrameTimes.h"
+#include "platform/core/UtcClock.h"
 #include "platform/scene/SceneSingleton.h"
 
 // Plays a recorded match again in place of the player: puts the run in the recording's
-// conditions (seed, stored profile in memory only, screen size, language) when it wakes, then feeds
-// each frame's input where it was fed, between the frames through NextFrame and at the head
-// of the updates itself, and compares the game's fingerprints with the recorded ones. A
-// replay that goes another way stops, and says where. Lives on an object kept across
-// loads, made before the first one.
+// conditions (seed, stored profile in memory only, screen size, language) when it wakes,
+// gives the game the recorded wall clock's readings, feeds each frame's input where it was
+// fed, between the frames through NextFrame and at the head of the updates itself, and
+// compares the game's fingerprints with the recorded ones. A replay that goes another way
+// stops, and says where. Lives on an object kept across loads, made before the first one.
 class MatchReplayer final : public SceneSingleton<MatchReplayer> {
 public:
     // label: the file's name, for the messages.
@@ -35,6 +36,7 @@ private:
     void Update() override;
 
     void SceneLoading();
+    UtcClock::TimePoint ReadClock();
     void Astray(const std::string& what);
 
     // The next scene's frames the run monitor needs to close the match.
@@ -43,6 +45,7 @@ private:
     MatchRecording _recording;
     std::string _label;
     size_t _next = 0; // frames begun
+    size_t _clockReads = 0;
     int _loads = 0;   // scene loads seen, the first scene's included
     int _closing = 0; // closing frames still to run
     std::string _problem;

@@ -5,14 +5,21 @@
 
 namespace {
 std::optional<UtcClock::TimePoint> pinnedNow;
+std::function<UtcClock::TimePoint()> source;
 } // namespace
 
 UtcClock::TimePoint UtcClock::Now() {
-    return pinnedNow ? *pinnedNow : std::chrono::system_clock::now();
+    if (pinnedNow)
+        return *pinnedNow;
+    return source ? source() : std::chrono::system_clock::now();
 }
 
 void UtcClock::SetNow(std::optional<TimePoint> pinned) {
     pinnedNow = pinned;
+}
+
+void UtcClock::SetSource(std::function<TimePoint()> newSource) {
+    source = std::move(newSource);
 }
 
 std::string UtcClock::ToIso8601(TimePoint time) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,10 +11,13 @@ class UtcClock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
-    // The system clock, or the pinned time while one is set.
+    // The pinned time while one is set, else the source's, else the system clock.
     static TimePoint Now();
     // Pins Now() to a time; none goes back to the system clock.
     static void SetNow(std::optional<TimePoint> pinned);
+    // Where Now() reads while a match is recorded or replayed: the recorder keeps each
+    // reading of the system clock, a replay gives them back. Empty: the system clock.
+    static void SetSource(std::function<TimePoint()> source);
 
     // ISO 8601 with milliseconds, e.g. 2024-05-01T12:34:56.789Z.
     static std::string ToIso8601(TimePoint time);

@@ -30,6 +30,7 @@ MatchRecording Sample() {
     recording.screenHeight = 960;
     recording.language = "Korean";
     recording.profile = {{"NAME", std::string("Zoë")}, {"XP", -7}, {"ZOOM", 0.25f}};
+    recording.clockReadings = {1766588400123456789, 1766588400156789012, 1766588399000000000};
     recording.frames.push_back({kStep,
                                 0.05f,
                                 {InputEvent::NewFrame(), InputEvent::Pointer({1.5f, -2}, true),
@@ -77,7 +78,8 @@ ByteWriter BodyWithFrames(uint64_t records) {
     body.Varint(540);
     body.Varint(960);
     body.String("English");
-    body.Varint(0);
+    body.Varint(0); // no stored entry
+    body.Varint(0); // no clock reading
     body.Varint(records);
     return body;
 }
@@ -101,8 +103,10 @@ TEST(MatchRecordingTest, WhatIsWrittenReadsBackTheSameAndSmall) {
     const MatchRecording recording = Sample();
     const std::string bytes = recording.Encode();
     EXPECT_EQ(MatchRecording::Decode(bytes, "match.thr"), recording);
-    // The hundred quiet frames take two bytes.
-    EXPECT_LT(bytes.size(), 200u);
+    // A hundred quiet frames in a row take no more room than one.
+    MatchRecording fewer = recording;
+    fewer.frames.erase(fewer.frames.begin() + 2, fewer.frames.begin() + 101);
+    EXPECT_EQ(bytes.size(), fewer.Encode().size());
 }
 
 // The header (8 magic, 2 format, 4 length) is 14 bytes; the checksum is the last 4.

@@ -10,6 +10,7 @@
 #include "game/devtools/MatchReplayer.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/core/UtcClock.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
 #include "platform/prefs/Prefs.h"
@@ -26,6 +27,7 @@ struct Reading {
     float stick;
     bool key;
     float draw;
+    UtcClock::TimePoint clock;
     bool operator==(const Reading&) const = default;
 };
 
@@ -36,8 +38,8 @@ constexpr int kFrames = 70;
 struct Witness : Component {
     std::vector<Reading>* log = nullptr;
     void Update() override {
-        log->push_back(
-            {Time::deltaTime, Input::GetAxis("Horizontal"), Input::GetKey(KeyCode::W), Random::Value()});
+        log->push_back({Time::deltaTime, Input::GetAxis("Horizontal"), Input::GetKey(KeyCode::W),
+                        Random::Value(), UtcClock::Now()});
         if (++_frames == kFrames)
             Engine::Current().LoadScene(0);
     }
