@@ -29,12 +29,14 @@ constexpr size_t kMostFrames = 1u << 22;
 
 // A frame record's flags.
 enum : uint8_t {
-    kTimes = 1,       // two floats: the frame's game and real time, when they changed
-    kBefore = 2,      // the events fed before the updates
+    kGameTime = 1,    // a float: the frame's game time, when it changed
+    kBefore = 2,      // the events fed before the updates (but a first new-frame one)
     kInUpdates = 4,   // the events fed at the head of the updates
     kFingerprint = 8, // the state's fingerprint
     kRun = 16,        // alone: a count of frames with the times before and nothing else
-    kAllFlags = kTimes | kBefore | kInUpdates | kFingerprint | kRun,
+    kNewFrame = 32,   // the events before the updates begin with a new frame's
+    kRealTime = 64,   // a float: the real time the frame stood for, when it changed
+    kAllFlags = kGameTime | kBefore | kInUpdates | kFingerprint | kRun | kNewFrame | kRealTime,
 };
 
 enum ValueType : uint8_t { kInt, kFloat, kString };
@@ -240,16 +242,21 @@ bool Empty(const MatchRecording::Frame& frame) {
     return frame.beforeUpdates.empty() && frame.inUpdates.empty() && !frame.fingerprint;
 }
 
+// The window feeds a new frame's event before nearly every frame: it goes in the flags.
+bool StartsNewFrame(const std::vector<InputEvent>& events) {
+    return !events.empty() && events.front().kind == InputEvent::Kind::NewFrame;
+}
+
 void WriteFrames(ByteWriter& out, const std::vector<MatchRecording::Frame>& frames) {
     ByteWriter records;
     size_t count = 0;
-    float deltaTime = 0, unscaledDeltaTime = 0;
+    MatchRecording::Frame last;
     for (size_t i = 0; i < frames.size(); ++count) {
         const MatchRecording::Frame& frame = frames[i];
-        const bool sameTimes = SameTimes(frame, deltaTime, unscaledDeltaTime);
-        if (sameTimes && Empty(frame)) {
+        if (SameTimes(frame, last.deltaTime, last.unscaledDeltaTime) && Empty(frame)) {
             size_t run = 1;
-            while (i + run < frames.size() && SameTimes(frames[i + run], deltaTime, unscaledDeltaTime) &&
+            while (i + run < frames.size() &&
+                   SameTimes(frames[i + run], last.deltaTime, last.unscaledDeltaTime) &&
                    Empty(frames[i + run]))
                 ++run;
             records.U8(kRun);
@@ -257,22 +264,26 @@ void WriteFrames(ByteWriter& out, const std::vector<MatchRecording::Frame>& fram
             i += run;
             continue;
         }
-        const uint8_t flags = (sameTimes ? 0 : kTimes) | (frame.beforeUpdates.empty() ? 0 : kBefore) |
+        const bool newFrame = StartsNewFrame(frame.beforeUpdates);
+        const bool before = frame.beforeUpdates.size() > (newFrame ? 1u : 0u);
+        const uint8_t flags = (frame.deltaTime != last.deltaTime ? kGameTime : 0) |
+                              (frame.unscaledDeltaTime != last.unscaledDeltaTime ? kRealTime : 0) |
+                              (newFrame ? kNewFrame : 0) | (before ? kBefore : 0) |
                               (frame.inUpdates.empty() ? 0 : kInUpdates) |
                               (frame.fingerprint ? kFingerprint : 0);
         records.U8(flags);
-        if (flags & kTimes) {
+        if (flags & kGameTime)
             records.F32(frame.deltaTime);
+        if (flags & kRealTime)
             records.F32(frame.unscaledDeltaTime);
-            deltaTime = frame.deltaTime;
-            unscaledDeltaTime = frame.unscaledDeltaTime;
-        }
-        if (flags & kBefore)
-            WriteEvents(records, frame.beforeUpdates);
+        if (before)
+            WriteEvents(records, std::vector<InputEvent>(frame.beforeUpdates.begin() + (newFrame ? 1 : 0),
+                                                         frame.beforeUpdates.end()));
         if (flags & kInUpdates)
             WriteEvents(records, frame.inUpdates);
         if (flags & kFingerprint)
             records.U32(*frame.fingerprint);
+        last = frame;
         ++i;
     }
     out.Varint(count);
@@ -282,30 +293,34 @@ void WriteFrames(ByteWriter& out, const std::vector<MatchRecording::Frame>& fram
 std::vector<MatchRecording::Frame> ReadFrames(ByteReader& in) {
     std::vector<MatchRecording::Frame> frames;
     const size_t records = ReadCount(in);
-    MatchRecording::Frame last;
+    float deltaTime = 0, unscaledDeltaTime = 0;
     for (size_t r = 0; r < records; ++r) {
         const uint8_t flags = in.U8();
         if (flags & ~kAllFlags || ((flags & kRun) && flags != kRun))
             throw Damaged("a frame with the flags " + std::to_string(flags));
-        MatchRecording::Frame frame{last.deltaTime, last.unscaledDeltaTime, {}, {}, {}};
         if (flags == kRun) {
             const uint64_t run = in.Varint();
             if (run > kMostFrames - frames.size())
                 throw Damaged("more than " + std::to_string(kMostFrames) + " frames");
-            frames.insert(frames.end(), static_cast<size_t>(run), frame);
+            frames.insert(frames.end(), static_cast<size_t>(run),
+                          MatchRecording::Frame{deltaTime, unscaledDeltaTime, {}, {}, {}});
             continue;
         }
-        if (flags & kTimes) {
-            frame.deltaTime = in.F32();
-            frame.unscaledDeltaTime = in.F32();
+        if (flags & kGameTime)
+            deltaTime = in.F32();
+        if (flags & kRealTime)
+            unscaledDeltaTime = in.F32();
+        MatchRecording::Frame frame{deltaTime, unscaledDeltaTime, {}, {}, {}};
+        if (flags & kNewFrame)
+            frame.beforeUpdates.push_back(InputEvent::NewFrame());
+        if (flags & kBefore) {
+            std::vector<InputEvent> events = ReadEvents(in);
+            frame.beforeUpdates.insert(frame.beforeUpdates.end(), events.begin(), events.end());
         }
-        if (flags & kBefore)
-            frame.beforeUpdates = ReadEvents(in);
         if (flags & kInUpdates)
             frame.inUpdates = ReadEvents(in);
         if (flags & kFingerprint)
             frame.fingerprint = in.U32();
-        last = frame;
         frames.push_back(std::move(frame));
     }
     return frames;

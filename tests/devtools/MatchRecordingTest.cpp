@@ -42,6 +42,7 @@ MatchRecording Sample() {
                                 0xdeadbeefu});
     for (int i = 0; i < 100; ++i)
         recording.frames.push_back({kStep, 0.05f, {}, {}, {}});
+    recording.frames.push_back({kStep, 0.04f, {InputEvent::NewFrame()}, {}, {}});
     recording.frames.push_back({kStep, kStep, {}, {}, 7u});
     recording.frames.push_back({kStep, kStep, {}, {}, {}});
     return recording;
