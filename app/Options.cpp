@@ -180,7 +180,7 @@ const OptionRow kOptions[] = {
      kLoops | kPlayed | kReplay},
     {"--match-seconds", "N", "matches last N seconds instead of the tuned length (short soak runs)",
      MatchSeconds, kLoops | kPlayed},
-    {"--record", "FILE", "write the run's first match to FILE, to be replayed with --replay", Record,
+    {"--record", "FILE", "write each match to FILE as it ends, to be replayed with --replay", Record,
      kLoops | kPlayed},
     {"--replay", "FILE",
      "play the match recorded in FILE again: headless as fast as it goes,\n"
@@ -290,10 +290,6 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     for (const OptionRow* row : given)
         if (error = options.help ? "" : Conflict(*row, options); !error.empty())
             return std::nullopt;
-    if (!options.help && !options.recordPath.empty() && options.matches > 1) {
-        error = "--record keeps one match: it cannot go with --matches " + std::to_string(options.matches);
-        return std::nullopt;
-    }
     if (options.headless && options.autoplay && options.matches == 0 && options.frames < 0 &&
         !options.quitAfter)
         options.matches = 1;

@@ -25,7 +25,7 @@ struct Options {
     std::optional<int> matchSeconds; // a shorter (or longer) match than the tuning's
 
     // Match recordings.
-    std::string recordPath; // the run's first match is written there; empty: none
+    std::string recordPath; // each match is written there as it ends; empty: none
     std::string replayPath; // the recording played instead of a player; empty: none
 
     // The window (refused headless).

@@ -73,7 +73,7 @@ std::optional<MatchRecording> LoadReplay(const Options& options) {
 }
 
 // A game run in the window records each match, so that the player can keep it; --record
-// asks for the first one in any run.
+// asks for them in any run.
 std::optional<Tape> PlanTape(const Options& options) {
     Tape tape;
     if (options.demo)

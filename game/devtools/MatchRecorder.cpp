@@ -93,7 +93,6 @@ void MatchRecorder::SceneLoading() {
     _recording.profile = Prefs::Entries();
     _keptName.clear();
     _started = true;
-    ++_matches;
 }
 
 std::string MatchRecorder::Keep(int place) {
@@ -115,8 +114,11 @@ bool MatchRecorder::Finish() {
 void MatchRecorder::Write(bool complete) {
     _recording.complete = complete;
     std::vector<std::string> paths;
-    if (_matches == 1 && !_settings.firstMatchPath.empty())
-        paths.push_back(_settings.firstMatchPath);
+    // A match cut short by the end of the run does not replace one that ended.
+    if (!_settings.recordPath.empty() && (complete || !_recorded)) {
+        paths.push_back(_settings.recordPath);
+        _recorded = complete;
+    }
     if (!_keptName.empty()) {
         std::error_code error;
         fs::create_directories(_settings.keepFolder, error);

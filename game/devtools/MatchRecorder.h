@@ -8,7 +8,8 @@
 #include "platform/scene/SceneSingleton.h"
 
 // Records each match of the run as the game reads it, from the scene load that sets it up
-// to the next (see MatchRecording): the run's first match goes to the file --record names,
+// to the next (see MatchRecording): each match that ends goes to the file --record names,
+// which keeps the last one (or the first, cut short by the end of the run),
 // and a match the player keeps from the game-over screen goes under the data folder. It
 // hears every input through the input feed and tells apart what was fed between the frames
 // from what was fed in the updates by where its own update and late update fall; the game
@@ -20,8 +21,8 @@ public:
         std::string programVersion;
         uint64_t contentDigest = 0;
         std::optional<int> matchSeconds;
-        std::string firstMatchPath; // empty: the first match goes nowhere of its own
-        std::string keepFolder;     // empty: the player keeps no match
+        std::string recordPath; // empty: the matches go nowhere of their own
+        std::string keepFolder; // empty: the player keeps no match
     };
 
     explicit MatchRecorder(Settings settings) : _settings(std::move(settings)) {}
@@ -52,8 +53,8 @@ private:
     MatchRecording _recording;
     std::vector<InputEvent> _pending; // fed since the last frame's updates
     bool _inUpdates = false;
-    bool _started = false; // a match is being recorded
-    int _matches = 0;      // matches begun
-    std::string _keptName; // the file of the match being recorded, once kept
+    bool _started = false;  // a match is being recorded
+    bool _recorded = false; // a match ended and went to the record path
+    std::string _keptName;  // the file of the match being recorded, once kept
     bool _failed = false;
 };

@@ -96,8 +96,6 @@ refused 2 "--data-dir cannot go with --replay" --headless --replay "$work/m.thr"
 refused 2 "--record cannot go with --replay" --headless --replay "$work/m.thr" --record "$work/n.thr"
 refused 2 "--demo cannot go with --replay" --headless --demo --replay "$work/m.thr" --frames 5
 refused 2 "--record needs --autoplay in a headless run" --headless --record "$work/m.thr" --frames 5
-refused 2 "--record keeps one match: it cannot go with --matches 2" --headless --autoplay --matches 2 \
-    --record "$work/m.thr"
 refused 2 'takes a file name, not ""' --headless --replay ""
 # What does go together runs.
 "$throngs" --headless --demo --seed 1 --frames 5 --quit-after 1 --data-dir "$work/c" --verbose >/dev/null 2>&1
