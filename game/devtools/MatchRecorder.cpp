@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "game/devtools/MatchFingerprint.h"
+#include "game/progress/RankManager.h"
 #include "platform/core/Console.h"
 #include "platform/core/Time.h"
 #include "platform/core/UtcClock.h"
@@ -90,6 +91,8 @@ void MatchRecorder::SceneLoading() {
     _recording.screenWidth = Screen::width;
     _recording.screenHeight = Screen::height;
     _recording.language = LocalizationManager::CurrentLanguage();
+    if (const RankManager* ranks = RankManager::Find())
+        _recording.rankMemory = ranks->memory();
     _recording.profile = Prefs::Entries();
     _keptName.clear();
     _started = true;

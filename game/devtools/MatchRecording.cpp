@@ -184,18 +184,21 @@ void WriteProfile(ByteWriter& out, const std::vector<Prefs::Entry>& profile) {
     }
 }
 
+int ReadInt(ByteReader& in) {
+    const int64_t number = in.SignedVarint();
+    if (number < INT32_MIN || number > INT32_MAX)
+        throw Damaged("the number " + std::to_string(number));
+    return static_cast<int>(number);
+}
+
 std::vector<Prefs::Entry> ReadProfile(ByteReader& in) {
     std::vector<Prefs::Entry> profile(ReadCount(in));
     for (Prefs::Entry& entry : profile) {
         entry.key = in.String();
         switch (ReadCode(in, 3, "stored type")) {
-        case kInt: {
-            const int64_t number = in.SignedVarint();
-            if (number < INT32_MIN || number > INT32_MAX)
-                throw Damaged("the stored number " + std::to_string(number));
-            entry.value = static_cast<int>(number);
+        case kInt:
+            entry.value = ReadInt(in);
             break;
-        }
         case kFloat:
             entry.value = in.F32();
             break;
@@ -337,6 +340,9 @@ MatchRecording ReadBody(std::string_view body) {
     recording.screenWidth = ReadSide(in);
     recording.screenHeight = ReadSide(in);
     recording.language = in.String();
+    recording.rankMemory.firstLoad = ReadBool(in);
+    recording.rankMemory.lastLoadXp = ReadInt(in);
+    recording.rankMemory.lastRank = ReadInt(in);
     recording.profile = ReadProfile(in);
     recording.clockReadings = ReadClock(in);
     recording.frames = ReadFrames(in);
@@ -356,6 +362,9 @@ std::string MatchRecording::Encode() const {
     body.Varint(static_cast<uint64_t>(screenWidth));
     body.Varint(static_cast<uint64_t>(screenHeight));
     body.String(language);
+    body.U8(rankMemory.firstLoad);
+    body.SignedVarint(rankMemory.lastLoadXp);
+    body.SignedVarint(rankMemory.lastRank);
     WriteProfile(body, profile);
     WriteClock(body, clockReadings);
     WriteFrames(body, frames);

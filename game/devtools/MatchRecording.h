@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "game/progress/RankMemory.h"
 #include "platform/input/InputEvent.h"
 #include "platform/prefs/Prefs.h"
 
 // One match as a player played it, from the scene load that set it up to the next: what the
 // match depends on besides the program and its content. The conditions it started from (its
-// seed, the stored profile, the screen, the language, a shortened match), then per frame its times and the
+// seed, the stored profile, what the rank manager remembered of the last home screen, the
+// screen, the language, a shortened match), then per frame its times and the
 // inputs the game read, fed between the frames (the window's) or at the head of the updates
 // (the autopilot's), and the wall clock's readings in the order the game made them; every
 // second a fingerprint of the game's state, so that a replay that goes another way is
@@ -34,7 +36,8 @@ struct MatchRecording {
     bool complete = false;
     int screenWidth = 0;
     int screenHeight = 0;
-    std::string language; // the one the match was played in (bots' names follow it)
+    std::string language;  // the one the match was played in (bots' names follow it)
+    RankMemory rankMemory; // what the rank manager carried into the match's scene
     std::vector<Prefs::Entry> profile;
     std::vector<int64_t> clockReadings; // nanoseconds since 1970, UTC
     std::vector<Frame> frames;

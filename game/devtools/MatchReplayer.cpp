@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "game/devtools/MatchFingerprint.h"
+#include "game/progress/RankManager.h"
 #include "platform/core/UtcClock.h"
 #include "platform/input/InputFeed.h"
 #include "platform/localisation/LocalizationManager.h"
@@ -76,6 +77,10 @@ void MatchReplayer::Update() {
     if (_next == 0 || _next > _recording.frames.size() || !_problem.empty())
         return;
     const size_t index = _next - 1;
+    // The scene is built: the kept rank manager takes up what the recorded one carried in.
+    if (index == 0)
+        if (RankManager* ranks = RankManager::Find())
+            ranks->SetMemory(_recording.rankMemory);
     const MatchRecording::Frame& frame = _recording.frames[index];
     if (frame.fingerprint && *frame.fingerprint != MatchFingerprint::Now()) {
         Astray("it left the recorded match at frame " + std::to_string(index));

@@ -44,6 +44,12 @@ void RankManager::Init() {
         achievements->SetPersistentData(AchievementKeys::Rank, GetPlayerRank(), true);
 }
 
+void RankManager::SetMemory(const RankMemory& memory) {
+    _firstLoad = memory.firstLoad;
+    _lastLoadXp = memory.lastLoadXp;
+    _lastRank = memory.lastRank;
+}
+
 int RankManager::GetRank(int totalXp) const {
     for (size_t rank = 0; rank < RankInfos.size(); ++rank)
         if (RankInfos[rank].requiredXp > totalXp)

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/progress/PlayerRankInfos.h"
+#include "game/progress/RankMemory.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSingleton.h"
 
@@ -18,6 +19,10 @@ public:
 
     // The rank when the home screen was last shown.
     int LastRank() const { return _lastRank; }
+    // What it carries from one scene to the next, which a match recording keeps so that a
+    // replay opens the home screen as the recorded match did.
+    RankMemory memory() const { return {_firstLoad, _lastLoadXp, _lastRank}; }
+    void SetMemory(const RankMemory& memory);
 
     // Once per scene load, with the map populated and before the home screen shows: the bar
     // at the experience of the last visit, animated to the current one.

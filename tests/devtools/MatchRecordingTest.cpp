@@ -29,6 +29,7 @@ MatchRecording Sample() {
     recording.screenWidth = 540;
     recording.screenHeight = 960;
     recording.language = "Korean";
+    recording.rankMemory = {false, 45, 2};
     recording.profile = {{"NAME", std::string("Zoë")}, {"XP", -7}, {"ZOOM", 0.25f}};
     recording.clockReadings = {1766588400123456789, 1766588400156789012, 1766588399000000000};
     recording.frames.push_back({kStep,
@@ -79,6 +80,9 @@ ByteWriter BodyWithFrames(uint64_t records) {
     body.Varint(540);
     body.Varint(960);
     body.String("English");
+    body.U8(1);     // the rank manager's first home screen
+    body.Varint(0); // its experience
+    body.Varint(0); // and rank at the last one
     body.Varint(0); // no stored entry
     body.Varint(0); // no clock reading
     body.Varint(records);

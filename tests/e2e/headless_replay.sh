@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A recorded match plays again exactly: an autopilot match recorded headless replays
-# headless, without the autopilot, to the same standings, places and experience. A
-# recording with a flipped byte, a truncated one, one made with other content and one made
-# by another version are refused with their reasons, and exit 1.
+# headless, without the autopilot, to the same standings, places and experience; so do the
+# third match of a run, whose home screen shows the rank gained in the second, and a match
+# recorded under a Chinese locale replayed under another. A recording with a flipped byte,
+# a truncated one, one made with other content and one made by another version are refused
+# with their reasons, and exit 1.
 set -euo pipefail
 throngs=$1
 work=$(mktemp -d)
@@ -25,6 +27,14 @@ cat "$work/played.txt"
 [ "$(wc -l <"$work/replayed.txt")" -eq 1 ]
 diff "$work/played.txt" "$work/replayed.txt"
 echo "recording: $(stat -c %s "$work/match.thr") bytes"
+
+# The third match of a run, whose home screen shows the rank the second one gained (the
+# rank manager carries it in memory across the reloads), replays to the same statistics.
+mkdir "$work/three"
+"$throngs" --headless --autoplay --seed 7 --matches 3 --match-seconds 30 --data-dir "$work/three" \
+    --record "$work/third.thr" --stats json | fields | sed -n 3p | sed 's/"match": 3/"match": 1/' >"$work/third.txt"
+"$throngs" --headless --replay "$work/third.thr" --stats json | fields >"$work/third-replayed.txt"
+diff "$work/third.txt" "$work/third-replayed.txt"
 
 # The match is played in the language it was recorded in (the bots' names follow it),
 # whatever the replaying machine's is.
