@@ -87,9 +87,10 @@ std::optional<Tape> PlanTape(const Options& options) {
     try {
         const std::filesystem::path data =
             std::filesystem::path(Prefs::DefaultPath(options.dataDir)).parent_path();
-        tape.record = MatchRecorder::Settings{THRONGS_VERSION, ContentDigest::Of(options.contentDir),
-                                              options.matchSeconds, options.recordPath,
-                                              options.headless ? "" : (data / "recordings").string()};
+        tape.record = MatchRecorder::Settings{
+            THRONGS_VERSION,      ContentDigest::Of(options.contentDir),
+            options.matchSeconds, options.map,
+            options.recordPath,   options.headless ? "" : (data / "recordings").string()};
     } catch (const ContentError& problem) {
         std::fprintf(stderr, "throngs: %s\n", problem.what());
         return std::nullopt;
@@ -97,14 +98,15 @@ std::optional<Tape> PlanTape(const Options& options) {
     return tape;
 }
 
-// Registers and loads the first scene; 0, or (with the problem printed) 1 when the content
-// cannot be read and 2 when the map asked for is not in the catalogue.
-int StartScene(Engine& engine, const Options& options) {
+// Registers and loads the first scene, on that map when one is named; 0, or (with the
+// problem printed) 1 when the content cannot be read and 2 when the map asked for is not in
+// the catalogue.
+int StartScene(Engine& engine, const Options& options, const std::string& map) {
     try {
         if (options.demo)
             engine.RegisterScene(0, [] { DemoScene::Build(); });
         else
-            RegisterGameScenes(engine, options.contentDir, options.map);
+            RegisterGameScenes(engine, options.contentDir, map);
     } catch (const ContentError& problem) {
         std::fprintf(stderr, "throngs: %s\n", problem.what());
         return 1;
@@ -116,12 +118,13 @@ int StartScene(Engine& engine, const Options& options) {
     return 0;
 }
 
-// Bundles are cached per user; a seeded run takes each at a fixed frame so that it replays.
-void ConfigureBundles(const Options& options) {
+// Bundles are cached per user; a seeded run, and one whose matches are recorded or
+// replayed, takes each at a fixed frame so that it replays.
+void ConfigureBundles(const Options& options, bool recorded) {
     BundleService::Settings settings;
     settings.cacheDirectory = BundleCache::DefaultDirectory();
     settings.baseDirectory = options.contentDir;
-    settings.awaitEachRequest = options.seed.has_value();
+    settings.awaitEachRequest = options.seed.has_value() || recorded;
     BundleService::Configure(settings);
 }
 
@@ -242,8 +245,9 @@ int Run(const Options& options, unsigned seed, Tape tape) {
         if (!options.headless)
             Screen::SetResolution(options.windowWidth, options.windowHeight);
         Devtools tools = AttachTape(std::move(tape), options);
-        ConfigureBundles(options);
-        if (const int problem = StartScene(engine, options))
+        ConfigureBundles(options, tools.recorder || tools.replayer);
+        if (const int problem =
+                StartScene(engine, options, tools.replayer ? tools.replayer->recording().map : options.map))
             return problem;
         AttachPlayers(tools, options);
         if (options.headless) {

@@ -88,6 +88,7 @@ void MatchRecorder::SceneLoading() {
     _recording.contentDigest = _settings.contentDigest;
     _recording.seed = Engine::Current().sceneSeed().value_or(0);
     _recording.matchSeconds = _settings.matchSeconds.value_or(0);
+    _recording.map = _settings.map;
     _recording.screenWidth = Screen::width;
     _recording.screenHeight = Screen::height;
     _recording.language = LocalizationManager::CurrentLanguage();

@@ -21,6 +21,7 @@ public:
         std::string programVersion;
         uint64_t contentDigest = 0;
         std::optional<int> matchSeconds;
+        std::string map;        // the map every match is played on; empty: the stored choice
         std::string recordPath; // empty: the matches go nowhere of their own
         std::string keepFolder; // empty: the player keeps no match
     };

@@ -337,6 +337,7 @@ MatchRecording ReadBody(std::string_view body) {
     recording.seed = in.U32();
     recording.matchSeconds = static_cast<int>(std::min<uint64_t>(in.Varint(), INT32_MAX));
     recording.complete = ReadBool(in);
+    recording.map = in.String();
     recording.screenWidth = ReadSide(in);
     recording.screenHeight = ReadSide(in);
     recording.language = in.String();
@@ -359,6 +360,7 @@ std::string MatchRecording::Encode() const {
     body.U32(seed);
     body.Varint(static_cast<uint64_t>(std::max(0, matchSeconds)));
     body.U8(complete);
+    body.String(map);
     body.Varint(static_cast<uint64_t>(screenWidth));
     body.Varint(static_cast<uint64_t>(screenHeight));
     body.String(language);

@@ -12,7 +12,7 @@
 // One match as a player played it, from the scene load that set it up to the next: what the
 // match depends on besides the program and its content. The conditions it started from (its
 // seed, the stored profile, what the rank manager remembered of the last home screen, the
-// screen, the language, a shortened match), then per frame its times and the
+// screen, the language, a map or a match length the run was asked for), then per frame its times and the
 // inputs the game read, fed between the frames (the window's) or at the head of the updates
 // (the autopilot's), and the wall clock's readings in the order the game made them; every
 // second a fingerprint of the game's state, so that a replay that goes another way is
@@ -32,6 +32,7 @@ struct MatchRecording {
     uint64_t contentDigest = 0;
     uint32_t seed = 0;
     int matchSeconds = 0; // 0: the tuned length
+    std::string map;      // the map the run was asked to play; empty: the stored choice
     // The frames run to the load that followed the match; else the run ended first.
     bool complete = false;
     int screenWidth = 0;

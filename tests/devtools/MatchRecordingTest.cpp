@@ -26,6 +26,7 @@ MatchRecording Sample() {
     recording.seed = 4000000000u;
     recording.matchSeconds = 20;
     recording.complete = true;
+    recording.map = "Harbour";
     recording.screenWidth = 540;
     recording.screenHeight = 960;
     recording.language = "Korean";
@@ -77,6 +78,7 @@ ByteWriter BodyWithFrames(uint64_t records) {
     body.U32(7);
     body.Varint(0);
     body.U8(1);
+    body.String(""); // the stored map
     body.Varint(540);
     body.Varint(960);
     body.String("English");

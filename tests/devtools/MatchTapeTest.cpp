@@ -83,7 +83,7 @@ protected:
         Prefs::SetInt("XP", 3);
         RegisterScene(engine, recorded);
         GameObject* tools = Tools();
-        MatchRecorder::Settings settings{"1.0+test", 42, {}, path, ""};
+        MatchRecorder::Settings settings{"1.0+test", 42, {}, "", path, ""};
         auto* recorder = tools->AddComponent<MatchRecorder>(settings);
         tools->AddComponent<Finger>();
         engine.LoadSceneNow(0);

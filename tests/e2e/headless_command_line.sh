@@ -93,6 +93,7 @@ refused 2 "--seed cannot go with --check-content" --seed 1 --check-content
 refused 2 "--autoplay cannot go with --replay" --headless --replay "$work/m.thr" --autoplay
 refused 2 "--seed cannot go with --replay" --headless --replay "$work/m.thr" --seed 3
 refused 2 "--data-dir cannot go with --replay" --headless --replay "$work/m.thr" --data-dir "$work/d"
+refused 2 "--map cannot go with --replay" --headless --replay "$work/m.thr" --map Harbour
 refused 2 "--record cannot go with --replay" --headless --replay "$work/m.thr" --record "$work/n.thr"
 refused 2 "--demo cannot go with --replay" --headless --demo --replay "$work/m.thr" --frames 5
 refused 2 "--record needs --autoplay in a headless run" --headless --record "$work/m.thr" --frames 5

@@ -2,7 +2,7 @@
 # A recorded match plays again exactly: an autopilot match recorded headless replays
 # headless, without the autopilot, to the same standings, places and experience; so do the
 # third match of a run, whose home screen shows the rank gained in the second, and a match
-# recorded under a Chinese locale replayed under another. A recording with a flipped byte,
+# recorded under a Chinese locale on a map asked for, replayed under another locale. A recording with a flipped byte,
 # a truncated one, one made with other content and one made by another version are refused
 # with their reasons, and exit 1.
 set -euo pipefail
@@ -15,7 +15,7 @@ fields() {
 import json, sys
 for line in sys.stdin:
     m = json.loads(line)
-    print(json.dumps({k: m[k] for k in ("match", "seed", "frames", "dead", "place", "xp", "standings", "units")}))
+    print(json.dumps({k: m[k] for k in ("match", "seed", "map", "frames", "dead", "place", "xp", "standings", "units")}))
 '
 }
 
@@ -37,9 +37,9 @@ mkdir "$work/three"
 diff "$work/third.txt" "$work/third-replayed.txt"
 
 # The match is played in the language it was recorded in (the bots' names follow it),
-# whatever the replaying machine's is.
+# whatever the replaying machine's is, and on the map the run asked for.
 mkdir "$work/chinese"
-LC_ALL=zh_CN.UTF-8 "$throngs" --headless --autoplay --seed 4 --match-seconds 5 --data-dir "$work/chinese" \
+LC_ALL=zh_CN.UTF-8 "$throngs" --headless --autoplay --seed 4 --match-seconds 5 --map Harbour --data-dir "$work/chinese" \
     --record "$work/chinese.thr" --stats json | fields >"$work/chinese-played.txt"
 LC_ALL=C "$throngs" --headless --replay "$work/chinese.thr" --stats json | fields >"$work/chinese-replayed.txt"
 diff "$work/chinese-played.txt" "$work/chinese-replayed.txt"
