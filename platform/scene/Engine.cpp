@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Assertion.h"
 #include "platform/core/Console.h"
 #include "platform/core/Quaternion.h"
@@ -19,7 +20,8 @@ namespace {
 Engine* current = nullptr;
 
 // The process-wide services an engine runs, as a launch finds them: clocks at zero, nothing
-// pressed, no tween, no physics world, no advert or banner. Scene loads leave them be.
+// pressed, no tween, no physics world, no advert or banner, no sound. Scene loads leave
+// them be.
 void ResetServices() {
     Time::Reset();
     Input::Reset();
@@ -27,6 +29,7 @@ void ResetServices() {
     TweenManager::KillAll();
     Physics::Reset();
     PublisherSdk::Reset();
+    Audio::Reset();
 }
 
 void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
