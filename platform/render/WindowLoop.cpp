@@ -24,6 +24,7 @@
 #include "platform/render/OverlayPainter.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/SdlAudioDevice.h"
 #include "platform/render/SdlVibrator.h"
 #include "platform/render/StepInterpolator.h"
 #include "platform/render/Window.h"
@@ -146,6 +147,7 @@ int WindowLoop::Run(Engine& engine) {
     TextMeasurer::Set(&renderer->measurer);
     InputTranslator translator(*window);
     const SdlVibrator vibrator(translator);
+    const SdlAudioDevice audio;
 
     std::vector<WindowSettings::Capture> captures = _settings.screenshots;
     std::stable_sort(captures.begin(), captures.end(),

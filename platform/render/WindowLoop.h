@@ -9,6 +9,7 @@ class Engine;
 // the window draws at the display's rate, objects placed between the last two steps.
 // Each input event reaches one step, the first after it. A replay gives the steps their
 // times and input instead, at the pace they record.
+// The audio device, when there is one, plays the sound service.
 class WindowLoop {
 public:
     explicit WindowLoop(WindowSettings settings) : _settings(std::move(settings)) {}
