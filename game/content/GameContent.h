@@ -1,6 +1,7 @@
 #pragma once
 #include "game/content/DevtoolsSettings.h"
 #include "game/content/SdkSettings.h"
+#include "game/content/SoundContent.h"
 #include "game/content/TuningContent.h"
 #include "game/flow/FeatureDefinition.h"
 #include "game/maps/MapParameter.h"
@@ -25,4 +26,5 @@ struct GameContent {
     SdkSettings sdk;
     TeamPalette palette;
     DevtoolsSettings devtools;
+    SoundContent sounds;
 };

@@ -9,6 +9,7 @@
 #include "game/content/RankLoader.h"
 #include "game/content/SdkSettingsLoader.h"
 #include "game/content/SkinLoader.h"
+#include "game/content/SoundLoader.h"
 #include "game/content/TuningLoader.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentFile.h"
@@ -64,6 +65,7 @@ std::vector<std::string> LoadContent(const std::string& contentDir, LoadedConten
     content.sdk = LoadFile(content.Label("sdk.json"), ReadSdkSettings, problems);
     content.palette = LoadFile(content.Label("palette.json"), ReadPalette, problems);
     content.devtools = LoadFile(content.Label("devtools.json"), ReadDevtoolsSettings, problems);
+    content.sounds = LoadFile(content.Label("sounds.json"), ReadSounds, problems);
     for (const std::filesystem::path& path : MapTemplateFiles(contentDir)) {
         if (auto map = LoadFile(path.string(), ReadMapTemplate, problems)) {
             content.mapTemplates.emplace(path.stem().string(), std::move(*map));
@@ -81,9 +83,9 @@ GameContent LoadGameContent(const std::string& contentDir) {
     if (!problems.empty()) {
         throw ContentError(problems.front());
     }
-    return GameContent{std::move(*loaded.tuning),       std::move(*loaded.features),
-                       std::move(*loaded.skins),        std::move(*loaded.ranks),
-                       std::move(*loaded.achievements), std::move(*loaded.maps),
-                       std::move(loaded.mapTemplates),  std::move(*loaded.sdk),
-                       std::move(*loaded.palette),      std::move(*loaded.devtools)};
+    return GameContent{
+        std::move(*loaded.tuning),      std::move(*loaded.features),     std::move(*loaded.skins),
+        std::move(*loaded.ranks),       std::move(*loaded.achievements), std::move(*loaded.maps),
+        std::move(loaded.mapTemplates), std::move(*loaded.sdk),          std::move(*loaded.palette),
+        std::move(*loaded.devtools),    std::move(*loaded.sounds)};
 }

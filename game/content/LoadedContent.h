@@ -1,6 +1,7 @@
 #pragma once
 #include "game/content/DevtoolsSettings.h"
 #include "game/content/SdkSettings.h"
+#include "game/content/SoundContent.h"
 #include "game/content/TuningContent.h"
 #include "game/flow/FeatureDefinition.h"
 #include "game/maps/MapParameter.h"
@@ -27,6 +28,7 @@ struct LoadedContent {
     std::optional<SdkSettings> sdk;
     std::optional<TeamPalette> palette;
     std::optional<DevtoolsSettings> devtools;
+    std::optional<SoundContent> sounds;
     std::map<std::string, MapTemplate> mapTemplates; // by file name without ".json"
 
     std::string Label(const std::string& file) const;
