@@ -6,6 +6,7 @@ class TimerManager final : public SceneSingleton<TimerManager> {
 public:
     void SetBaseTime(int duration);
     void SetTimer();
+    float RemainingTime() const { return _remainingTime; }
 
 private:
     void Start() override;

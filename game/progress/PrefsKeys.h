@@ -20,6 +20,10 @@ inline constexpr const char* PLAYER_PREFS_XP = "PLAYER_PREFS_XP";
 // Stored as 1 (on) or 0 (off).
 inline constexpr const char* PLAYER_PREFS_VIBRATION = "PLAYER_PREFS_VIBRATION";
 inline constexpr int VIBRATION_DEFAULT = 1;
+inline constexpr const char* PLAYER_PREFS_SOUND_EFFECTS = "PLAYER_PREFS_SOUND_EFFECTS";
+inline constexpr int SOUND_EFFECTS_DEFAULT = 1;
+inline constexpr const char* PLAYER_PREFS_MUSIC = "PLAYER_PREFS_MUSIC";
+inline constexpr int MUSIC_DEFAULT = 1;
 
 // Outcome of the last matches, newest in slot 1: 1 won, -1 any other place, 0 none.
 inline constexpr int HISTORY_SCORE_COUNT = 5;

@@ -4,6 +4,7 @@
 
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
+#include "game/presentation/GameSounds.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -28,4 +29,11 @@ void CrowdListeners::ConnectHud(MinionManager& minions, UIManager& ui) {
 
 void CrowdListeners::ConnectCameraZoom(MinionManager& minions, GameManager& game) {
     minions.events.PlayerCrowdResized.Connect(game, [&game](int size) { game.SetCameraZoom(size); });
+}
+
+void CrowdListeners::ConnectSounds(MinionManager& minions, GameSounds& sounds) {
+    CrowdEvents& events = minions.events;
+    events.PlayerEnrolled.Connect(sounds, [&sounds](TeamId fromTeam) { sounds.OnPlayerEnrolled(fromTeam); });
+    events.LeaderKilled.Connect(
+        sounds, [&sounds](TeamId team, TeamId killer) { sounds.OnLeaderKilled(team, killer); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class GameManager;
+class GameSounds;
 class MinionManager;
 class UIManager;
 
@@ -11,4 +12,6 @@ namespace CrowdListeners {
 void ConnectHud(MinionManager& minions, UIManager& ui);
 // The camera zooms out as the player's crowd grows.
 void ConnectCameraZoom(MinionManager& minions, GameManager& game);
+// The player's gains and the leaders' deaths are heard.
+void ConnectSounds(MinionManager& minions, GameSounds& sounds);
 } // namespace CrowdListeners

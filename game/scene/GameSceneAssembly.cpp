@@ -24,6 +24,8 @@
 #include "game/maps/MapInfo.h"
 #include "game/presentation/ColorManager.h"
 #include "game/presentation/EnrollFXTemplate.h"
+#include "game/presentation/GameSounds.h"
+#include "game/presentation/SoundBank.h"
 #include "game/presentation/TallScreenAdjuster.h"
 #include "game/presentation/TransparencyManager.h"
 #include "game/progress/AchievementManager.h"
@@ -173,7 +175,7 @@ void BuildRanks(const RankTables& ranks) {
 } // namespace
 
 void AssembleGameScene(const GameContent& content, const NameLists& names, const UiLayouts& layouts,
-                       const std::string& requestedMap) {
+                       const std::string& requestedMap, const std::shared_ptr<SoundBank>& sounds) {
     GameLayer::Register();
     UnitTemplates::SetUpCollisionLayers();
     // Before anything asks for the cohort.
@@ -224,6 +226,9 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     CrowdListeners::ConnectHud(*minions, *ui);
     CrowdListeners::ConnectCameraZoom(*minions, *game);
     CrowdAchievements::Listen(*minions, *achievements);
+    if (sounds)
+        CrowdListeners::ConnectSounds(*minions,
+                                      *GameObject::Create("GameSounds")->AddComponent<GameSounds>(sounds));
 
     MapInfo& map = MapBuilder::Build(mapTemplate);
     BuildPathfinder(mapTemplate);
@@ -243,6 +248,7 @@ void RegisterGameScenes(Engine& engine, const std::string& contentDir, const std
     auto content = std::make_shared<const GameContent>(LoadGameContent(contentDir));
     auto names = std::make_shared<const NameLists>(LoadNameLists(contentDir));
     auto layouts = std::make_shared<const UiLayouts>(LoadUiLayouts(contentDir));
+    auto sounds = std::make_shared<SoundBank>(content->sounds);
     // The screens are built in the player's language.
     LocalizationManager::Init(contentDir + "/text");
     FirstMap(*content); // a catalogue without its first map stops start-up here, not mid-load
@@ -261,7 +267,7 @@ void RegisterGameScenes(Engine& engine, const std::string& contentDir, const std
             SpriteLibrary::AddPng(
                 LevelMapsManager::IconName(asset.AssetName),
                 ContentFile::ReadText((std::filesystem::path(contentDir) / asset.Icon).string()));
-    engine.RegisterScene(0, [content, names, layouts, requestedMap] {
-        AssembleGameScene(*content, *names, *layouts, requestedMap);
+    engine.RegisterScene(0, [content, names, layouts, requestedMap, sounds] {
+        AssembleGameScene(*content, *names, *layouts, requestedMap, sounds);
     });
 }

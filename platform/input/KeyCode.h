@@ -16,6 +16,8 @@ enum class KeyCode {
     A,
     S,
     D,
+    M,
+    N,
     F3,
     Count // number of codes, not a key
 };

@@ -36,6 +36,10 @@ KeyCode ToKeyCode(SDL_Keycode key) {
         return KeyCode::S;
     case SDLK_d:
         return KeyCode::D;
+    case SDLK_m:
+        return KeyCode::M;
+    case SDLK_n:
+        return KeyCode::N;
     case SDLK_F3:
         return KeyCode::F3;
     default:

@@ -234,16 +234,16 @@ TEST_F(GameSceneTest, AMatchEndsAndTheSceneIsBuiltAgain) {
 
 // Each load wires its new registry once: every event of the crowd has its listeners, and
 // those of the scene before are gone with it.
-TEST_F(GameSceneTest, EveryLoadConnectsTheCrowdsEventsToTheDisplayCameraAndCounters) {
+TEST_F(GameSceneTest, EveryLoadConnectsTheCrowdsEventsToTheDisplayCameraCountersAndSounds) {
     for (int load = 0; load < 2; ++load) {
         engine.LoadSceneNow(0);
         const CrowdEvents& events = MinionManager::Get().events;
         EXPECT_EQ(events.MembershipChanged.ListenerCount(), 1u) << "the display";
         EXPECT_EQ(events.PlayerCrowdResized.ListenerCount(), 1u) << "the camera";
         EXPECT_EQ(events.PlayerGainShown.ListenerCount(), 1u) << "the display";
-        EXPECT_EQ(events.LeaderKilled.ListenerCount(), 2u) << "the display and the counters";
-        for (const size_t counters : {events.PlayerEnrolled.ListenerCount(),
-                                      events.KillBooked.ListenerCount(), events.PlayerAlone.ListenerCount()})
+        EXPECT_EQ(events.LeaderKilled.ListenerCount(), 3u) << "the display, the counters and the sounds";
+        EXPECT_EQ(events.PlayerEnrolled.ListenerCount(), 2u) << "the counters and the sounds";
+        for (const size_t counters : {events.KillBooked.ListenerCount(), events.PlayerAlone.ListenerCount()})
             EXPECT_EQ(counters, 1u) << "the counters";
     }
 }

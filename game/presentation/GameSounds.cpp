@@ -1,0 +1,140 @@
+#include "game/presentation/GameSounds.h"
+
+#include <algorithm>
+
+#include "game/crowd/MinionLeader.h"
+#include "game/crowd/MinionManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/TimerManager.h"
+#include "game/presentation/SoundBank.h"
+#include "game/ui/SoundSettings.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Time.h"
+#include "platform/graphics/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Button.h"
+
+namespace {
+constexpr int kFirstTick = 5; // the last five seconds tick
+} // namespace
+
+void GameSounds::Play(SoundCue cue, float pitch) {
+    if (Audio::Plays(SoundCategory::Effects))
+        Audio::PlayEffect(_bank->Effect(cue), 1, pitch);
+}
+
+// A fast-growing crowd is heard at most once per interval.
+void GameSounds::OnPlayerEnrolled(TeamId fromTeam) {
+    const SoundRules& rules = _bank->rules();
+    if (fromTeam >= TeamId::Player) {
+        if (Due(_lastTakeOver, rules.takeOverInterval))
+            Play(SoundCue::TakeOver);
+        return;
+    }
+    if (!Due(_lastJoin, rules.joinInterval))
+        return;
+    const MinionManager* minions = MinionManager::Find();
+    const float members = minions ? static_cast<float>(minions->GetTeamSize(TeamId::Player)) : 0;
+    Play(SoundCue::Join, std::min(rules.joinMaxPitch, 1 + rules.joinPitchPerMember * members));
+}
+
+// A kill by the player's crowd is heard wherever it happens; any other death only in view,
+// the player's own included as the camera follows them.
+void GameSounds::OnLeaderKilled(TeamId team, TeamId killer) {
+    if (killer == TeamId::Player) {
+        Play(SoundCue::Kill);
+        return;
+    }
+    const MinionManager* minions = MinionManager::Find();
+    const MinionLeader* leader = minions ? minions->GetLeader(team) : nullptr;
+    if (team == TeamId::Player || (leader && InView(leader->transform().position())))
+        Play(SoundCue::LeaderDeath);
+}
+
+void GameSounds::Awake() {
+    Audio::SetVolume(SoundCategory::Effects, _bank->rules().effectsVolume);
+    Audio::SetVolume(SoundCategory::Music, _bank->rules().musicVolume);
+    SoundSettings::Load();
+}
+
+// Making the sounds takes a few tens of milliseconds: here, under the loading screen, and
+// only when they can be heard.
+void GameSounds::Start() {
+    ListenToButtons();
+    if (Audio::HasSink())
+        _bank->MakeAll();
+}
+
+void GameSounds::Update() {
+    if (Input::GetKeyDown(KeyCode::N))
+        SoundSettings::ToggleEffects();
+    if (Input::GetKeyDown(KeyCode::M))
+        SoundSettings::ToggleMusic();
+}
+
+// After the frame's updates: the clock, the crowds and the flow have moved on.
+void GameSounds::LateUpdate() {
+    const GameManager* game = GameManager::Find();
+    if (!game)
+        return;
+    FollowTheScreenWithMusic(*game);
+    CountDown(*game);
+    HearTheEnd(*game);
+}
+
+// Every button of the scene is built with it, before the first frame.
+void GameSounds::ListenToButtons() {
+    for (GameObject* root : Engine::Current().roots())
+        for (Button* button : root->GetComponentsInChildren<Button>(true))
+            button->onClick.AddListener(*this, [this] { Play(SoundCue::ButtonTap); });
+}
+
+// The track already looping goes on across scene reloads. Without a sink nothing is made.
+void GameSounds::FollowTheScreenWithMusic(const GameManager& game) {
+    const MusicTrack track = game.IsOnHome() ? MusicTrack::Home : MusicTrack::Match;
+    if (_music == track || !Audio::HasSink())
+        return;
+    Audio::PlayMusic(_bank->Music(track));
+    _music = track;
+}
+
+void GameSounds::CountDown(const GameManager& game) {
+    const TimerManager* timer = TimerManager::Find();
+    if (!timer || !game.GameRunning())
+        return;
+    const int secondsLeft = Mathf::CeilToInt(timer->RemainingTime());
+    if (secondsLeft != _lastTick && secondsLeft >= 1 && secondsLeft <= kFirstTick)
+        Play(SoundCue::CountdownTick);
+    _lastTick = secondsLeft;
+}
+
+// The match ends on time unless the player's leader has died.
+void GameSounds::HearTheEnd(const GameManager& game) {
+    const bool running = game.GameRunning();
+    if (_wasRunning && !running) {
+        const MinionManager* minions = MinionManager::Find();
+        const MinionLeader* player = minions ? minions->GetLeader(TeamId::Player) : nullptr;
+        if (!player || !player->IsDead())
+            Play(SoundCue::TimeUp);
+    }
+    _wasRunning = running;
+}
+
+bool GameSounds::InView(const Vector3& position) const {
+    const Camera* camera = Camera::main();
+    if (!camera)
+        return false;
+    const Vector3 view = camera->WorldToViewportPoint(position);
+    const float margin = _bank->rules().hearingMargin;
+    return view.z > 0 && view.x >= -margin && view.x <= 1 + margin && view.y >= -margin &&
+           view.y <= 1 + margin;
+}
+
+bool GameSounds::Due(float& last, float interval) {
+    if (Time::time - last < interval)
+        return false;
+    last = Time::time;
+    return true;
+}

@@ -1,0 +1,48 @@
+#include "game/ui/SoundSettings.h"
+
+#include "game/progress/PrefsKeys.h"
+#include "platform/audio/Audio.h"
+#include "platform/prefs/Prefs.h"
+
+namespace {
+struct Switch {
+    SoundCategory category;
+    const char* key;
+    int fallback;
+};
+constexpr Switch kEffects{SoundCategory::Effects, PrefsKeys::PLAYER_PREFS_SOUND_EFFECTS,
+                          PrefsKeys::SOUND_EFFECTS_DEFAULT};
+constexpr Switch kMusic{SoundCategory::Music, PrefsKeys::PLAYER_PREFS_MUSIC, PrefsKeys::MUSIC_DEFAULT};
+
+void Load(const Switch& which) {
+    Audio::SetEnabled(which.category, Prefs::GetInt(which.key, which.fallback) != 0);
+}
+
+bool Toggle(const Switch& which) {
+    const bool on = !Audio::IsEnabled(which.category);
+    Prefs::SetInt(which.key, on ? 1 : 0);
+    Audio::SetEnabled(which.category, on);
+    return on;
+}
+} // namespace
+
+void SoundSettings::Load() {
+    ::Load(kEffects);
+    ::Load(kMusic);
+}
+
+bool SoundSettings::EffectsOn() {
+    return Audio::IsEnabled(SoundCategory::Effects);
+}
+
+bool SoundSettings::MusicOn() {
+    return Audio::IsEnabled(SoundCategory::Music);
+}
+
+bool SoundSettings::ToggleEffects() {
+    return Toggle(kEffects);
+}
+
+bool SoundSettings::ToggleMusic() {
+    return Toggle(kMusic);
+}
