@@ -7,6 +7,7 @@
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
+#include "game/presentation/GameSounds.h"
 #include "game/progress/RankManager.h"
 #include "game/skins/InventoryManager.h"
 #include "game/spawn/PoolManager.h"
@@ -235,6 +236,8 @@ void UIManager::ShowSkinUnlock(const Skin& skin) {
 
 void UIManager::ShowUnlockPopUp(const Skin& skin) {
     references.SkinPopUpCanvas->SetEnabled(true);
+    if (GameSounds* sounds = GameSounds::Find())
+        sounds->Play(SoundCue::Unlock);
     const auto queued = std::find_if(_skinWaitList.begin(), _skinWaitList.end(),
                                      [&](const Skin& s) { return s.Id == skin.Id; });
     if (queued != _skinWaitList.end())

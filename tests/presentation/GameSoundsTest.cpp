@@ -9,7 +9,9 @@
 #include "game/presentation/SoundBank.h"
 #include "game/progress/HomeScreenBuilder.h"
 #include "game/progress/PrefsKeys.h"
+#include "game/skins/InventoryManager.h"
 #include "game/ui/SoundSettings.h"
+#include "game/ui/UIManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Button.h"
@@ -190,6 +192,17 @@ TEST_F(GameSoundsTest, ATapOnAButtonIsHeard) {
     play->GetComponent<Button>()->OnPointerClick();
     EXPECT_EQ(Heard(SoundCue::ButtonTap), 1);
     EXPECT_TRUE(Game().GameRunning());
+}
+
+TEST_F(GameSoundsTest, EachSkinUnlockBannerIsHeardAsItShows) {
+    StartMatch();
+    const InventoryManager& skins = InventoryManager::Get();
+    UIManager::Get().ShowSkinUnlock(skins.GetSkinForTeam(2));
+    UIManager::Get().ShowSkinUnlock(skins.GetSkinForTeam(3));
+    driver.Frames(1);
+    EXPECT_EQ(Heard(SoundCue::Unlock), 1);
+    driver.Seconds(10);
+    EXPECT_EQ(Heard(SoundCue::Unlock), 2);
 }
 
 TEST_F(GameSoundsTest, EffectsSwitchedOffStaySilentAcrossTheReloadAndTheMusicPlaysOn) {
