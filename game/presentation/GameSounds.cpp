@@ -20,6 +20,11 @@ namespace {
 constexpr int kFirstTick = 5; // the last five seconds tick
 } // namespace
 
+void GameSounds::Announce(SoundCue cue) {
+    if (GameSounds* sounds = Find())
+        sounds->Play(cue);
+}
+
 void GameSounds::Play(SoundCue cue, float pitch) {
     if (Audio::Plays(SoundCategory::Effects))
         Audio::PlayEffect(_bank->Effect(cue), 1, pitch);

@@ -20,8 +20,9 @@ class GameSounds final : public SceneSingleton<GameSounds> {
 public:
     explicit GameSounds(std::shared_ptr<SoundBank> bank) : _bank(std::move(bank)) {}
 
-    // An effect heard wherever it happens: for the screens' announcements (rank-up, unlocks).
-    void Play(SoundCue cue, float pitch = 1);
+    // The screens' announcements (rank-up, unlocks), heard wherever they happen; nothing
+    // in a scene without sounds.
+    static void Announce(SoundCue cue);
     // A unit joined the player's crowd during the match, from another crowd or from the
     // street (TeamId::None).
     void OnPlayerEnrolled(TeamId fromTeam);
@@ -29,6 +30,8 @@ public:
     void OnLeaderKilled(TeamId team, TeamId killer);
 
 private:
+    void Play(SoundCue cue, float pitch = 1);
+
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -6,6 +6,7 @@
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
+#include "game/presentation/GameSounds.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
 #include "game/skins/InventoryManager.h"
@@ -348,6 +349,7 @@ void HomeManager::ClosePopUp(RectTransform& popUp, Image& fade, Button& button,
 }
 
 void HomeManager::ShowRankUp(int rank) {
+    GameSounds::Announce(SoundCue::RankUp);
     const RankManager& ranks = RankManager::Get();
     const PlayerRankInfos& now = ranks.GetRankInfos(rank);
     const PlayerRankInfos& before = ranks.GetRankInfos(rank - 1);
@@ -436,6 +438,7 @@ void HomeManager::ShowUnlockPopUp(const Skin& skin) {
                                      [&shown](const Skin& s) { return s.Id == shown.Id; });
     if (queued != _skinWaitList.end())
         _skinWaitList.erase(queued);
+    GameSounds::Announce(SoundCue::Unlock);
     EditorReferences& r = references;
     ShowPicture(*r.SkinUnlockImage, shown.Icon, "person", shown.MeshColor);
     OpenPopUp(*r.SkinUnlockObject, *r.SkinUnlockPopup, *r.SkinUnlockFadeImage, *r.SkinUnlockButton);
@@ -465,6 +468,7 @@ void HomeManager::ShowMapUnlockPopUp(const MapAsset& map) {
                                      [&shown](const MapAsset& m) { return m.AssetName == shown.AssetName; });
     if (queued != _mapWaitList.end())
         _mapWaitList.erase(queued);
+    GameSounds::Announce(SoundCue::Unlock);
     EditorReferences& r = references;
     ShowPicture(*r.MapUnlockImage, shown.Icon, "pin", Color::white());
     r.MapRewardext->SetText(shown.DisplayName);

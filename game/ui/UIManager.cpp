@@ -236,8 +236,7 @@ void UIManager::ShowSkinUnlock(const Skin& skin) {
 
 void UIManager::ShowUnlockPopUp(const Skin& skin) {
     references.SkinPopUpCanvas->SetEnabled(true);
-    if (GameSounds* sounds = GameSounds::Find())
-        sounds->Play(SoundCue::Unlock);
+    GameSounds::Announce(SoundCue::Unlock);
     const auto queued = std::find_if(_skinWaitList.begin(), _skinWaitList.end(),
                                      [&](const Skin& s) { return s.Id == skin.Id; });
     if (queued != _skinWaitList.end())

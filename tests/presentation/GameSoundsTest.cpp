@@ -7,6 +7,7 @@
 #include "game/crowd/MinionBase.h"
 #include "game/flow/TimerManager.h"
 #include "game/presentation/SoundBank.h"
+#include "game/progress/HomeManager.h"
 #include "game/progress/HomeScreenBuilder.h"
 #include "game/progress/PrefsKeys.h"
 #include "game/skins/InventoryManager.h"
@@ -203,6 +204,22 @@ TEST_F(GameSoundsTest, EachSkinUnlockBannerIsHeardAsItShows) {
     EXPECT_EQ(Heard(SoundCue::Unlock), 1);
     driver.Seconds(10);
     EXPECT_EQ(Heard(SoundCue::Unlock), 2);
+}
+
+// A first launch may open on the announcements of the maps already unlocked: each pop-up
+// is shown here by hand, and heard as it shows.
+TEST_F(GameSoundsTest, TheHomeScreensRankUpAndEachUnlockPopUpAreHeard) {
+    HomeManager& home = HomeManager::Get();
+    home.ShowRankUp(1);
+    EXPECT_EQ(Heard(SoundCue::RankUp), 1);
+    const long unlocks = Heard(SoundCue::Unlock);
+    home.ShowUnlockPopUp(InventoryManager::Get().GetSkinForTeam(2));
+    EXPECT_EQ(Heard(SoundCue::Unlock), unlocks + 1);
+    MapAsset map;
+    map.AssetName = "Elsewhere";
+    home.ShowMapUnlockPopUp(map);
+    EXPECT_EQ(Heard(SoundCue::Unlock), unlocks + 2);
+    EXPECT_EQ(Heard(SoundCue::RankUp), 1);
 }
 
 TEST_F(GameSoundsTest, EffectsSwitchedOffStaySilentAcrossTheReloadAndTheMusicPlaysOn) {
