@@ -4,14 +4,8 @@
 # the stored progress whole.
 set -euo pipefail
 throngs=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"; [[ -n "${server:-}" ]] && kill "$server" 2>/dev/null || true' EXIT
-
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 540x960x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-export DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb 540x960
 
 store() {
     python3 - "$work/throngs.db" "$@" <<'PY'

@@ -5,30 +5,15 @@
 set -euo pipefail
 throngs=$1
 repo=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"; [[ -n "${server:-}" ]] && kill "$server" 2>/dev/null || true' EXIT
-
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 540x960x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-export DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb 540x960
 
 "$throngs" --demo --verbose --data-dir "$work" --quit-after 7 \
     --screenshot "1:$work/before.png" --screenshot "5:$work/held.png" >"$work/log" 2>&1 &
 game=$!
-window=$(timeout 10 xdotool search --sync --name '^Throngs$' | head -n 1)
+find_window
 
 # Game time lags real time on a loaded machine: each step waits for the screenshot before it.
-wait_for() { # file: up to 30 s of real time
-    for _ in $(seq 300); do
-        [[ -e $1 ]] && return 0
-        kill -0 "$game" 2>/dev/null || { echo "FAIL: the demo ended before writing $1"; exit 1; }
-        sleep 0.1
-    done
-    echo "FAIL: no $1 after 30 s"
-    exit 1
-}
 
 wait_for "$work/before.png"
 # Down at (270, 700) from the top left, then 130 points to the right: past the stick's

@@ -7,14 +7,8 @@
 # is in the recording: the replay must answer it as the window did.
 set -euo pipefail
 throngs=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"; [[ -n "${server:-}" ]] && kill "$server" 2>/dev/null || true' EXIT
-
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 540x960x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-export DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb 540x960
 
 # The match ends at about 11.6 s of game time (the autopilot waits a second on the home
 # screen); the autopilot leads on from the game-over screen 4 s later.
@@ -23,22 +17,7 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
     >"$work/window.jsonl" 2>"$work/log" &
 game=$!
 
-fail() {
-    echo "FAIL: $*"
-    kill "$game" 2>/dev/null || true
-    wait "$game" 2>/dev/null || true
-    echo "--- game log"
-    cat "$work/log"
-    exit 1
-}
-
-window=""
-for _ in $(seq 5); do
-    window=$(timeout 5 xdotool search --sync --name '^Throngs$' 2>/dev/null | head -n 1) || true
-    [[ -n $window ]] && break
-    kill -0 "$game" 2>/dev/null || fail "the game ended before its window showed"
-done
-[[ -n $window ]] || fail "no window named Throngs"
+find_window
 
 for _ in $(seq 300); do
     [[ -e $work/over.png ]] && break

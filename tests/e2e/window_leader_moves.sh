@@ -15,14 +15,9 @@
 set -euo pipefail
 throngs=$1
 repo=$2
-work=$(mktemp -d)
-trap 'xdotool mouseup 1 2>/dev/null || true; rm -rf "$work"; [[ -n "${server:-}" ]] && kill "$server" 2>/dev/null || true' EXIT
-
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 540x960x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-export DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/lib/xvfb.sh"
+on_exit+=("xdotool mouseup 1 2>/dev/null || true")
+start_xvfb 540x960
 
 # Game times (s): the home screen is up; two quiet frames after Play; two frames during the
 # drag. A second or more of game time after each waited-for file leaves room for the input
@@ -38,31 +33,7 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
     --screenshot "5:$work/drag1.png" --screenshot "6.5:$work/drag2.png" >"$work/log" 2>&1 &
 game=$!
 
-fail() {
-    echo "FAIL: $*"
-    kill "$game" 2>/dev/null || true
-    wait "$game" 2>/dev/null || true
-    echo "--- game log"
-    cat "$work/log"
-    exit 1
-}
-
-window=""
-for _ in $(seq 5); do
-    window=$(timeout 5 xdotool search --sync --name '^Throngs$' 2>/dev/null | head -n 1) || true
-    [[ -n $window ]] && break
-    kill -0 "$game" 2>/dev/null || fail "the game ended before its window showed"
-done
-[[ -n $window ]] || fail "no window named Throngs"
-
-wait_for() { # screenshot file: up to 30 s of real time
-    for _ in $(seq 300); do
-        [[ -e $1 ]] && return 0
-        kill -0 "$game" 2>/dev/null || fail "the game ended before writing $(basename "$1")"
-        sleep 0.1
-    done
-    fail "no $(basename "$1") after 30 s"
-}
+find_window
 
 # The Play button (content/ui/home.json): in the middle of the bottom row, which sits 70
 # units above the advert banner; at 540x960 it spans 764 to 864 from the top.
