@@ -13,28 +13,9 @@ import random
 import zipfile
 import zlib
 
-from make_city_map import TREE_HEIGHT, TREE_SIZE, rect, tidy, write_icon
+from make_city_map import TREE_HEIGHT, TREE_SIZE, axis, centre, rect, tidy, write_icon
 
 VERSION = 1
-
-
-def axis(half, ring, streets):
-    """Street strips and block spans along one axis, from -half to half."""
-    block = (2 * half - 2 * ring - sum(streets)) / (len(streets) + 1)
-    strips, blocks = [(-half, -half + ring)], []
-    pos = -half + ring
-    for width in streets + [None]:
-        blocks.append((pos, pos + block))
-        pos += block
-        if width is not None:
-            strips.append((pos, pos + width))
-            pos += width
-    strips.append((half - ring, half))
-    return strips, blocks
-
-
-def centre(span):
-    return (span[0] + span[1]) / 2
 
 
 def half_unit(value):

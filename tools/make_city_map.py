@@ -48,20 +48,23 @@ FACADES = ["#E9A178", "#F4D58D", "#A8C5DA", "#B8A1CF", "#9CC5A1",
            "#F1E3C6", "#D4A5A5", "#C9D6DF", "#E8C1A0", "#A3B9C9"]
 
 
-def axis_layout():
-    """Street strips and block spans along one axis, from -HALF to HALF."""
-    inner = [STREET, STREET, AVENUE, STREET, STREET]
-    block = (2 * HALF - 2 * RING - sum(inner)) / 6
-    streets, blocks = [(-HALF, -HALF + RING)], []
-    pos = -HALF + RING
-    for width in inner + [None]:
+def axis(half, ring, streets):
+    """Street strips and block spans along one axis, from -half to half."""
+    block = (2 * half - 2 * ring - sum(streets)) / (len(streets) + 1)
+    strips, blocks = [(-half, -half + ring)], []
+    pos = -half + ring
+    for width in streets + [None]:
         blocks.append((pos, pos + block))
         pos += block
         if width is not None:
-            streets.append((pos, pos + width))
+            strips.append((pos, pos + width))
             pos += width
-    streets.append((HALF - RING, HALF))
-    return streets, blocks
+    strips.append((half - ring, half))
+    return strips, blocks
+
+
+def axis_layout():
+    return axis(HALF, RING, [STREET, STREET, AVENUE, STREET, STREET])
 
 
 def centre(span):
