@@ -23,6 +23,8 @@ constexpr std::array Callbacks{"QUIT",
                                "MAP_UNLOCK_COMPLETE",
                                "SETTINGS_CLOSE",
                                "SETTINGS_VIBRATION",
+                               "SETTINGS_SOUND_EFFECTS",
+                               "SETTINGS_MUSIC",
                                "SETTINGS_POLICY",
                                "KEEP_MATCH"};
 } // namespace
@@ -69,7 +71,13 @@ std::vector<Wired> SettingsParts() {
             {SettingsClose},
             {VibrationOn, Need::Image},
             {VibrationOff, Need::Image},
-            {VibrationText, Need::Label}};
+            {VibrationText, Need::Label},
+            {EffectsOn, Need::Image},
+            {EffectsOff, Need::Image},
+            {EffectsText, Need::Label},
+            {MusicOn, Need::Image},
+            {MusicOff, Need::Image},
+            {MusicText, Need::Label}};
 }
 
 std::vector<Wired> GameOverPanel() {

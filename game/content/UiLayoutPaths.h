@@ -53,6 +53,12 @@ inline const std::string SettingsClose = "SettingsPanel/Popup/Panel/Close";
 inline const std::string VibrationOn = "SettingsPanel/Popup/Panel/Vibration/On";
 inline const std::string VibrationOff = "SettingsPanel/Popup/Panel/Vibration/Off";
 inline const std::string VibrationText = "SettingsPanel/Popup/Panel/Vibration/Text";
+inline const std::string EffectsOn = "SettingsPanel/Popup/Panel/Effects/On";
+inline const std::string EffectsOff = "SettingsPanel/Popup/Panel/Effects/Off";
+inline const std::string EffectsText = "SettingsPanel/Popup/Panel/Effects/Text";
+inline const std::string MusicOn = "SettingsPanel/Popup/Panel/Music/On";
+inline const std::string MusicOff = "SettingsPanel/Popup/Panel/Music/Off";
+inline const std::string MusicText = "SettingsPanel/Popup/Panel/Music/Text";
 
 // Game-over panels, each set: paths under the panel, the layout's one top-level object.
 inline const std::string Dead = "Dead";

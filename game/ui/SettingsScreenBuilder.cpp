@@ -17,6 +17,8 @@ UISettings& Build(GameObject& homeCanvas, const UiLayout& layout) {
     const std::map<std::string, void (UISettings::*)()> actions{
         {"SETTINGS_CLOSE", &UISettings::HideSettings},
         {"SETTINGS_VIBRATION", &UISettings::TriggerVibration},
+        {"SETTINGS_SOUND_EFFECTS", &UISettings::TriggerSoundEffects},
+        {"SETTINGS_MUSIC", &UISettings::TriggerMusic},
         {"SETTINGS_POLICY", &UISettings::TriggerPolicy}};
     UiTreeBuilder::Build(layout.root, homeCanvas.transform(),
                          [&actions](Button& button, const std::string& callback) {
@@ -36,6 +38,12 @@ UISettings& Build(GameObject& homeCanvas, const UiLayout& layout) {
     r.VibrationOnImage = &UiTreeBuilder::Get<Image>(root, P::VibrationOn);
     r.VibrationOffImage = &UiTreeBuilder::Get<Image>(root, P::VibrationOff);
     r.VibrationText = &UiTreeBuilder::Get<Text>(root, P::VibrationText);
+    r.EffectsOnImage = &UiTreeBuilder::Get<Image>(root, P::EffectsOn);
+    r.EffectsOffImage = &UiTreeBuilder::Get<Image>(root, P::EffectsOff);
+    r.EffectsText = &UiTreeBuilder::Get<Text>(root, P::EffectsText);
+    r.MusicOnImage = &UiTreeBuilder::Get<Image>(root, P::MusicOn);
+    r.MusicOffImage = &UiTreeBuilder::Get<Image>(root, P::MusicOff);
+    r.MusicText = &UiTreeBuilder::Get<Text>(root, P::MusicText);
     return *settings;
 }
 } // namespace SettingsScreenBuilder

@@ -14,12 +14,16 @@ constexpr Switch kEffects{SoundCategory::Effects, PrefsKeys::PLAYER_PREFS_SOUND_
                           PrefsKeys::SOUND_EFFECTS_DEFAULT};
 constexpr Switch kMusic{SoundCategory::Music, PrefsKeys::PLAYER_PREFS_MUSIC, PrefsKeys::MUSIC_DEFAULT};
 
+bool Stored(const Switch& which) {
+    return Prefs::GetInt(which.key, which.fallback) != 0;
+}
+
 void Load(const Switch& which) {
-    Audio::SetEnabled(which.category, Prefs::GetInt(which.key, which.fallback) != 0);
+    Audio::SetEnabled(which.category, Stored(which));
 }
 
 bool Toggle(const Switch& which) {
-    const bool on = !Audio::IsEnabled(which.category);
+    const bool on = !Stored(which);
     Prefs::SetInt(which.key, on ? 1 : 0);
     Audio::SetEnabled(which.category, on);
     return on;
@@ -32,11 +36,11 @@ void SoundSettings::Load() {
 }
 
 bool SoundSettings::EffectsOn() {
-    return Audio::IsEnabled(SoundCategory::Effects);
+    return Stored(kEffects);
 }
 
 bool SoundSettings::MusicOn() {
-    return Audio::IsEnabled(SoundCategory::Music);
+    return Stored(kMusic);
 }
 
 bool SoundSettings::ToggleEffects() {

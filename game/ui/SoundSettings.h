@@ -8,6 +8,7 @@ public:
     // Hands the stored switches to the sound service.
     static void Load();
 
+    // As stored, whether or not a scene has handed them to the service yet.
     static bool EffectsOn();
     static bool MusicOn();
     // Flip the switch, store it and apply it at once; the new value.

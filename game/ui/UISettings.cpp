@@ -1,14 +1,34 @@
 #include "game/ui/UISettings.h"
 
 #include "game/flow/GameManager.h"
+#include "game/ui/SoundSettings.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/sdk/PublisherSdk.h"
 
+namespace {
+void ShowSwitch(const Ref<Image>& onImage, const Ref<Image>& offImage, const Ref<Text>& label, bool on,
+                const char* onKey, const char* offKey) {
+    if (Image* image = onImage.get())
+        image->gameObject().SetActive(on);
+    if (Image* image = offImage.get())
+        image->gameObject().SetActive(!on);
+    if (Text* text = label.get())
+        text->SetText(LocalizationManager::Get(on ? onKey : offKey));
+}
+} // namespace
+
 void UISettings::Start() {
+    ShowAll();
+}
+
+void UISettings::ShowAll() {
     ShowVibration(GameManager::Get().Vibrations());
+    ShowEffects(SoundSettings::EffectsOn());
+    ShowMusic(SoundSettings::MusicOn());
 }
 
 void UISettings::TriggerSettings() {
+    ShowAll();
     if (GameObject* popup = references.SettingPopup.get())
         popup->SetActive(true);
 }
@@ -22,15 +42,31 @@ void UISettings::TriggerVibration() {
     ShowVibration(GameManager::Get().SetVibration());
 }
 
+void UISettings::TriggerSoundEffects() {
+    ShowEffects(SoundSettings::ToggleEffects());
+}
+
+void UISettings::TriggerMusic() {
+    ShowMusic(SoundSettings::ToggleMusic());
+}
+
 void UISettings::TriggerPolicy() {
     PublisherSdk::ShowConsentSettings();
 }
 
 void UISettings::ShowVibration(bool on) {
-    if (Image* image = references.VibrationOnImage.get())
-        image->gameObject().SetActive(on);
-    if (Image* image = references.VibrationOffImage.get())
-        image->gameObject().SetActive(!on);
-    if (Text* text = references.VibrationText.get())
-        text->SetText(LocalizationManager::Get(on ? "_VIBRATION_ON" : "_VIBRATION_OFF"));
+    const EditorReferences& r = references;
+    ShowSwitch(r.VibrationOnImage, r.VibrationOffImage, r.VibrationText, on, "_VIBRATION_ON",
+               "_VIBRATION_OFF");
+}
+
+void UISettings::ShowEffects(bool on) {
+    const EditorReferences& r = references;
+    ShowSwitch(r.EffectsOnImage, r.EffectsOffImage, r.EffectsText, on, "_SOUND_EFFECTS_ON",
+               "_SOUND_EFFECTS_OFF");
+}
+
+void UISettings::ShowMusic(bool on) {
+    const EditorReferences& r = references;
+    ShowSwitch(r.MusicOnImage, r.MusicOffImage, r.MusicText, on, "_MUSIC_ON", "_MUSIC_OFF");
 }

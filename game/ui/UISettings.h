@@ -5,7 +5,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-// The settings pop-up: the vibration switch and the way to the publisher's consent settings.
+// The settings pop-up: the vibration, sound effects and music switches and the way to the
+// publisher's consent settings.
 class UISettings final : public Component {
 public:
     struct EditorReferences {
@@ -13,6 +14,12 @@ public:
         Ref<Image> VibrationOnImage;
         Ref<Image> VibrationOffImage;
         Ref<Text> VibrationText;
+        Ref<Image> EffectsOnImage;
+        Ref<Image> EffectsOffImage;
+        Ref<Text> EffectsText;
+        Ref<Image> MusicOnImage;
+        Ref<Image> MusicOffImage;
+        Ref<Text> MusicText;
     };
 
     EditorReferences references;
@@ -20,9 +27,15 @@ public:
     void TriggerSettings();
     void HideSettings();
     void TriggerVibration();
+    void TriggerSoundEffects();
+    void TriggerMusic();
     void TriggerPolicy();
 
 private:
     void Start() override;
+    // The window's keys flip the sound switches too: every opening shows them as stored.
+    void ShowAll();
     void ShowVibration(bool on);
+    void ShowEffects(bool on);
+    void ShowMusic(bool on);
 };

@@ -108,14 +108,49 @@ float Vibrate(float x, float y) {
     return shape;
 }
 
+// A stroke from corner to corner across an icon, cut clear of what lies under it: "off".
+float StruckThrough(float shape, float x, float y) {
+    const float ex = 40, ey = -44;
+    const float length = std::hypot(ex, ey);
+    const float along = ((x - 12) * ex + (y - 54) * ey) / length;
+    const float across = std::abs((x - 12) * ey - (y - 54) * ex) / length;
+    const float ends = std::max(-along, along - length);
+    return Union(Cut(shape, std::max(across - 5.5f, ends)), std::max(across - 2.5f, ends));
+}
+
 // The phone still, struck through.
 float VibrateOff(float x, float y) {
-    const float ex = 40, ey = -44; // the stroke, corner to corner
-    const float along = ((x - 12) * ex + (y - 54) * ey) / std::hypot(ex, ey);
-    const float across = std::abs((x - 12) * ey - (y - 54) * ex) / std::hypot(ex, ey);
-    const float stroke = std::max(across - 2.5f, std::max(-along, along - std::hypot(ex, ey)));
-    return Union(Cut(Phone(x, y), std::max(across - 5.5f, std::max(-along, along - std::hypot(ex, ey)))),
-                 stroke);
+    return StruckThrough(Phone(x, y), x, y);
+}
+
+// A loudspeaker's box and cone.
+float Speaker(float x, float y) {
+    return Union(RoundBox(x, y, 17, 32, 6, 8, 1.5f), Triangle(x, y, 18, 32, 34, 14, 34, 50));
+}
+
+float SpeakerOn(float x, float y) {
+    float shape = Speaker(x, y);
+    for (const float radius : {10.0f, 18.0f}) {
+        const float ring = std::abs(Circle(x, y, 34, 32, radius)) - 2;
+        shape = Union(shape, std::max(ring, 40 - x + (radius - 10) * 0.2f));
+    }
+    return shape;
+}
+
+float SpeakerOff(float x, float y) {
+    return StruckThrough(Speaker(x, y), x, y);
+}
+
+// Two quavers joined by a beam.
+float Notes(float x, float y) {
+    float shape = Union(Circle(x, y, 20, 48, 7), Circle(x, y, 44, 44, 7));
+    shape = Union(shape, RoundBox(x, y, 25.5f, 31, 1.5f, 17, 1));
+    shape = Union(shape, RoundBox(x, y, 49.5f, 27, 1.5f, 17, 1));
+    return Union(shape, Triangle(x, y, 24, 12, 51, 8, 51, 16));
+}
+
+float NotesOff(float x, float y) {
+    return StruckThrough(Notes(x, y), x, y);
 }
 
 // Twelve wedges from the middle: the shine behind something just won.
@@ -259,6 +294,10 @@ const std::map<std::string, Picture>& Pictures() {
             {"edgearrow", {128, 128, EdgeArrow}},
             {"vibrate", {64, 64, Vibrate}},
             {"vibrateoff", {64, 64, VibrateOff}},
+            {"sound", {64, 64, SpeakerOn}},
+            {"soundoff", {64, 64, SpeakerOff}},
+            {"music", {64, 64, Notes}},
+            {"musicoff", {64, 64, NotesOff}},
             {"gear", {64, 64, Gear}},
             {"lock", {64, 64, Lock}},
             {"arrow", {64, 64, Arrow}},

@@ -4,10 +4,12 @@
 
 #include "game/content/UiLayoutPaths.h"
 #include "game/flow/GameManager.h"
+#include "game/progress/PrefsKeys.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "game/ui/UISettings.h"
 #include "game/ui/UiTreeBuilder.h"
 #include "game/ui/VibrationUtils.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
 #include "platform/input/Handheld.h"
 #include "platform/localisation/LocalizationManager.h"
@@ -86,6 +88,43 @@ TEST_F(UISettingsTest, TheVibrationSwitchIsStoredAndShownAgainAfterARestart) {
     Press("SettingsPanel/Popup/Panel/Vibration");
     EXPECT_EQ(Prefs::GetInt(GameManager::PLAYER_PREFS_VIBRATION, 0), 1);
     EXPECT_EQ(Shown(), LocalizationManager::Get("_VIBRATION_ON"));
+}
+
+struct SoundSwitch {
+    const char* row;
+    const char* key;
+    SoundCategory category;
+    const char* offText;
+    Ref<Image> UISettings::EditorReferences::*onImage;
+    Ref<Text> UISettings::EditorReferences::*label;
+};
+
+// Each sound switch flips its own category at once, is stored, and shows as stored after a
+// reload; the other switch stays on.
+TEST_F(UISettingsTest, EachSoundSwitchSilencesItsCategoryAloneAndIsShownAfterAReload) {
+    using R = UISettings::EditorReferences;
+    const SoundSwitch switches[] = {{"Effects", PrefsKeys::PLAYER_PREFS_SOUND_EFFECTS, SoundCategory::Effects,
+                                     "_SOUND_EFFECTS_OFF", &R::EffectsOnImage, &R::EffectsText},
+                                    {"Music", PrefsKeys::PLAYER_PREFS_MUSIC, SoundCategory::Music,
+                                     "_MUSIC_OFF", &R::MusicOnImage, &R::MusicText}};
+    for (const SoundSwitch& which : switches) {
+        SCOPED_TRACE(which.row);
+        Prefs::DeleteAll();
+        Load();
+        OpenFromHome();
+        Press(std::string("SettingsPanel/Popup/Panel/") + which.row);
+        EXPECT_EQ(Prefs::GetInt(which.key, 1), 0);
+        EXPECT_FALSE(Audio::IsEnabled(which.category));
+        const SoundCategory other =
+            which.category == SoundCategory::Effects ? SoundCategory::Music : SoundCategory::Effects;
+        EXPECT_TRUE(Audio::IsEnabled(other));
+
+        Load();
+        const R& r = Settings().references;
+        EXPECT_FALSE((r.*which.onImage)->gameObject().activeSelf());
+        EXPECT_EQ((r.*which.label)->text(), LocalizationManager::Get(which.offText));
+        EXPECT_FALSE(Audio::IsEnabled(which.category));
+    }
 }
 
 class VibrationUtilsTest : public ::testing::Test {
