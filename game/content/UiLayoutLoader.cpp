@@ -339,6 +339,21 @@ UiLayout ReadHomeLayout(const ContentValue& root) {
     return layout;
 }
 
+UiLayout ReadSkinsLayout(const ContentValue& root) {
+    root.AllowOnly({"scaler", "templates", "objects", "prefabs"});
+    UiLayout layout;
+    layout.scaler = ReadScaler(root["scaler"]);
+    const Templates templates = ReadTemplates(root);
+    const ContentValue objects = root["objects"];
+    layout.root = ReadRoot(objects, templates);
+    if (layout.root.children.size() != 1)
+        objects.Fail("expected the one skin screen object, with everything else inside it");
+    Require(objects, layout.root.children.front(), UiLayoutPaths::Skins());
+    layout.prefabs = ReadPrefabs(root["prefabs"], templates,
+                                 {{UiLayoutPaths::SkinSlotPrefab, UiLayoutPaths::SkinSlotParts()}});
+    return layout;
+}
+
 UiLayouts LoadUiLayouts(const std::string& contentDir) {
     const std::string gameOver = Path(contentDir, "gameover.json");
     return {
@@ -346,7 +361,8 @@ UiLayouts LoadUiLayouts(const std::string& contentDir) {
         LoadFile(gameOver, [](const ContentValue& root) { return ReadGameOverLayout(root, "normal"); }),
         LoadFile(gameOver, [](const ContentValue& root) { return ReadGameOverLayout(root, "getReward"); }),
         LoadFile(Path(contentDir, "home.json"), ReadHomeLayout),
-        LoadFile(Path(contentDir, "settings.json"), ReadSettingsLayout)};
+        LoadFile(Path(contentDir, "settings.json"), ReadSettingsLayout),
+        LoadFile(Path(contentDir, "skins.json"), ReadSkinsLayout)};
 }
 
 std::vector<std::string> CheckUiLayouts(const std::string& contentDir) {
@@ -364,5 +380,6 @@ std::vector<std::string> CheckUiLayouts(const std::string& contentDir) {
               [set](const ContentValue& root) { return ReadGameOverLayout(root, set); });
     check(Path(contentDir, "home.json"), ReadHomeLayout);
     check(Path(contentDir, "settings.json"), ReadSettingsLayout);
+    check(Path(contentDir, "skins.json"), ReadSkinsLayout);
     return problems;
 }

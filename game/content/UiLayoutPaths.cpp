@@ -26,7 +26,10 @@ constexpr std::array Callbacks{"QUIT",
                                "SETTINGS_SOUND_EFFECTS",
                                "SETTINGS_MUSIC",
                                "SETTINGS_POLICY",
-                               "KEEP_MATCH"};
+                               "KEEP_MATCH",
+                               "SKIN_SELECT",
+                               "SKIN_BACK",
+                               "SKIN_SLOT"};
 } // namespace
 
 std::vector<Wired> Hud() {
@@ -151,6 +154,33 @@ std::vector<Wired> Home() {
             {MapUnlockImage, Need::Image},
             {MapUnlockButton, Need::Button},
             {MapUnlockName, Need::Label}};
+}
+
+std::vector<Wired> Skins() {
+    return {{SkinsContainer, Need::Image},
+            {SkinsProgressText, Need::Label},
+            {SkinsProgressBar, Need::Image},
+            {SkinsViewport},
+            {SkinsContent},
+            {SkinsColumn0},
+            {SkinsColumn1},
+            {SkinsColumn2},
+            {SkinsSelectButton, Need::Button},
+            {SkinsSelectedDisplay},
+            {SkinsMission},
+            {SkinsMissionText, Need::Label},
+            {SkinsMissionDescription, Need::Label},
+            {SkinsMissionBar, Need::Image},
+            {SkinsMissionBarShadow, Need::Image},
+            {SkinsMissionProgress, Need::Label},
+            {SkinsBackButton, Need::Button}};
+}
+
+std::vector<Wired> SkinSlotParts() {
+    return {{SlotSelectionPanel, Need::Image},
+            {SlotBackground, Need::Button},
+            {SlotIcon, Need::Image},
+            {SlotSelectedImage, Need::Image}};
 }
 
 std::vector<Wired> Under(const std::string& parent, const std::vector<Wired>& parts) {

@@ -137,6 +137,31 @@ inline const std::string MapUnlockImage = "MapUnlock/PopUp/Icon";
 inline const std::string MapUnlockButton = "MapUnlock/PopUp/Continue";
 inline const std::string MapUnlockName = "MapUnlock/PopUp/Name";
 
+// The skin screen: paths under the layout's one top-level object.
+inline const std::string SkinsContainer = "Container";
+inline const std::string SkinsProgressText = "Container/Progress/Text";
+inline const std::string SkinsProgressBar = "Container/Progress/Bar/Fill";
+inline const std::string SkinsViewport = "Container/Viewport";
+inline const std::string SkinsContent = "Container/Viewport/Content";
+inline const std::string SkinsColumn0 = "Container/Viewport/Content/Column0";
+inline const std::string SkinsColumn1 = "Container/Viewport/Content/Column1";
+inline const std::string SkinsColumn2 = "Container/Viewport/Content/Column2";
+inline const std::string SkinsSelectButton = "Container/SelectButton";
+inline const std::string SkinsSelectedDisplay = "Container/SelectedDisplay";
+inline const std::string SkinsMission = "Container/MissionDisplay";
+inline const std::string SkinsMissionText = "Container/MissionDisplay/Title";
+inline const std::string SkinsMissionDescription = "Container/MissionDisplay/Description";
+inline const std::string SkinsMissionBar = "Container/MissionDisplay/Bar";
+inline const std::string SkinsMissionBarShadow = "Container/MissionDisplay/BarShadow";
+inline const std::string SkinsMissionProgress = "Container/MissionDisplay/Progress";
+inline const std::string SkinsBackButton = "Container/BackButton";
+// The skin screen's cell, paths under its root.
+inline const std::string SkinSlotPrefab = "SkinSlot";
+inline const std::string SlotSelectionPanel = "SelectionPanel";
+inline const std::string SlotBackground = "Background";
+inline const std::string SlotIcon = "Icon";
+inline const std::string SlotSelectedImage = "SelectedImage";
+
 std::vector<Wired> Hud();
 std::vector<Wired> RankingRowParts();
 std::vector<Wired> MarkerParts();
@@ -145,6 +170,8 @@ std::vector<Wired> SettingsParts();
 std::vector<Wired> GameOverPanel();
 std::vector<Wired> GameOverRowParts();
 std::vector<Wired> Home();
+std::vector<Wired> Skins();
+std::vector<Wired> SkinSlotParts();
 // The parts, each under `parent`.
 std::vector<Wired> Under(const std::string& parent, const std::vector<Wired>& parts);
 // The paths of the rows (children named Row0, Row1 …) of the object at `table`, in order.

@@ -2,11 +2,12 @@
 #include "game/content/UiLayout.h"
 
 // Every screen layout the game scene builds: the HUD, both sets of game-over panels and
-// the home screen and the settings panel.
+// the home screen, the settings panel and the skin screen.
 struct UiLayouts {
     UiLayout hud;
     UiLayout gameOver;
     UiLayout gameOverGetReward;
     UiLayout home;
     UiLayout settings;
+    UiLayout skins;
 };

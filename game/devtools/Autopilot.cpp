@@ -15,6 +15,10 @@
 #include "game/flow/GameManager.h"
 #include "game/progress/HomeManager.h"
 #include "game/progress/HomeScreenBuilder.h"
+#include "game/skins/InventoryManager.h"
+#include "game/skins/SkinScreenBuilder.h"
+#include "game/skins/SkinUIManager.h"
+#include "game/skins/UISkinSlot.h"
 #include "game/ui/SettingsScreenBuilder.h"
 #include "game/ui/UIManager.h"
 #include "platform/core/Console.h"
@@ -77,6 +81,37 @@ bool IsPopUpButton(const Button& button) {
            &button == r.MapUnlockButton.get();
 }
 
+const ScreenButtons::Target* Named(const std::vector<ScreenButtons::Target>& targets, const char* name) {
+    for (const ScreenButtons::Target& target : targets)
+        if (target.button->gameObject().name() == name)
+            return &target;
+    return nullptr;
+}
+
+// The skin screen's cells that can be pressed now, with whether their skin is unlocked.
+struct Cell {
+    const ScreenButtons::Target* target;
+    std::string skinId;
+    bool unlocked;
+};
+
+std::vector<Cell> SkinCells(const std::vector<ScreenButtons::Target>& targets) {
+    std::vector<Cell> cells;
+    const InventoryManager* inventory = InventoryManager::Find();
+    for (const ScreenButtons::Target& target : targets)
+        if (const UISkinSlot* slot = target.button->GetComponentInParent<UISkinSlot>();
+            slot && !slot->ShouldBeEmpty && inventory)
+            if (const Skin* skin = inventory->GetSkin(slot->skin().Id))
+                cells.push_back({&target, skin->Id, skin->Unlocked});
+    return cells;
+}
+
+// A player with a single skin has nothing to choose.
+bool HasSkinsToChoose() {
+    const InventoryManager* inventory = InventoryManager::Find();
+    return inventory && inventory->GetPlayerSkinList().size() > 1;
+}
+
 AutopilotSteering::Sight Look(const MinionManager& crowds, const Camera* camera) {
     AutopilotSteering::Sight sight;
     sight.self = crowds.GetLeaderPosition(TeamId::Player);
@@ -132,6 +167,7 @@ void Autopilot::OnSceneLoaded() {
     _tapWithinWait = false;
     _settingsVisited = false;
     _inSettings = false;
+    _skinVisit = SkinVisit::NotYet;
     _waited = 0;
     _advertShown = 0;
     _sinceDecision = DecisionSeconds;
@@ -146,6 +182,9 @@ void Autopilot::NoteWhatShows() {
     if (const HomeManager* home = HomeManager::Find(); home && game && game->IsOnHome()) {
         const GameObject* rankUp = home->references.RankUpObject.get();
         Note(_seesRankUp, rankUp && rankUp->activeInHierarchy(), "the rank-up pop-up");
+        const SkinUIManager* skins = SkinUIManager::Find();
+        const GameObject* mission = skins ? skins->references.MissionDisplay.get() : nullptr;
+        Note(_seesLockedSkin, mission && mission->activeInHierarchy(), "a locked skin on the skin screen");
     }
     if (!ui || !game || game->IsOnHome())
         return;
@@ -199,7 +238,7 @@ void Autopilot::OnHome() {
     for (const ScreenButtons::Target& target : targets)
         if (IsPopUpButton(*target.button))
             return TapAfter(target, PopUpWaitSeconds);
-    if (VisitSettings(targets))
+    if (VisitSettings(targets) || VisitSkins(targets))
         return;
     for (const ScreenButtons::Target& target : targets)
         if (target.button->gameObject().name() == HomeScreenBuilder::PlayButtonName)
@@ -236,6 +275,66 @@ bool Autopilot::VisitSettings(const std::vector<ScreenButtons::Target>& targets)
     _settingsVisited = _inSettings = true;
     TapWithinWait(*open);
     return true;
+}
+
+// After the settings visit, before Play.
+bool Autopilot::VisitSkins(const std::vector<ScreenButtons::Target>& targets) {
+    if (_skinVisit == SkinVisit::Done || !_settingsVisited || _inSettings)
+        return false;
+    if (_skinVisit == SkinVisit::NotYet) {
+        const ScreenButtons::Target* open = Named(targets, SkinScreenBuilder::OpenButtonName);
+        // Not while a pop-up covers the screen.
+        if (!HasSkinsToChoose() || !open || !Named(targets, HomeScreenBuilder::PlayButtonName))
+            return false;
+        Tap(*open->button, open->point);
+        _skinVisit = SkinVisit::Opened;
+        return true;
+    }
+    _waited += Time::deltaTime;
+    if (_waited >= SkinStepSeconds && !SkinStep(targets))
+        _skinVisit = SkinVisit::Done;
+    return true;
+}
+
+// Looks at a locked skin, then picks the last unlocked skin it sees that is not the one
+// selected and selects it; with none to pick it goes back.
+bool Autopilot::SkinStep(const std::vector<ScreenButtons::Target>& targets) {
+    const SkinUIManager* screen = SkinUIManager::Find();
+    if (!screen)
+        return false;
+    const std::vector<Cell> cells = SkinCells(targets);
+    const auto tap = [this](const ScreenButtons::Target& target) { Tap(*target.button, target.point); };
+    switch (_skinVisit) {
+    case SkinVisit::Opened: {
+        _skinVisit = SkinVisit::Previewed;
+        const auto locked =
+            std::find_if(cells.begin(), cells.end(), [](const Cell& c) { return !c.unlocked; });
+        if (locked != cells.end())
+            tap(*locked->target);
+        return true;
+    }
+    case SkinVisit::Previewed: {
+        _skinVisit = SkinVisit::Picked;
+        const auto pick = std::find_if(cells.rbegin(), cells.rend(), [screen](const Cell& c) {
+            return c.unlocked && c.skinId != screen->SelectedSkinId();
+        });
+        if (pick != cells.rend()) {
+            tap(*pick->target);
+            return true;
+        }
+        [[fallthrough]];
+    }
+    case SkinVisit::Picked: {
+        _skinVisit = SkinVisit::Done;
+        const ScreenButtons::Target* select = Named(targets, SkinScreenBuilder::SelectButtonName);
+        const ScreenButtons::Target* back = Named(targets, SkinScreenBuilder::BackButtonName);
+        if (const ScreenButtons::Target* leave = select ? select : back)
+            tap(*leave);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void Autopilot::TapWithinWait(const ScreenButtons::Target& target) {

@@ -24,6 +24,10 @@ public:
     // runs pass through it without starting the match any later.
     static constexpr float SettingsOpenSeconds = 0.1f;
     static constexpr float SettingsCloseSeconds = 0.6f;
+    // Once the player has a skin to choose, it then opens the skin screen, looks at a locked
+    // skin, picks an unlocked one it does not wear and selects it: each step this long after
+    // the one before. The match starts that much later.
+    static constexpr float SkinStepSeconds = 0.5f;
     // A pop-up is read a moment once its button can be pressed.
     static constexpr float PopUpWaitSeconds = 0.5f;
     // The game-over screen settles (its pop-up in, its button enabled) before a tap.
@@ -56,6 +60,9 @@ private:
     // The settings visit: the home screen's wait runs on through its taps.
     bool VisitSettings(const std::vector<ScreenButtons::Target>& targets);
     void TapWithinWait(const ScreenButtons::Target& target);
+    // The skin screen's visit, one tap a step; false once it is over or not to be made.
+    bool VisitSkins(const std::vector<ScreenButtons::Target>& targets);
+    bool SkinStep(const std::vector<ScreenButtons::Target>& targets);
     void PressGameOverButton();
     void Steer();
     Vector2 ChooseHeading(const MinionManager& crowds) const;
@@ -73,6 +80,9 @@ private:
     bool _tapWithinWait = false;
     bool _settingsVisited = false;
     bool _inSettings = false;
+    enum class SkinVisit { NotYet, Opened, Previewed, Picked, Done };
+    SkinVisit _skinVisit = SkinVisit::NotYet;
+    bool _seesLockedSkin = false;
     bool _seesKillRibbon = false;
     bool _seesKilledPopUp = false;
     bool _seesSkinBanner = false;

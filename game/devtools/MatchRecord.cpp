@@ -35,6 +35,7 @@ std::string MatchRecord::ToJsonLine() const {
                        {"xp", xp},
                        {"xp_total", xpTotal},
                        {"rank", rank},
+                       {"skins_unlocked", skinsUnlocked},
                        {"standings", rows},
                        {"units", units},
                        {"objects", objects},

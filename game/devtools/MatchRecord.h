@@ -29,6 +29,7 @@ struct MatchRecord {
     int xp = 0;                      // earned in the match
     int xpTotal = 0;                 // the player's experience after it
     int rank = 0;                    // and the rank that makes
+    int skinsUnlocked = 0;           // skins the match unlocked (its game-over included)
     std::vector<Standing> standings; // the final order: living crowds by size, then the dead
     int units = 0;                   // units in play when the match ended
     size_t objects = 0;              // scene objects when the match started

@@ -5,6 +5,7 @@
 
 #include "game/devtools/MatchFingerprint.h"
 #include "game/progress/RankManager.h"
+#include "game/skins/SkinUnlocker.h"
 #include "platform/core/Console.h"
 #include "platform/core/Time.h"
 #include "platform/core/UtcClock.h"
@@ -94,6 +95,8 @@ void MatchRecorder::SceneLoading() {
     _recording.language = LocalizationManager::CurrentLanguage();
     if (const RankManager* ranks = RankManager::Find())
         _recording.rankMemory = ranks->memory();
+    if (const SkinUnlocker* unlocker = SkinUnlocker::Find())
+        _recording.skinsToAnnounce = unlocker->memory();
     _recording.profile = Prefs::Entries();
     _keptName.clear();
     _started = true;

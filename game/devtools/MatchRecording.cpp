@@ -344,6 +344,9 @@ MatchRecording ReadBody(std::string_view body) {
     recording.rankMemory.firstLoad = ReadBool(in);
     recording.rankMemory.lastLoadXp = ReadInt(in);
     recording.rankMemory.lastRank = ReadInt(in);
+    recording.skinsToAnnounce.resize(ReadCount(in));
+    for (std::string& id : recording.skinsToAnnounce)
+        id = in.String();
     recording.profile = ReadProfile(in);
     recording.clockReadings = ReadClock(in);
     recording.frames = ReadFrames(in);
@@ -367,6 +370,9 @@ std::string MatchRecording::Encode() const {
     body.U8(rankMemory.firstLoad);
     body.SignedVarint(rankMemory.lastLoadXp);
     body.SignedVarint(rankMemory.lastRank);
+    body.Varint(skinsToAnnounce.size());
+    for (const std::string& id : skinsToAnnounce)
+        body.String(id);
     WriteProfile(body, profile);
     WriteClock(body, clockReadings);
     WriteFrames(body, frames);

@@ -5,6 +5,7 @@
 
 #include "game/devtools/MatchFingerprint.h"
 #include "game/progress/RankManager.h"
+#include "game/skins/SkinUnlocker.h"
 #include "platform/core/UtcClock.h"
 #include "platform/input/InputFeed.h"
 #include "platform/localisation/LocalizationManager.h"
@@ -77,10 +78,14 @@ void MatchReplayer::Update() {
     if (_next == 0 || _next > _recording.frames.size() || !_problem.empty())
         return;
     const size_t index = _next - 1;
-    // The scene is built: the kept rank manager takes up what the recorded one carried in.
-    if (index == 0)
+    // The scene is built: the kept rank manager and unlock listener take up what the recorded
+    // ones carried in.
+    if (index == 0) {
         if (RankManager* ranks = RankManager::Find())
             ranks->SetMemory(_recording.rankMemory);
+        if (SkinUnlocker* unlocker = SkinUnlocker::Find())
+            unlocker->SetMemory(_recording.skinsToAnnounce);
+    }
     const MatchRecording::Frame& frame = _recording.frames[index];
     if (frame.fingerprint && *frame.fingerprint != MatchFingerprint::Now()) {
         Astray("it left the recorded match at frame " + std::to_string(index));

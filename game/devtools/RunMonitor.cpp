@@ -12,6 +12,7 @@
 #include "game/maps/LevelMapsManager.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
+#include "game/skins/InventoryManager.h"
 #include "game/skins/Skin.h"
 #include "game/skins/SkinObjectPool.h"
 #include "game/spawn/ObjectPool.h"
@@ -51,6 +52,12 @@ size_t SkinModelObjects() {
                 if (instance)
                     count += TreeSize(*instance);
     return count;
+}
+
+// The skins the player has unlocked so far.
+int UnlockedSkins() {
+    const InventoryManager* inventory = InventoryManager::Find();
+    return inventory ? static_cast<int>(inventory->GetPlayerSkinList().size()) : 0;
 }
 
 int PlayerXp() {
@@ -104,6 +111,7 @@ void RunMonitor::Update() {
         if (!_ended)
             EndMatch(*game);
         _xpNow = PlayerXp();
+        _unlockedNow = UnlockedSkins();
     }
 }
 
@@ -159,6 +167,7 @@ void RunMonitor::BeginMatch() {
     _record.unplaced = spawner ? spawner->UnplacedMinions() : 0;
     _record.heapBytes = HeapUsage::LiveBytes();
     _xpAtStart = _xpNow = PlayerXp();
+    _unlockedAtStart = _unlockedNow = UnlockedSkins();
     for (SampleSeries* series : {&_frame, &_physics, &_steering, &_cutoffMain, &_rest})
         series->Clear();
 }
@@ -179,6 +188,7 @@ void RunMonitor::FinishMatch() {
     ++_finished;
     _record.xp = _xpNow - _xpAtStart;
     _record.xpTotal = _xpNow;
+    _record.skinsUnlocked = _unlockedNow - _unlockedAtStart;
     if (const RankManager* ranks = RankManager::Find())
         _record.rank = ranks->GetRank(_xpNow);
     _record.frame = Summary(_frame);

@@ -54,6 +54,8 @@ private:
     bool _reloading = false; // the first frame of the next scene is still to be timed
     int _xpAtStart = 0;
     int _xpNow = 0;
+    int _unlockedAtStart = 0;
+    int _unlockedNow = 0;
     int _finished = 0;
     MatchRecord _record;
     SampleSeries _frame;

@@ -104,6 +104,8 @@ Routine HomeManager::StartSequence() {
     co_await WaitForEndOfFrame{};
     co_await WaitForEndOfFrame{};
     SetColors();
+    if (hooks.InitializeSkins)
+        hooks.InitializeSkins();
     const Camera* camera = Camera::main();
     if (GameObject* container = references.Container.get();
         container && camera && camera->aspect() > WideScreenAspect)

@@ -78,6 +78,8 @@ public:
         std::function<void()> AccessCodeEntered;
         std::function<void()> OpenSettings;
         std::function<void()> OpenSkins;
+        // The home screen is filled: the skin screen builds its grid.
+        std::function<void()> InitializeSkins;
         std::function<void()> OpenMaps;
     };
 

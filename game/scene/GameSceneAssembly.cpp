@@ -40,6 +40,10 @@
 #include "game/scene/CrowdListeners.h"
 #include "game/skins/InventoryManager.h"
 #include "game/skins/InventorySkins.h"
+#include "game/skins/SkinIcons.h"
+#include "game/skins/SkinScreenBuilder.h"
+#include "game/skins/SkinUIManager.h"
+#include "game/skins/SkinUnlocker.h"
 #include "game/spawn/ObjectPool.h"
 #include "game/spawn/PoolManager.h"
 #include "game/spawn/SpawnManager.h"
@@ -164,6 +168,57 @@ template <class T> T* Controller(const char* name) {
     return GameObject::Create(name)->AddComponent<T>();
 }
 
+// The skin screen, opened from the home screen's skin button, which it hides while open.
+void BuildSkinScreen(const UiLayout& layout, GameObject& canvasSkin, HomeManager& home) {
+    SkinUIManager& screen = SkinScreenBuilder::Build(canvasSkin, layout);
+    const Ref<SkinUIManager> target(&screen);
+    home.hooks.OpenSkins = [target] {
+        if (target)
+            target->DisplaySkinUi();
+    };
+    const Ref<HomeManager> homeRef(&home);
+    screen.hooks.SetSkin = [homeRef] {
+        if (homeRef)
+            homeRef->SetSkin();
+    };
+    screen.hooks.HomeShown = [homeRef](bool shown) {
+        if (!homeRef)
+            return;
+        if (shown)
+            homeRef->ShowHomeContainer();
+        else
+            homeRef->HideHomeContainer();
+    };
+    home.hooks.InitializeSkins = [target] {
+        if (target)
+            target->InitializeSkinUi();
+    };
+}
+
+// The unlock listener is built with the first scene and kept across loads; each scene hands
+// it its own screens, and the home screen takes the skins it kept from the last match.
+void WireSkinUnlocks(GameManager& game, HomeManager& home, UIManager& ui) {
+    SkinUnlocker* unlocker = SkinUnlocker::Find();
+    if (!unlocker)
+        unlocker = Controller<SkinUnlocker>("SkinUnlocker");
+    const Ref<GameManager> flow(&game);
+    const Ref<HomeManager> homeRef(&home);
+    const Ref<UIManager> uiRef(&ui);
+    unlocker->hooks.IsOnHome = [flow] { return flow && flow->IsOnHome(); };
+    unlocker->hooks.ShowAtHome = [homeRef](const Skin& skin) {
+        if (homeRef)
+            homeRef->ShowSkinUnlock(skin);
+    };
+    unlocker->hooks.ShowInGame = [uiRef](const Skin& skin) {
+        if (uiRef)
+            uiRef->ShowSkinUnlock(skin);
+    };
+    const Ref<SkinUnlocker> listener(unlocker);
+    home.hooks.SkinsToUnlock = [listener] {
+        return listener ? listener->GetSkinsToUnlock() : std::vector<Skin>{};
+    };
+}
+
 // Built with the first scene only: it is kept across loads.
 void BuildRanks(const RankTables& ranks) {
     if (RankManager::Find())
@@ -208,6 +263,8 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     Controller<PassiveDailyCheck>("PassiveDailyCheck");
     BuildRanks(content.ranks);
     auto* ui = Controller<UIManager>("UIManager");
+    WireSkinUnlocks(*game, *home, *ui);
+    BuildSkinScreen(layouts.skins, *screens.CanvasSkin, *home);
     BuildInGameScreens(*screens.GameCanvas, layouts, *ui);
     HudScreenBuilder::BuildMarkers(*screens.OffscreenIndicatorCanvas, layouts.hud, *ui);
     ui->KeepMatch = [](int place) {
@@ -245,7 +302,9 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
 }
 
 void RegisterGameScenes(Engine& engine, const std::string& contentDir, const std::string& requestedMap) {
-    auto content = std::make_shared<const GameContent>(LoadGameContent(contentDir));
+    GameContent loaded = LoadGameContent(contentDir);
+    SkinIcons::Prepare(loaded.skins, contentDir);
+    auto content = std::make_shared<const GameContent>(std::move(loaded));
     auto names = std::make_shared<const NameLists>(LoadNameLists(contentDir));
     auto layouts = std::make_shared<const UiLayouts>(LoadUiLayouts(contentDir));
     auto sounds = std::make_shared<SoundBank>(content->sounds);

@@ -7,6 +7,7 @@
 #include "game/progress/PrefsKeys.h"
 #include "game/skins/InventoryUnlock.h"
 #include "game/skins/SkinObjectPool.h"
+#include "game/skins/SkinUnlocker.h"
 #include "platform/core/Console.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/Prefs.h"
@@ -71,6 +72,8 @@ void InventoryManager::Start() {
         return; // a second inventory, on its way out
     CheckIfSkinIsUnlocked();
     AttributeSkins();
+    if (SkinUnlocker* listener = SkinUnlocker::Find())
+        Unlocker = listener;
 }
 
 // ---- catalogue ----

@@ -16,8 +16,9 @@ enum class SecondInstance {
 // static Instance is set here and nowhere else: when the component wakes, before its own
 // Awake runs, and cleared after its OnDestroy. Callers use Get() where the controller must
 // exist (a missing one is a broken invariant and stops the program) and Find() where the
-// scene may legitimately lack it.
-template <class T, SecondInstance second = SecondInstance::Replaces> class SceneSingleton : public Component {
+// scene may legitimately lack it. Base is the component class the controller extends.
+template <class T, SecondInstance second = SecondInstance::Replaces, class Base = Component>
+class SceneSingleton : public Base {
 public:
     static T& Get(const std::source_location caller = std::source_location::current()) {
         if (!Instance)
@@ -31,17 +32,17 @@ public:
 private:
     void RunAwake() final {
         if (second == SecondInstance::DestroysItself && Instance) {
-            Destroy(&gameObject());
+            Base::Destroy(&this->gameObject());
             return;
         }
         Instance = static_cast<T*>(this);
-        Awake();
+        this->Awake();
     }
 
     void RunOnDestroy() final {
         if (second == SecondInstance::DestroysItself && Instance != this)
             return; // a newcomer that never woke
-        OnDestroy();
+        this->OnDestroy();
         if (Instance == this)
             Instance = nullptr;
     }

@@ -15,6 +15,7 @@ MatchRecord Sample() {
     record.xp = 5;
     record.xpTotal = 65;
     record.rank = 3;
+    record.skinsUnlocked = 2;
     record.standings = {
         {4, "Ana", 80, false, "CAT"}, {1, "Player", 57, false, "DEFAULT_1"}, {2, "Bo", 0, true, "DEFAULT_2"}};
     record.units = 1500;
@@ -29,7 +30,7 @@ TEST(MatchRecord, IsOneLineOfJsonInTheDocumentedOrder) {
     EXPECT_EQ(line.find('\n'), std::string::npos);
     EXPECT_EQ(
         line.rfind(
-            R"({"match":2,"seed":7,"map":"Harbour","frames":2700,"dead":false,"place":3,"xp":5,"xp_total":65,"rank":3,"standings":[)",
+            R"({"match":2,"seed":7,"map":"Harbour","frames":2700,"dead":false,"place":3,"xp":5,"xp_total":65,"rank":3,"skins_unlocked":2,"standings":[)",
             0),
         0u);
     const auto json = nlohmann::json::parse(line);

@@ -31,6 +31,7 @@ MatchRecording Sample() {
     recording.screenHeight = 960;
     recording.language = "Korean";
     recording.rankMemory = {false, 45, 2};
+    recording.skinsToAnnounce = {"CAT", "KING"};
     recording.profile = {{"NAME", std::string("Zoë")}, {"XP", -7}, {"ZOOM", 0.25f}};
     recording.clockReadings = {1766588400123456789, 1766588400156789012, 1766588399000000000};
     recording.frames.push_back({kStep,
@@ -85,6 +86,7 @@ ByteWriter BodyWithFrames(uint64_t records) {
     body.U8(1);     // the rank manager's first home screen
     body.Varint(0); // its experience
     body.Varint(0); // and rank at the last one
+    body.Varint(0); // no skin to announce
     body.Varint(0); // no stored entry
     body.Varint(0); // no clock reading
     body.Varint(records);
@@ -136,8 +138,8 @@ TEST(MatchRecordingTest, DamagedFilesAreRefusedWithWhatIsWrong) {
         {"bytes after it", good + "x", "match.thr: damaged: 1 bytes after its end"},
         {"its length changed", lengthChanged, "match.thr: "},
         {"another file", std::string(100, 'a'), "match.thr: not a match recording"},
-        {"another format", Sealed(BodyWithFrames(0), 2),
-         "match.thr: recording format 2; this build reads format 1"},
+        {"another format", Sealed(BodyWithFrames(0), 1),
+         "match.thr: recording format 1; this build reads format 2"},
         {"an empty match", Sealed(BodyWithFrames(0)), "accepted"},
         {"an unknown input", Sealed(UnknownInput()), "match.thr: damaged: no input of kind 99"},
         {"an endless run of frames", Sealed(EndlessRun()), "match.thr: damaged: more than"},
