@@ -27,6 +27,7 @@ struct State {
     Buttons keys;
     Buttons pointer; // index 0 only
     Vector2 pointerPosition{0, 0};
+    Vector2 lastFramePointerPosition{0, 0};
     bool overInterface = false;
     Vector2 gamepad{0, 0};
     float virtualHorizontal = 0;
@@ -94,7 +95,23 @@ Vector2 Input::mousePosition() {
     return state.pointerPosition;
 }
 int Input::touchCount() {
-    return state.pointer.held[0] ? 1 : 0;
+    const Buttons& pointer = state.pointer;
+    return pointer.held[0] || pointer.pressed[0] || pointer.released[0] ? 1 : 0;
+}
+
+Touch Input::GetTouch(int index) {
+    Touch touch;
+    if (index != 0 || touchCount() == 0)
+        return touch;
+    touch.position = state.pointerPosition;
+    const Buttons& pointer = state.pointer;
+    if (pointer.pressed[0])
+        touch.phase = Touch::Phase::Began;
+    else if (pointer.released[0])
+        touch.phase = Touch::Phase::Ended;
+    else if (state.pointerPosition != state.lastFramePointerPosition)
+        touch.phase = Touch::Phase::Moved;
+    return touch;
 }
 bool Input::pointerOverInterface() {
     return state.overInterface;
@@ -103,6 +120,7 @@ bool Input::pointerOverInterface() {
 void Input::BeginFrame() {
     state.keys.ClearEdges();
     state.pointer.ClearEdges();
+    state.lastFramePointerPosition = state.pointerPosition;
 }
 
 void Input::SetKey(KeyCode key, bool down) {

@@ -3,6 +3,7 @@
 
 #include "platform/core/Vector2.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/Touch.h"
 
 // What the player does with keys, pointer and gamepad, as of the current frame. Mouse and
 // touch are one pointer (button 0). The window loop feeds it between frames; tests and the
@@ -22,7 +23,12 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
-    static int touchCount(); // 1 while the pointer is down, else 0
+    // 1 while the pointer is down, and in the frame it was lifted (its touch has ended);
+    // else 0.
+    static int touchCount();
+    // The touch at index (0 only, as touchCount says). A press lifted again before the frame
+    // still reads Began, so that a quick tap is seen.
+    static Touch GetTouch(int index);
     // Whether the pointer is over an interface element, as the interface answered this frame.
     static bool pointerOverInterface();
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
@@ -82,7 +84,37 @@ TEST_F(InputTest, PointerIsButtonZeroAndOneTouch) {
     Input::BeginFrame();
     Input::SetPointer({30, 40}, false);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::touchCount(), 1) << "the touch ends in this frame";
+    Input::BeginFrame();
     EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, TouchPhasesFollowThePointerFrameByFrame) {
+    using Phase = Touch::Phase;
+    const struct {
+        const char* what;
+        std::vector<std::pair<Vector2, bool>> pointer; // what the frame feeds, in order
+        int touches;
+        Phase phase;
+    } frames[] = {
+        {"pressed", {{{5, 5}, true}}, 1, Phase::Began},
+        {"held still", {}, 1, Phase::Stationary},
+        {"dragged", {{{9, 5}, true}}, 1, Phase::Moved},
+        {"dragged back where it was", {{{9, 7}, true}, {{9, 5}, true}}, 1, Phase::Stationary},
+        {"lifted", {{{9, 5}, false}}, 1, Phase::Ended},
+        {"up", {}, 0, Phase::Stationary},
+        {"tapped between two frames", {{{3, 3}, true}, {{3, 3}, false}}, 1, Phase::Began},
+        {"up after the tap", {}, 0, Phase::Stationary},
+    };
+    for (const auto& frame : frames) {
+        Input::BeginFrame();
+        for (const auto& [position, down] : frame.pointer)
+            Input::SetPointer(position, down);
+        EXPECT_EQ(Input::touchCount(), frame.touches) << frame.what;
+        if (frame.touches > 0) {
+            EXPECT_EQ(Input::GetTouch(0).phase, frame.phase) << frame.what;
+        }
+    }
 }
 
 TEST_F(InputTest, PressAndReleaseWithinOneFrameAreBothSeen) {
