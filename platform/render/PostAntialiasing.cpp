@@ -37,9 +37,10 @@ void main() {
     float scale = 1.0 / (min(abs(across.x), abs(across.y)) + reduce);
     vec2 along = clamp(across * scale, vec2(-8.0), vec2(8.0)) * uTexel;
     vec2 uv = (gl_FragCoord.xy) * uTexel;
-    vec3 blurred = 0.5 * (texture(uFrame, uv - along / 6.0).rgb + texture(uFrame, uv + along / 6.0).rgb);
-    float blurredLuma = Luma(blurred);
-    fragColor = vec4((blurredLuma < lowest || blurredLuma > highest) ? centre : blurred, 1.0);
+    vec4 blurred = 0.5 * (texture(uFrame, uv - along / 6.0) + texture(uFrame, uv + along / 6.0));
+    float blurredLuma = Luma(blurred.rgb);
+    // Alpha goes along: an off-screen image keeps what the background left see-through.
+    fragColor = (blurredLuma < lowest || blurredLuma > highest) ? texelFetch(uFrame, p, 0) : blurred;
 }
 )";
 } // namespace
@@ -59,13 +60,16 @@ PostAntialiasing::~PostAntialiasing() {
 }
 
 void PostAntialiasing::Begin(int width, int height) {
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    _target = static_cast<GLuint>(target);
     if (width != _width || height != _height)
         Resize(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
 
 void PostAntialiasing::End() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _target);
     glViewport(0, 0, _width, _height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);

@@ -15,7 +15,8 @@ public:
 
     // Directs drawing into the texture, sized to width x height pixels.
     void Begin(int width, int height);
-    // Draws the texture, smoothed, into the window's framebuffer.
+    // Draws the texture, smoothed, into the framebuffer that was bound at Begin (the
+    // window's, or an off-screen one).
     void End();
 
 private:
@@ -25,6 +26,7 @@ private:
     GLuint _framebuffer = 0;
     GLuint _colour = 0;
     GLuint _depthStencil = 0;
+    GLuint _target = 0;
     GLuint _emptyVertexArray = 0; // the full-screen triangle comes from gl_VertexID
     int _width = 0;
     int _height = 0;

@@ -78,7 +78,9 @@ void SceneRenderer::DrawScene(const DrawList& list, int width, int height) {
     glViewport(0, 0, width, height);
     const Camera* camera = list.camera;
     const Color background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-    glClearColor(background.r, background.g, background.b, 1);
+    // The background's alpha stays for an off-screen image (an icon cut out of a clear
+    // background); the window has no alpha to show.
+    glClearColor(background.r, background.g, background.b, background.a);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!camera)

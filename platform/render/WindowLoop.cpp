@@ -19,6 +19,7 @@
 #include "platform/render/CanvasPainter.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/FpsOverlay.h"
+#include "platform/render/FramebufferRenderer.h"
 #include "platform/render/ImGuiTextMeasurer.h"
 #include "platform/render/InputTranslator.h"
 #include "platform/render/OverlayPainter.h"
@@ -37,8 +38,9 @@ constexpr double kLongestFrame = 0.1; // a stall (a drag of the window) is not a
 
 // Everything that lives as long as the window: built once GL exists.
 struct Renderer {
-    explicit Renderer(Window& window)
-        : window(window), overlay(fonts), canvases(fonts), adverts(fonts), measurer(fonts) {
+    Renderer(Window& window, const Engine& engine)
+        : window(window), overlay(fonts), canvases(fonts), adverts(fonts), measurer(fonts),
+          offscreen(engine) {
         list.leaveOutUnseen = true;
     }
 
@@ -50,6 +52,7 @@ struct Renderer {
     CanvasPainter canvases;
     AdvertPainter adverts;
     ImGuiTextMeasurer measurer;
+    FramebufferRenderer offscreen;
     FpsOverlay fps;
 
     void Draw(const Engine& engine) {
@@ -138,13 +141,14 @@ int WindowLoop::Run(Engine& engine) {
     std::optional<Renderer> renderer;
     try {
         window.emplace("Throngs", _settings.width, _settings.height);
-        renderer.emplace(*window);
+        renderer.emplace(*window, engine);
     } catch (const std::exception& failure) {
         Console::Error(std::string("no window: ") + failure.what());
         return 1;
     }
     renderer->fonts.RebuildIfNeeded();
     TextMeasurer::Set(&renderer->measurer);
+    OffscreenRenderer::Set(&renderer->offscreen);
     InputTranslator translator(*window);
     const SdlVibrator vibrator(translator);
     const SdlAudioDevice audio;
@@ -213,6 +217,7 @@ int WindowLoop::Run(Engine& engine) {
     engine.SendApplicationQuit();
     Prefs::Save();
     TextMeasurer::Set(nullptr);
+    OffscreenRenderer::Set(nullptr);
     if (_settings.printFps)
         counter.Print(renderer->list.InstanceCount());
     for (; nextCapture < captures.size(); ++nextCapture)
