@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Text.h"
+
+// A frame-rate read-out for tuning sessions: the frame time, smoothed, shown as frames
+// per second.
+class FPSDisplayCustom final : public Component {
+public:
+    float deltaTime = 0;
+    Ref<Text> TextFps;
+
+private:
+    void Update() override;
+};
