@@ -23,7 +23,8 @@ bool ParseSeconds(std::string_view text, float& seconds) {
 using Handler = const char* (*)(std::string_view value, Options& options);
 
 // Where an option can work. The game takes every option but the content check's; the
-// demonstration scene, the content check and a replay take only those marked for them;
+// demonstration scene, the content check, the icon capture and a replay take only those
+// marked for them;
 // each loop (window, headless) takes only those marked for it. kPlayed: a headless run
 // takes it only with --autoplay or --replay, as nobody else would press Play.
 enum Scope : unsigned {
@@ -34,10 +35,11 @@ enum Scope : unsigned {
     kPlayed = 1 << 4,
     kAutopilot = 1 << 5, // only with --autoplay, in either loop
     kReplay = 1 << 6,
+    kCapture = 1 << 7,
 };
 constexpr unsigned kLoops = kWindow | kHeadless;
 constexpr unsigned kAnyRun = kDemo | kLoops; // the game or the demonstration, either loop
-constexpr unsigned kAnywhere = kAnyRun | kCheck;
+constexpr unsigned kAnywhere = kAnyRun | kCheck | kCapture;
 
 struct OptionRow {
     std::string_view flag;
@@ -146,6 +148,10 @@ const char* Screenshot(std::string_view text, Options& options) {
     return nullptr;
 }
 
+const char* CaptureSkinIcons(std::string_view text, Options& options) {
+    return Folder(text, options.captureSkinIconsDir);
+}
+
 const char* MapName(std::string_view text, Options& options) {
     options.map = std::string(text);
     return options.map.empty() ? "a map's name" : nullptr;
@@ -194,6 +200,10 @@ const OptionRow kOptions[] = {
     {"--content", "DIR", "read the game's content from DIR", ContentDir, kAnywhere | kReplay},
     {"--check-content", nullptr, "validate every content file, print \"content ok\" or the problems",
      Switch<&Options::checkContent>, kCheck},
+    {"--capture-skin-icons", "DIR",
+     "render each skin's 256x256 icon into DIR/<skin id>.png and stop\n"
+     "(needs a display: a window draws them)",
+     CaptureSkinIcons, kCapture},
     {"--window", "WxH", "window size in points (default 540x960)", WindowSize, kDemo | kWindow | kReplay},
     {"--screenshot", "SECONDS:FILE.png", "write the window's frame at that game time (repeatable)",
      Screenshot, kDemo | kWindow | kReplay},
@@ -214,6 +224,10 @@ std::string Conflict(const OptionRow& row, const Options& options) {
     const std::string flag(row.flag);
     if (options.checkContent)
         return row.scope & kCheck ? "" : flag + " cannot go with --check-content, which runs no game";
+    if (!options.captureSkinIconsDir.empty())
+        return row.scope & kCapture
+                   ? ""
+                   : flag + " cannot go with --capture-skin-icons, which draws icons and plays no game";
     if (options.demo && !(row.scope & kDemo))
         return flag + " cannot go with --demo: the demonstration scene plays no match";
     if (row.scope & kAutopilot && !options.autoplay)

@@ -14,6 +14,7 @@ struct Options {
     std::string contentDir = THRONGS_CONTENT_DIR;
     std::string map; // a map of the catalogue to play on; empty: the player's choice
     bool checkContent = false;
+    std::string captureSkinIconsDir; // render each skin's icon into it and stop; empty: no capture
     bool verbose = false;
     bool help = false;
 

@@ -16,7 +16,9 @@
 #include "game/devtools/MatchReplayer.h"
 #include "game/devtools/RecordingError.h"
 #include "game/devtools/RunMonitor.h"
+#include "game/devtools/SaveToPng.h"
 #include "game/scene/GameSceneAssembly.h"
+#include "game/scene/IconCaptureScene.h"
 #include "platform/content/BundleCache.h"
 #include "platform/content/BundleService.h"
 #include "platform/content/ContentDigest.h"
@@ -236,6 +238,61 @@ int ReplayStatus(const Devtools& tools, const Options& options, int status) {
     return status;
 }
 
+// Renders the skins' icons in a window (only a window draws) and closes it once they are
+// written: 0 when every one was, 1 otherwise (with the reason printed).
+int CaptureSkinIcons(const Options& options) {
+#ifdef THRONGS_HAS_WINDOW
+    const std::string& folder = options.captureSkinIconsDir;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "throngs: --capture-skin-icons: cannot make %s: %s\n", folder.c_str(),
+                     error.message().c_str());
+        return 1;
+    }
+    int status = 1;
+    {
+        Engine engine;
+        std::optional<bool> written;
+        try {
+            IconCaptureScene::Register(engine, options.contentDir, folder,
+                                       [&written](bool ok) { written = ok; });
+        } catch (const ContentError& problem) {
+            std::fprintf(stderr, "throngs: %s\n", problem.what());
+            return 1;
+        }
+        engine.onInput = [&written] {
+            if (written) {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            }
+        };
+        constexpr int kWindowSide = SaveToPng::IconSize;
+        Screen::SetResolution(kWindowSide, kWindowSide);
+        engine.LoadSceneNow(0);
+        WindowSettings settings;
+        settings.stepSeconds = kStepSeconds;
+        settings.fixedFrameTime = kStepSeconds; // one step a drawing, however slow the display
+        settings.width = settings.height = kWindowSide;
+        status = WindowLoop(std::move(settings)).Run(engine);
+        if (status == 0 && !written)
+            std::fputs("throngs: --capture-skin-icons: the window closed before the icons were written\n",
+                       stderr);
+        if (status == 0)
+            status = written.value_or(false) ? 0 : 1;
+    }
+    JobSystem::Shutdown();
+    return status;
+#else
+    (void)options;
+    std::fputs("throngs: --capture-skin-icons draws in a window, and this build has none (THRONGS_APP_WINDOW "
+               "is off)\n",
+               stderr);
+    return 1;
+#endif
+}
+
 int Run(const Options& options, unsigned seed, Tape tape) {
     int status = 1;
     {
@@ -285,6 +342,8 @@ int main(int argc, char** argv) {
     Console::SetVerbose(options->verbose);
     if (options->checkContent)
         return CheckContentFiles(options->contentDir);
+    if (!options->captureSkinIconsDir.empty())
+        return CaptureSkinIcons(*options);
     std::optional<Tape> tape = PlanTape(*options);
     if (!tape)
         return 1;

@@ -89,6 +89,11 @@ refused 2 "--match-seconds needs --autoplay in a headless run" --headless --matc
 refused 2 "--frames needs --headless" --frames 5
 refused 2 "--headless cannot go with --check-content" --check-content --headless
 refused 2 "--seed cannot go with --check-content" --seed 1 --check-content
+# The icon capture draws icons only.
+refused 2 "--headless cannot go with --capture-skin-icons" --capture-skin-icons "$work/i" --headless
+refused 2 "--autoplay cannot go with --capture-skin-icons" --autoplay --capture-skin-icons "$work/i"
+refused 2 "--capture-skin-icons cannot go with --check-content" --check-content --capture-skin-icons "$work/i"
+refused 2 'takes a folder name, not ""' --capture-skin-icons ""
 # A replay holds its match, seed and progress; a recording holds one match.
 refused 2 "--autoplay cannot go with --replay" --headless --replay "$work/m.thr" --autoplay
 refused 2 "--seed cannot go with --replay" --headless --replay "$work/m.thr" --seed 3
