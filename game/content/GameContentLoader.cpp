@@ -83,6 +83,7 @@ GameContent LoadGameContent(const std::string& contentDir) {
     if (!problems.empty()) {
         throw ContentError(problems.front());
     }
+    ApplyAccessCodeOverride(*loaded.devtools);
     return GameContent{
         std::move(*loaded.tuning),      std::move(*loaded.features),     std::move(*loaded.skins),
         std::move(*loaded.ranks),       std::move(*loaded.achievements), std::move(*loaded.maps),

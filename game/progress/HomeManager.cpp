@@ -218,8 +218,8 @@ void HomeManager::CALLBACK_INPUTFIELD_OnPseudoEnded(const std::string& text) {
         return;
     }
     PlayerData::Get().SetPlayerName(text);
-    if (!_accessCode.empty() && text == _accessCode && hooks.AccessCodeEntered)
-        hooks.AccessCodeEntered();
+    if (hooks.CheckCheatCode)
+        hooks.CheckCheatCode(text);
 }
 
 // ---- play and the offer ----

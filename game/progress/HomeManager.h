@@ -74,8 +74,9 @@ public:
         std::function<std::vector<Skin>()> SkinsToUnlock;
         // The maps unlocked by rank since their unlock was last noticed.
         std::function<std::vector<MapAsset>()> MapsToUnlock;
-        // The player typed the access code as name.
-        std::function<void()> AccessCodeEntered;
+        // Each name the player finishes typing, once stored: the developers' menu opens for
+        // its access code.
+        std::function<void(const std::string&)> CheckCheatCode;
         std::function<void()> OpenSettings;
         std::function<void()> OpenSkins;
         // The home screen is filled: the skin screen builds its grid.
@@ -85,9 +86,6 @@ public:
 
     EditorReferences references;
     Hooks hooks;
-
-    // The name that opens the developers' menu; compared, never shown or logged.
-    void SetAccessCode(std::string code) { _accessCode = std::move(code); }
 
     bool WillRankUp() const { return _willRankUp; }
     void SetWillRankUp(bool value) { _willRankUp = value; }
@@ -148,5 +146,4 @@ private:
     std::vector<MapAsset> _mapWaitList;
     bool _isUnlockingSkin = false;
     bool _willRankUp = false;
-    std::string _accessCode;
 };

@@ -12,6 +12,8 @@
 #include "game/crowd/GameTag.h"
 #include "game/crowd/MinionManager.h"
 #include "game/crowd/UnitTemplates.h"
+#include "game/devtools/DebugManager.h"
+#include "game/devtools/DebugMenuBuilder.h"
 #include "game/devtools/MatchRecorder.h"
 #include "game/flow/FollowTarget.h"
 #include "game/flow/GameManager.h"
@@ -58,6 +60,7 @@
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentFile.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/input/Joystick.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/pathfinding/Pathfinder.h"
@@ -92,7 +95,7 @@ GameManager::EditorReferences BuildScreens(const UiLayouts& layouts, HomeManager
     // The floating stick the player drags; it lives on the match screen only.
     GameObject::Create("Joystick", &screens.GameCanvas->transform())->AddComponent<Joystick>();
     screens.CanvasSkin = GameObject::Create("CanvasSkin");
-    screens.CanvasDebug = GameObject::Create("CanvasDebug");
+    screens.CanvasDebug = &DebugMenuBuilder::Build().gameObject();
     screens.OffscreenIndicatorCanvas = GameObject::Create("OffscreenIndicatorCanvas");
     screens.OnscreenIndicatorCanvas = GameObject::Create("OnscreenIndicatorCanvas");
     screens.LoadingScreen = &LoadingScreenBuilder::Build();
@@ -161,6 +164,28 @@ void BuildMapScreen(LevelMapsManager& maps, HomeManager& home, const Ref<GameObj
     maps.catalogueBuilt = [target = Ref<MapUIManager>(&screen)] {
         if (target)
             target->InitializeMapUI();
+    };
+}
+
+// The test menu edits the camera, the ground, the joystick and the map's look; the home
+// screen hands it every name typed, and the access code opens it with the read-outs.
+void WireDebugMenu(const DevtoolsSettings& settings, HomeManager& home,
+                   const GameManager::EditorReferences& screens, const GameObject& rig, const MapInfo& map) {
+    DebugManager* debug = screens.CanvasDebug->GetComponent<DebugManager>();
+    debug->SetAccessCode(settings.accessCode);
+    DebugManager::EditorReferences& r = debug->references;
+    r.Cam = rig.GetComponentInChildren<Camera>();
+    r.joystick = screens.GameCanvas->GetComponentInChildren<Joystick>();
+    r.diagnostics = &DebugMenuBuilder::BuildDiagnostics();
+    const Transform& mapRoot = map.transform();
+    if (const Transform* ground = mapRoot.Find("Ground"))
+        r.Ground = ground->gameObject().GetComponent<MeshRenderer>();
+    for (const char* element : {"Outskirts", "OutskirtBlocks", "Parks", "Streets", "Buildings"})
+        if (const Transform* found = mapRoot.Find(element))
+            r.MapElements.emplace_back(&found->gameObject());
+    home.hooks.CheckCheatCode = [target = Ref<DebugManager>(debug)](const std::string& text) {
+        if (DebugManager* menu = target.get())
+            menu->CheckCheatCode(text);
     };
 }
 
@@ -238,7 +263,6 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     const MapTemplate& mapTemplate = FirstMap(content);
     GameObject* rig = BuildCamera(mapTemplate.look.sky);
     auto* home = Controller<HomeManager>("HomeManager");
-    home->SetAccessCode(content.devtools.accessCode);
     const GameManager::EditorReferences screens = BuildScreens(layouts, *home);
     UISettings& settings = SettingsScreenBuilder::Build(*screens.HomeCanvas, layouts.settings);
     home->hooks.OpenSettings = [panel = Ref<UISettings>(&settings)] {
@@ -288,6 +312,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
                                       *GameObject::Create("GameSounds")->AddComponent<GameSounds>(sounds));
 
     MapInfo& map = MapBuilder::Build(mapTemplate);
+    WireDebugMenu(content.devtools, *home, screens, *rig, map);
     BuildPathfinder(mapTemplate);
     auto* spawner = Controller<SpawnManager>("SpawnManager");
     const auto bodies = std::make_shared<Material>(kNeutralBody);

@@ -213,11 +213,14 @@ TEST_F(HomeManagerTest, TheSkinArrowsWrapAroundTheUnlockedSkins) {
     }
 }
 
-TEST_F(HomeManagerTest, AnEmptiedNameBecomesPlayerAndTheAccessCodeIsHandedOn) {
+TEST_F(HomeManagerTest, AnEmptiedNameBecomesPlayerAndEveryOtherNameIsHandedOnOnceStored) {
     Launch(0);
     InputField& field = *Refs().PseudoInputField;
-    int opened = 0;
-    Home().hooks.AccessCodeEntered = [&opened] { ++opened; };
+    std::vector<std::string> handed;
+    Home().hooks.CheckCheatCode = [&handed](const std::string& text) {
+        EXPECT_EQ(PlayerData::Get().PlayerName(), text) << "the name is stored before it is checked";
+        handed.push_back(text);
+    };
     const auto type = [&field](const std::string& text) {
         field.ActivateInputField();
         while (!field.text().empty())
@@ -229,12 +232,10 @@ TEST_F(HomeManagerTest, AnEmptiedNameBecomesPlayerAndTheAccessCodeIsHandedOn) {
     type("");
     EXPECT_EQ(field.text(), "Player");
     EXPECT_EQ(Prefs::GetString(PrefsKeys::PLAYER_PREFS_PLAYER_NAME), "Player");
+    EXPECT_TRUE(handed.empty()) << "an emptied field hands nothing on";
 
-    type("kqzr5746");
-    EXPECT_EQ(opened, 0) << "the code is told apart by case";
-    EXPECT_EQ(PlayerData::Get().PlayerName(), "kqzr5746");
     type("Kqzr5746");
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(handed, std::vector<std::string>{"Kqzr5746"});
     EXPECT_EQ(PlayerData::Get().PlayerName(), "Kqzr5746") << "the code is a name like any other";
 }
 
