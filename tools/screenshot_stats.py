@@ -18,7 +18,7 @@ import sys
 import zlib
 
 
-def read_png(path):
+def read_png(path, keep_alpha=False):
     with open(path, "rb") as f:
         data = f.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
@@ -58,7 +58,8 @@ def read_png(path):
                 line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
         rows.append(bytes(line))
         previous = line
-    pixels = [row[x * channels:x * channels + 3] for row in rows for x in range(width)]
+    kept = channels if keep_alpha else 3
+    pixels = [row[x * channels:x * channels + kept] for row in rows for x in range(width)]
     return width, height, pixels
 
 

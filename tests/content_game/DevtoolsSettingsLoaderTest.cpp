@@ -47,9 +47,11 @@ TEST_F(AccessCodeOverrideTest, TheEnvironmentReplacesTheFilesCodeWhenTheNameFiel
         lines.clear();
         EXPECT_EQ(Applied(c.value), c.code) << (c.value ? c.value : "(unset)");
         EXPECT_EQ(lines.size(), c.refused ? 1u : 0u) << (c.value ? c.value : "(unset)");
-        for (const std::string& line : lines)
-            if (c.value && *c.value)
+        for (const std::string& line : lines) {
+            if (c.value && *c.value) {
                 EXPECT_EQ(line.find(c.value), std::string::npos) << "the refusal shows no code: " << line;
+            }
+        }
     }
 }
 } // namespace
