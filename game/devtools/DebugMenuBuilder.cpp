@@ -7,6 +7,7 @@
 #include "game/devtools/TapPerSecDisplay.h"
 #include "game/ui/UiSprites.h"
 #include "platform/scene/GameObject.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -15,18 +16,22 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
 namespace {
-// Over the home screen and the screens it opens; under the loading screen.
+// Over the home screen and the screens it opens, and over the read-outs; under the
+// loading screen.
 constexpr int kMenuSortingOrder = 30;
-constexpr int kDiagnosticsSortingOrder = 90;
+constexpr int kDiagnosticsSortingOrder = 25;
 constexpr float kPanelWidth = 1120;
-constexpr float kRowHeight = 100;
-constexpr float kGap = 14;
-constexpr float kPadding = 30;
-constexpr int kFontSize = 40;
+constexpr float kRowHeight = 84;
+constexpr float kGap = 10;
+constexpr float kPadding = 26;
+constexpr int kFontSize = 38;
+// A landscape window shows the panel's whole height at a readable size.
+const Vector2 kLandscapeReference{2208, 1500};
 const Color kPanelColor{0.08f, 0.09f, 0.14f, 0.92f};
 const Color kControlColor{0.20f, 0.23f, 0.34f, 1};
 const Color kAccentColor{1.0f, 0.78f, 0.23f, 1};
@@ -112,14 +117,14 @@ void AddToggle(GameObject& cell, const std::string& caption, bool on, void (Mana
                Manager& manager) {
     AddImage(cell, kControlColor, "pill", true);
     GameObject* box = GameObject::Create("Box", &cell.transform());
-    Place(*box, {0, 0.5f}, {0, 0.5f}, {24, 0}, {64, 64});
+    Place(*box, {0, 0.5f}, {0, 0.5f}, {20, 0}, {56, 56});
     AddImage(*box, kTextColor, "round", false);
     GameObject* check = GameObject::Create("Check", &box->transform());
     Stretch(*check, {12, 12});
     Image& mark = AddImage(*check, kAccentColor, "round", false);
     AddLabel(cell, caption, Text::Alignment::MiddleLeft, {0, 0})
         .GetComponent<RectTransform>()
-        ->SetOffsetMin({110, 0});
+        ->SetOffsetMin({96, 0});
     auto* toggle = cell.AddComponent<Toggle>();
     toggle->SetGraphic(&mark);
     toggle->SetIsOnWithoutNotify(on);
@@ -188,7 +193,7 @@ void BuildToggles(Rows& rows, Manager& manager) {
 
 RectTransform& BuildPanel(GameObject& window, Manager& manager) {
     GameObject* panel = GameObject::Create("MainPanel", &window.transform());
-    RectTransform& rect = Place(*panel, {0.5f, 1}, {0.5f, 1}, {0, -150}, {kPanelWidth, 0});
+    RectTransform& rect = Place(*panel, {0.5f, 1}, {0.5f, 1}, {0, -140}, {kPanelWidth, 0});
     AddImage(*panel, kPanelColor, "round", true);
     DebugManager::EditorReferences& r = manager.references;
     Rows rows(*panel);
@@ -220,7 +225,7 @@ RectTransform& BuildPanel(GameObject& window, Manager& manager) {
 // The switch that opens and closes the panel, lit while it is open.
 void BuildPanelSwitch(GameObject& window, Manager& manager) {
     GameObject* button = GameObject::Create("DebugSwitch", &window.transform());
-    Place(*button, {0, 1}, {0, 1}, {30, -30}, {220, 100});
+    Place(*button, {0, 1}, {0, 1}, {24, -24}, {220, 90});
     AddButton(*button, "DEBUG", kControlColor).onClick.AddListener(manager, [&manager] {
         manager.CALLBACK_BUTTON_ToggleDebugMode();
     });
@@ -241,7 +246,9 @@ GameObject& RootCanvas(const char* name, int sortingOrder) {
 DebugManager& DebugMenuBuilder::Build() {
     GameObject& root = RootCanvas("CanvasDebug", kMenuSortingOrder);
     // The whole reference screen stays in view, portrait or landscape.
-    root.AddComponent<CanvasScaler>()->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+    auto* scaler = root.AddComponent<CanvasScaler>();
+    scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+    scaler->landscapeReferenceResolution = kLandscapeReference;
     auto* manager = root.AddComponent<DebugManager>();
     GameObject* window = GameObject::Create("TestModeWindow", &root.transform());
     Stretch(*window);
@@ -255,9 +262,11 @@ GameObject& DebugMenuBuilder::BuildDiagnostics() {
     // In screen pixels: the tap rate's label is sized from the screen's height.
     GameObject& root = RootCanvas("CanvasDiagnostics", kDiagnosticsSortingOrder);
     root.SetActive(false);
+    // In the bottom corner, clear of the HUD and of the publisher's banner.
     GameObject* fps = GameObject::Create("FPSDisplay", &root.transform());
-    Place(*fps, {1, 1}, {1, 1}, {-12, -12}, {260, 60});
-    Text& fpsText = AddLabel(*fps, "", Text::Alignment::UpperRight);
+    const float aboveBanner = PublisherSdk::BannerPixelHeight(static_cast<float>(Screen::height)) + 12;
+    Place(*fps, {1, 0}, {1, 0}, {-12, aboveBanner}, {260, 50});
+    Text& fpsText = AddLabel(*fps, "", Text::Alignment::LowerRight);
     fpsText.SetFontSize(36);
     fpsText.SetColor(kAccentColor);
     fps->AddComponent<FPSDisplayCustom>()->TextFps = &fpsText;
