@@ -91,9 +91,10 @@ void DebugManager::Start() {
 }
 
 bool DebugManager::CheckCheatCode(std::string_view str) {
-    if (!_accessCode.empty() && SameText(str, _accessCode))
-        EnableTestMode();
-    return false;
+    if (_accessCode.empty() || !SameText(str, _accessCode))
+        return false;
+    EnableTestMode();
+    return true;
 }
 
 void DebugManager::EnableTestMode() {

@@ -54,7 +54,7 @@ public:
     bool TestModeEnabled() const { return _testModeEnabled; }
     bool IsShown() const { return _isShown; }
 
-    // Opens the menu when str is the access code, letter case included. Always false.
+    // Opens the menu when str is the access code, letter case included; true then.
     bool CheckCheatCode(std::string_view str);
     void EnableTestMode();
     // The fields show the values they edit.

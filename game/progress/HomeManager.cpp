@@ -149,8 +149,9 @@ void HomeManager::Refresh() {
 void HomeManager::SetColors() {
     const Skin& skin = PlayerSkin();
     const EditorReferences& r = references;
+    _committedName = PlayerData::Get().PlayerName();
     if (InputField* field = r.PseudoInputField.get())
-        field->SetTextWithoutNotify(PlayerData::Get().PlayerName());
+        field->SetTextWithoutNotify(_committedName);
     Graphic* const texts[] = {
         r.PlayButtonText.get(), r.PseudoInputField ? r.PseudoInputField->textComponent() : nullptr,
         r.LogoIoImage.get(),    r.SkinButtonImage.get(),
@@ -217,9 +218,16 @@ void HomeManager::CALLBACK_INPUTFIELD_OnPseudoEnded(const std::string& text) {
         PlayerData::Get().SetPlayerName(PrefsKeys::PLAYER_NAME_DEFAULT);
         return;
     }
+    // The access code opens the developers' menu and is never kept as a name: it would be
+    // stored in the clear and shown over the player's crowd in every match.
+    if (hooks.CheckCheatCode && hooks.CheckCheatCode(text)) {
+        PlayerData::Get().SetPlayerName(_committedName);
+        if (InputField* field = references.PseudoInputField.get())
+            field->SetTextWithoutNotify(_committedName);
+        return;
+    }
     PlayerData::Get().SetPlayerName(text);
-    if (hooks.CheckCheatCode)
-        hooks.CheckCheatCode(text);
+    _committedName = text;
 }
 
 // ---- play and the offer ----

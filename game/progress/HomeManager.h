@@ -74,9 +74,9 @@ public:
         std::function<std::vector<Skin>()> SkinsToUnlock;
         // The maps unlocked by rank since their unlock was last noticed.
         std::function<std::vector<MapAsset>()> MapsToUnlock;
-        // Each name the player finishes typing, once stored: the developers' menu opens for
-        // its access code.
-        std::function<void(const std::string&)> CheckCheatCode;
+        // Each name the player finishes typing: true for the access code, which opens the
+        // developers' menu and is not kept as the name.
+        std::function<bool(const std::string&)> CheckCheatCode;
         std::function<void()> OpenSettings;
         std::function<void()> OpenSkins;
         // The home screen is filled: the skin screen builds its grid.
@@ -146,4 +146,6 @@ private:
     std::vector<MapAsset> _mapWaitList;
     bool _isUnlockingSkin = false;
     bool _willRankUp = false;
+    // The name as last finished (or loaded): what the field goes back to after the code.
+    std::string _committedName;
 };

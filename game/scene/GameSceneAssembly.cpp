@@ -184,8 +184,8 @@ void WireDebugMenu(const DevtoolsSettings& settings, HomeManager& home,
         if (const Transform* found = mapRoot.Find(element))
             r.MapElements.emplace_back(&found->gameObject());
     home.hooks.CheckCheatCode = [target = Ref<DebugManager>(debug)](const std::string& text) {
-        if (DebugManager* menu = target.get())
-            menu->CheckCheatCode(text);
+        DebugManager* menu = target.get();
+        return menu && menu->CheckCheatCode(text);
     };
 }
 

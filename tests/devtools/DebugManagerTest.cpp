@@ -65,7 +65,9 @@ TEST_F(DebugManagerTest, OnlyTheCodeInItsOwnLetterCaseOpensTheMenuAndItsReadOuts
     EXPECT_TRUE(Refs().testModeMainPanel->gameObject().activeSelf());
     EXPECT_EQ(Refs().testModeToggleDisplay->alpha, 1);
     EXPECT_TRUE(Refs().diagnostics->activeInHierarchy());
-    EXPECT_EQ(PlayerData::Get().PlayerName(), kCode);
+    // The code is never kept: the last name finished before it stays, in the store and the field.
+    EXPECT_EQ(PlayerData::Get().PlayerName(), "Kqzr57460");
+    EXPECT_EQ(HomeManager::Get().references.PseudoInputField->text(), "Kqzr57460");
 
     Debug().CALLBACK_BUTTON_ToggleDebugMode();
     EXPECT_FALSE(Refs().testModeMainPanel->gameObject().activeSelf());

@@ -213,13 +213,13 @@ TEST_F(HomeManagerTest, TheSkinArrowsWrapAroundTheUnlockedSkins) {
     }
 }
 
-TEST_F(HomeManagerTest, AnEmptiedNameBecomesPlayerAndEveryOtherNameIsHandedOnOnceStored) {
+TEST_F(HomeManagerTest, AnEmptiedNameBecomesPlayerAndTheAccessCodeIsNeverKeptAsTheName) {
     Launch(0);
     InputField& field = *Refs().PseudoInputField;
     std::vector<std::string> handed;
     Home().hooks.CheckCheatCode = [&handed](const std::string& text) {
-        EXPECT_EQ(PlayerData::Get().PlayerName(), text) << "the name is stored before it is checked";
         handed.push_back(text);
+        return text == "CODE";
     };
     const auto type = [&field](const std::string& text) {
         field.ActivateInputField();
@@ -234,9 +234,14 @@ TEST_F(HomeManagerTest, AnEmptiedNameBecomesPlayerAndEveryOtherNameIsHandedOnOnc
     EXPECT_EQ(Prefs::GetString(PrefsKeys::PLAYER_PREFS_PLAYER_NAME), "Player");
     EXPECT_TRUE(handed.empty()) << "an emptied field hands nothing on";
 
-    type("Kqzr5746");
-    EXPECT_EQ(handed, std::vector<std::string>{"Kqzr5746"});
-    EXPECT_EQ(PlayerData::Get().PlayerName(), "Kqzr5746") << "the code is a name like any other";
+    type("Ann");
+    EXPECT_EQ(Prefs::GetString(PrefsKeys::PLAYER_PREFS_PLAYER_NAME), "Ann");
+    type("CODE");
+    EXPECT_EQ(handed, (std::vector<std::string>{"Ann", "CODE"}));
+    EXPECT_EQ(Prefs::GetString(PrefsKeys::PLAYER_PREFS_PLAYER_NAME), "Ann")
+        << "typed key by key, then put back";
+    EXPECT_EQ(PlayerData::Get().PlayerName(), "Ann");
+    EXPECT_EQ(field.text(), "Ann");
 }
 
 TEST_F(HomeManagerTest, TheExtraFollowersOfferShowsWhenAVideoIsReadyAndPays) {
