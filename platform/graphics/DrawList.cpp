@@ -98,6 +98,13 @@ bool DrawList::ViewVolume::Sees(const glm::vec3& centre, float radius) const {
     return inside(glm::dot(offset, right), tanHalfWidth) && inside(glm::dot(offset, up), tanHalfHeight);
 }
 
+bool DrawList::ViewVolume::LooksSmall(const glm::vec3& position, float size) const {
+    // About 25 pixels of a 960-pixel-high view.
+    constexpr float kSmallShare = 0.026f;
+    const float depth = glm::dot(position - eye, forward);
+    return size < kSmallShare * 2 * tanHalfHeight * depth;
+}
+
 void DrawList::Collect(const Engine& engine) {
     for (auto& batch : opaque)
         batch.clear();
@@ -132,14 +139,17 @@ void DrawList::Visit(const GameObject& object, const Matrix& parentMatrix, const
         const std::type_info& type = typeid(*component);
         if (type == typeid(MeshRenderer)) {
             const auto& renderer = static_cast<const MeshRenderer&>(*component);
+            MeshKind mesh = renderer.mesh;
             // A flattened box's shadow reaches far from it: those are always drawn.
             if (_volume && renderer.shadow != ShadowShape::Projected) {
                 const float scale =
                     std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
                               glm::length(glm::vec3(world[2]))});
-                if (!_volume->Sees(glm::vec3(world[3]),
-                                   MeshReach()[static_cast<size_t>(renderer.mesh)] * scale))
+                const float reach = MeshReach()[static_cast<size_t>(mesh)] * scale;
+                if (!_volume->Sees(glm::vec3(world[3]), reach))
                     continue;
+                if (mesh == MeshKind::UnitBody && _volume->LooksSmall(glm::vec3(world[3]), reach))
+                    mesh = MeshKind::FarUnitBody;
             }
             Instance instance{worldMatrix, renderer.DrawColor(), 0, renderer.DrawShading(), renderer.shadow};
             if (animator) {
@@ -147,7 +157,7 @@ void DrawList::Visit(const GameObject& object, const Matrix& parentMatrix, const
                 instance.swingDegrees = animator->SwingDegrees();
             }
             auto& batches = renderer.IsTransparent() ? transparent : opaque;
-            batches[static_cast<size_t>(renderer.mesh)].push_back(instance);
+            batches[static_cast<size_t>(mesh)].push_back(instance);
         } else if (type == typeid(ParticleSystem)) {
             const auto& system = static_cast<const ParticleSystem&>(*component);
             for (const auto& particle : system.particles()) {

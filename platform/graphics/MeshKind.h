@@ -6,6 +6,8 @@
 // the x-y plane, facing up (-z). UnitBody is the built-in body of a unit: a figure standing
 // on the origin with +y up and facing +z, as a model stands once its node is turned by
 // Euler(-90, 0, 0) onto the map; its arms and legs swing with the animator above it.
-enum class MeshKind { Box, Sphere, Cylinder, Capsule, Cone, Quad, UnitBody, Count };
+// FarUnitBody is the same figure with fewer faces, drawn in its place where it is small on
+// screen.
+enum class MeshKind { Box, Sphere, Cylinder, Capsule, Cone, Quad, UnitBody, FarUnitBody, Count };
 
 constexpr int kMeshKindCount = static_cast<int>(MeshKind::Count);

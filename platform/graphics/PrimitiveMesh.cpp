@@ -19,6 +19,11 @@ Vec Normalized(const Vec& a) {
     return length > 0 ? Scale(a, 1 / length) : a;
 }
 
+// The bit of a box's face across `axis` on its `side` (-1 or 1), to leave it out.
+constexpr unsigned FaceBit(int axis, float side) {
+    return 1u << (2 * axis + (side > 0 ? 1 : 0));
+}
+
 class Builder {
 public:
     explicit Builder(MeshData& mesh) : _mesh(mesh) {}
@@ -40,11 +45,13 @@ public:
         Triangle(i, i + 2, i + 3);
     }
 
-    // An axis-aligned box from its centre and size.
-    void Box(const Vec& centre, const Vec& size) {
+    // An axis-aligned box from its centre and size, without the faces in leftOut.
+    void Box(const Vec& centre, const Vec& size, unsigned leftOut = 0) {
         const Vec h = Scale(size, 0.5f);
         for (int axis = 0; axis < 3; ++axis)
             for (float side : {-1.0f, 1.0f}) {
+                if (leftOut & FaceBit(axis, side))
+                    continue;
                 const int u = (axis + 1) % 3;
                 const int v = (axis + 2) % 3;
                 Vec normal{0, 0, 0};
@@ -104,15 +111,37 @@ public:
         }
     }
 
-    void Sphere(float radius, const Vec& centre, int stacks, int segments = kSegments) {
-        std::vector<std::array<float, 4>> rings;
-        for (int i = 0; i <= stacks; ++i) {
+    // A sphere about z with one vertex at each pole and none repeated along a seam: every
+    // vertex is shaded once and no triangle collapses. Its meridians start `first` radians
+    // from +x.
+    void Sphere(float radius, const Vec& centre, int stacks, int segments = kSegments, float first = 0) {
+        const uint32_t low = Vertex(Add(centre, {0, 0, -radius}), {0, 0, -1});
+        for (int i = 1; i < stacks; ++i) {
             const float polar =
                 std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(stacks);
-            const float radial = std::sin(polar), z = -std::cos(polar);
-            rings.push_back({radius * radial, radius * z, radial, z});
+            for (int s = 0; s < segments; ++s) {
+                const float a = first + kTau * static_cast<float>(s) / static_cast<float>(segments);
+                const Vec normal{std::sin(polar) * std::cos(a), std::sin(polar) * std::sin(a),
+                                 -std::cos(polar)};
+                Vertex(Add(centre, Scale(normal, radius)), normal);
+            }
         }
-        Revolve(rings, centre, segments);
+        const uint32_t high = Vertex(Add(centre, {0, 0, radius}), {0, 0, 1});
+        const auto segment = static_cast<uint32_t>(segments);
+        const auto at = [&](int ring, uint32_t s) {
+            return low + 1 + static_cast<uint32_t>(ring - 1) * segment + s % segment;
+        };
+        // Going up the rings (+z) and around counter-clockwise (about +z) faces out; ring by
+        // ring, as blending a see-through one composes in this order.
+        for (uint32_t s = 0; s < segment; ++s)
+            Triangle(low, at(1, s + 1), at(1, s));
+        for (int ring = 1; ring + 1 < stacks; ++ring)
+            for (uint32_t s = 0; s < segment; ++s) {
+                Triangle(at(ring, s), at(ring, s + 1), at(ring + 1, s + 1));
+                Triangle(at(ring, s), at(ring + 1, s + 1), at(ring + 1, s));
+            }
+        for (uint32_t s = 0; s < segment; ++s)
+            Triangle(at(stacks - 1, s), at(stacks - 1, s + 1), high);
     }
 
     MeshData::Part part = MeshData::Rigid;
@@ -151,23 +180,31 @@ void Cone(Builder& b) {
     b.Disc(0.5f, 0.5f, true);
 }
 
-void UnitBody(Builder& b) {
+// The torso's underside faces the ground, never a camera above it. Far away, the limbs'
+// inner sides (a hair's breadth from the torso or the other leg) and a coarser head go
+// too: a crowd's triangles are mostly heads.
+void UnitBody(Builder& b, bool far) {
     using P = MeshData::Part;
     const float hip = PrimitiveMesh::kHipHeight;
+    const unsigned left = far ? FaceBit(0, 1) : 0;
+    const unsigned right = far ? FaceBit(0, -1) : 0;
     b.part = P::LeftLeg;
-    b.Box({-0.12f, hip / 2, 0}, {0.19f, hip, 0.22f});
+    b.Box({-0.12f, hip / 2, 0}, {0.19f, hip, 0.22f}, left);
     b.part = P::RightLeg;
-    b.Box({0.12f, hip / 2, 0}, {0.19f, hip, 0.22f});
+    b.Box({0.12f, hip / 2, 0}, {0.19f, hip, 0.22f}, right);
     b.part = P::Rigid;
-    b.Box({0, hip + 0.28f, 0}, {0.5f, 0.56f, 0.3f});
+    b.Box({0, hip + 0.28f, 0}, {0.5f, 0.56f, 0.3f}, FaceBit(1, -1));
     b.part = P::LeftArm;
-    b.Box({-0.33f, hip + 0.27f, 0}, {0.14f, 0.54f, 0.16f});
+    b.Box({-0.33f, hip + 0.27f, 0}, {0.14f, 0.54f, 0.16f}, left);
     b.part = P::RightArm;
-    b.Box({0.33f, hip + 0.27f, 0}, {0.14f, 0.54f, 0.16f});
+    b.Box({0.33f, hip + 0.27f, 0}, {0.14f, 0.54f, 0.16f}, right);
     b.part = P::Rigid;
-    // A head a few pixels wide on screen: eight sides are round enough, and a crowd's
-    // triangles are mostly heads.
-    b.Sphere(0.21f, {0, hip + 0.56f + 0.19f, 0}, 4, 8);
+    // A head a few pixels wide on screen: eight sides are round enough; six from afar, one
+    // of them at the crown so the head stays as high.
+    if (far)
+        b.Sphere(0.21f, {0, hip + 0.56f + 0.19f, 0}, 4, 6, std::numbers::pi_v<float> / 2);
+    else
+        b.Sphere(0.21f, {0, hip + 0.56f + 0.19f, 0}, 4, 8);
 }
 } // namespace
 
@@ -194,7 +231,10 @@ MeshData PrimitiveMesh::Build(MeshKind kind) {
         b.Quad({-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}, {0, 0, -1});
         break;
     case MeshKind::UnitBody:
-        UnitBody(b);
+        UnitBody(b, false);
+        break;
+    case MeshKind::FarUnitBody:
+        UnitBody(b, true);
         break;
     case MeshKind::Count:
         break;

@@ -143,6 +143,28 @@ TEST_F(DrawListTest, LeavesOutWhatTheCameraCannotSeeWhenAsked) {
     EXPECT_TRUE(Opaque(MeshKind::UnitBody).empty());
 }
 
+// A unit body a sliver of the view high is drawn with fewer faces, keeping its pose and
+// colour; a big leader at the same depth, or a body up close, keeps them all.
+TEST_F(DrawListTest, DrawsUnitBodiesSmallOnScreenWithFewerFaces) {
+    GameObject::Create("camera")->AddComponent<Camera>()->transform().SetPosition({0, 0, -50});
+    Make(MeshKind::UnitBody, solid)->transform().SetPosition({0, 0, -40});
+    MeshRenderer* far = Make(MeshKind::UnitBody, solid);
+    far->transform().SetPosition({3, 0, 50});
+    MeshRenderer* leader = Make(MeshKind::UnitBody, solid);
+    leader->transform().SetPosition({-3, 0, 50});
+    leader->transform().SetLocalScale({4, 4, 4});
+    list.Collect(engine);
+    EXPECT_EQ(Opaque(MeshKind::UnitBody).size(), 3u);
+    list.leaveOutUnseen = true;
+    list.Collect(engine);
+    ASSERT_EQ(Opaque(MeshKind::UnitBody).size(), 2u);
+    ASSERT_EQ(Opaque(MeshKind::FarUnitBody).size(), 1u);
+    const DrawList::Instance& small = Opaque(MeshKind::FarUnitBody)[0];
+    EXPECT_FLOAT_EQ(small.model[12], 3);
+    EXPECT_FLOAT_EQ(small.model[14], 50);
+    EXPECT_FLOAT_EQ(small.color.r, 0.8f);
+}
+
 TEST_F(DrawListTest, CarriesShadingShadowAndTheFirstActiveLook) {
     auto building = std::make_shared<Material>(Color{1, 1, 1, 1}, false, Shading::Building);
     Make(MeshKind::Box, building)->shadow = ShadowShape::Projected;

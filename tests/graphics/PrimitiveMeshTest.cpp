@@ -78,24 +78,53 @@ TEST(PrimitiveMeshTest, QuadAndConeTipFaceUp) {
 
 // The body stands on its origin along +y, with legs below the hip and arms beside the body.
 TEST(PrimitiveMeshTest, UnitBodyStandsOnItsOriginWithSwingingLimbs) {
-    const MeshData mesh = PrimitiveMesh::Build(MeshKind::UnitBody);
-    float low = 1, high = 0;
-    for (const auto& v : mesh.vertices) {
-        low = std::min(low, v.position[1]);
-        high = std::max(high, v.position[1]);
-        const auto part = static_cast<MeshData::Part>(v.part);
-        if (part == MeshData::LeftLeg || part == MeshData::RightLeg) {
-            EXPECT_LE(v.position[1], PrimitiveMesh::kHipHeight + 1e-5f);
+    for (const MeshKind kind : {MeshKind::UnitBody, MeshKind::FarUnitBody}) {
+        const MeshData mesh = PrimitiveMesh::Build(kind);
+        float low = 1, high = 0;
+        for (const auto& v : mesh.vertices) {
+            low = std::min(low, v.position[1]);
+            high = std::max(high, v.position[1]);
+            const auto part = static_cast<MeshData::Part>(v.part);
+            if (part == MeshData::LeftLeg || part == MeshData::RightLeg) {
+                EXPECT_LE(v.position[1], PrimitiveMesh::kHipHeight + 1e-5f) << Name(kind);
+            }
+            if (part == MeshData::LeftLeg || part == MeshData::LeftArm) {
+                EXPECT_LT(v.position[0], 0) << Name(kind);
+            }
+            if (part == MeshData::RightLeg || part == MeshData::RightArm) {
+                EXPECT_GT(v.position[0], 0) << Name(kind);
+            }
         }
-        if (part == MeshData::LeftLeg || part == MeshData::LeftArm) {
-            EXPECT_LT(v.position[0], 0);
-        }
-        if (part == MeshData::RightLeg || part == MeshData::RightArm) {
-            EXPECT_GT(v.position[0], 0);
-        }
+        EXPECT_FLOAT_EQ(low, 0) << Name(kind);
+        EXPECT_GT(high, 1.5f) << Name(kind);
+        EXPECT_LT(high, 2.0f) << Name(kind);
     }
-    EXPECT_FLOAT_EQ(low, 0);
-    EXPECT_GT(high, 1.5f);
-    EXPECT_LT(high, 2.0f);
+}
+
+// Drawn in the near body's place, the far one keeps each part's extent (a limb that grew
+// or shrank would jump when a unit walks off) with fewer vertices and triangles.
+TEST(PrimitiveMeshTest, FarUnitBodyKeepsEachPartsExtentWithLess) {
+    using Extents = std::array<std::array<float, 6>, 5>; // per part: low x y z, high x y z
+    const auto extents = [](const MeshData& mesh) {
+        Extents out;
+        for (auto& e : out)
+            e = {1e9f, 1e9f, 1e9f, -1e9f, -1e9f, -1e9f};
+        for (const auto& v : mesh.vertices)
+            for (size_t axis = 0; axis < 3; ++axis) {
+                auto& e = out[static_cast<size_t>(v.part)];
+                e[axis] = std::min(e[axis], v.position[axis]);
+                e[axis + 3] = std::max(e[axis + 3], v.position[axis]);
+            }
+        return out;
+    };
+    const MeshData near = PrimitiveMesh::Build(MeshKind::UnitBody);
+    const MeshData far = PrimitiveMesh::Build(MeshKind::FarUnitBody);
+    const Extents nearExtents = extents(near), farExtents = extents(far);
+    for (size_t part = 0; part < nearExtents.size(); ++part)
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_NEAR(farExtents[part][i], nearExtents[part][i], 1e-5f)
+                << "part " << part << " bound " << i;
+    EXPECT_LT(far.vertices.size(), near.vertices.size());
+    EXPECT_LT(far.indices.size(), near.indices.size());
 }
 } // namespace
