@@ -1,7 +1,9 @@
 #include "platform/render/InstancedMesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <numbers>
 
 namespace {
 // Attribute locations shared with the scene shader.
@@ -47,7 +49,7 @@ InstancedMesh::InstancedMesh(const MeshData& mesh) : _indexCount(static_cast<GLs
                           Offset(offsetof(GpuInstance, color)));
     glVertexAttribDivisor(kColor, 1);
     glEnableVertexAttribArray(kSwing);
-    glVertexAttribPointer(kSwing, 1, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
+    glVertexAttribPointer(kSwing, 2, GL_FLOAT, GL_FALSE, sizeof(GpuInstance),
                           Offset(offsetof(GpuInstance, swing)));
     glVertexAttribDivisor(kSwing, 1);
     glEnableVertexAttribArray(kShading);
@@ -76,7 +78,10 @@ void InstancedMesh::Draw(const std::vector<DrawList::Instance>& instances) {
         out.color[1] = in.color.g;
         out.color[2] = in.color.b;
         out.color[3] = in.color.a;
-        out.swing = in.swingDegrees;
+        // Once here rather than at each of the body's vertices.
+        const float swing = in.swingDegrees * std::numbers::pi_v<float> / 180;
+        out.swing[0] = std::cos(swing);
+        out.swing[1] = std::sin(swing);
         out.shading = static_cast<float>(in.shading);
     }
     glBindVertexArray(_vertexArray);

@@ -20,7 +20,7 @@ private:
     struct GpuInstance {
         float model[16];
         float color[4];
-        float swing;
+        float swing[2]; // cosine and sine of the limbs' turn
         float shading;
     };
 

@@ -41,15 +41,17 @@ glm::mat4 ViewMatrix(const Transform& view) {
     return m;
 }
 
-ShaderProgram ShadowProgram(SceneShaders::Pass pass) {
+// A pass whose meshes are all drawn alike: the shadows, and plain lit unit bodies.
+ShaderProgram LitProgram(SceneShaders::Pass pass) {
     return ShaderProgram(SceneShaders::Vertex(pass, Shading::Lit).c_str(),
                          SceneShaders::Fragment(pass, Shading::Lit).c_str());
 }
 } // namespace
 
 SceneRenderer::SceneRenderer()
-    : _projectedShadows(ShadowProgram(SceneShaders::Pass::ProjectedShadows)),
-      _blobShadows(ShadowProgram(SceneShaders::Pass::BlobShadows)) {
+    : _projectedShadows(LitProgram(SceneShaders::Pass::ProjectedShadows)),
+      _blobShadows(LitProgram(SceneShaders::Pass::BlobShadows)),
+      _bodies(LitProgram(SceneShaders::Pass::Bodies)) {
     for (int shading = 0; shading < kShadingCount; ++shading)
         _surfaces[static_cast<size_t>(shading)] = std::make_unique<ShaderProgram>(
             SceneShaders::Vertex(SceneShaders::Pass::Surfaces, static_cast<Shading>(shading)).c_str(),
@@ -96,6 +98,7 @@ void SceneRenderer::DrawScene(const DrawList& list, int width, int height) {
         SetUniforms(*program, viewProjection, eye, look);
     SetUniforms(_projectedShadows, viewProjection, eye, look);
     SetUniforms(_blobShadows, viewProjection, eye, look);
+    SetUniforms(_bodies, viewProjection, eye, look);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -147,7 +150,11 @@ void SceneRenderer::DrawShadows(const DrawList& list, const Look& look) {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    // A closed caster's faces toward the sun cover its whole shadow; flattened, the others
+    // turn their backs to the camera and would only darken the same pixels again.
+    glEnable(GL_CULL_FACE);
     DrawWith(_projectedShadows, _shadows.projected);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
     // Blobs darken on top: a unit in a building's shadow still stands on its own.
     if (!_shadows.blobs.empty()) {
@@ -165,7 +172,7 @@ void SceneRenderer::DrawSurfaces(const Batches& batches) {
         for (size_t shading = 0; shading < _surfaces.size(); ++shading) {
             if (!(shadings & (1u << shading)))
                 continue;
-            _surfaces[shading]->Use();
+            ProgramFor(kind, static_cast<Shading>(shading)).Use();
             if (shadings == 1u << shading) {
                 DrawBatch(kind, batch);
                 continue;
@@ -177,6 +184,12 @@ void SceneRenderer::DrawSurfaces(const Batches& batches) {
             DrawBatch(kind, _sameShading);
         }
     }
+}
+
+const ShaderProgram& SceneRenderer::ProgramFor(size_t kind, Shading shading) const {
+    const bool body =
+        kind == static_cast<size_t>(MeshKind::UnitBody) || kind == static_cast<size_t>(MeshKind::FarUnitBody);
+    return body && shading == Shading::Lit ? _bodies : *_surfaces[static_cast<size_t>(shading)];
 }
 
 void SceneRenderer::DrawWith(const ShaderProgram& program, const Batches& batches) {

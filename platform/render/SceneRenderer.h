@@ -36,10 +36,13 @@ private:
     void DrawSurfaces(const Batches& batches);
     void DrawWith(const ShaderProgram& program, const Batches& batches);
     void DrawBatch(size_t kind, const std::vector<DrawList::Instance>& instances);
+    // A crowd's plain bodies are lit per vertex; everything else by its shading.
+    const ShaderProgram& ProgramFor(size_t kind, Shading shading) const;
 
     std::array<std::unique_ptr<ShaderProgram>, kShadingCount> _surfaces;
     ShaderProgram _projectedShadows;
     ShaderProgram _blobShadows;
+    ShaderProgram _bodies;
     std::array<std::unique_ptr<InstancedMesh>, kMeshKindCount> _meshes;
     GroundShadows _shadows;
     std::unique_ptr<PostAntialiasing> _smoothing;

@@ -7,7 +7,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in float aPart;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
-layout(location = 8) in float iSwing;
+layout(location = 8) in vec2 iSwing; // cosine and sine of the limbs' turn
 uniform mat4 uViewProjection;
 uniform float uHip;
 uniform float uShoulder;
@@ -16,9 +16,16 @@ uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform float uProjectedLift;
+#if PASS == 3
+uniform vec3 uEye;
+uniform vec3 uHaze;
+uniform vec2 uHazeRange;
+out vec4 vShade;
+#else
 out vec3 vLight;
 out vec4 vColor;
 out vec3 vWorld;
+#endif
 #if PAINTED
 out vec3 vLocal;
 out vec3 vLocalNormal;
@@ -33,8 +40,8 @@ void main() {
     int part = int(aPart + 0.5);
     if (part != 0) {
         float side = (part == 1 || part == 4) ? 1.0 : -1.0;
-        float a = radians(iSwing) * side;
-        mat3 turn = mat3(1.0, 0.0, 0.0, 0.0, cos(a), sin(a), 0.0, -sin(a), cos(a));
+        float c = iSwing.x, s = iSwing.y * side;
+        mat3 turn = mat3(1.0, 0.0, 0.0, 0.0, c, s, 0.0, -s, c);
         vec3 pivot = vec3(0.0, part <= 2 ? uHip : uShoulder, 0.0);
         p = turn * (p - pivot) + pivot;
         n = turn * n;
@@ -49,9 +56,17 @@ void main() {
     // The faces are flat, so light per vertex is exact for them and cheap for the rest:
     // the sun, and ambient from the sky above fading to the ground's below (up is -z).
     vec3 wn = normalize(mat3(iModel) * n);
-    vLight = mix(uGroundAmbient, uSkyAmbient, 0.5 - 0.5 * wn.z) + uSunColor * max(dot(wn, uTowardSun), 0.0);
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, 0.5 - 0.5 * wn.z) + uSunColor * max(dot(wn, uTowardSun), 0.0);
+#if PASS == 3
+    // A body is small on screen: its haze hardly changes across a face, so its whole colour
+    // is worked out here and the pixels only take it.
+    float haze = clamp((distance(world.xyz, uEye) - uHazeRange.x) / (uHazeRange.y - uHazeRange.x), 0.0, 1.0);
+    vShade = vec4(mix(iColor.rgb * light, uHaze, haze), iColor.a);
+#else
+    vLight = light;
     vColor = iColor;
     vWorld = world.xyz;
+#endif
 #if PAINTED
     vLocal = p;
     vLocalNormal = n;
@@ -62,9 +77,13 @@ void main() {
 )";
 
 const char* kFragment = R"(
+#if PASS == 3
+in vec4 vShade;
+#else
 in vec3 vLight;
 in vec4 vColor;
 in vec3 vWorld;
+#endif
 #if PAINTED
 in vec3 vLocal;
 in vec3 vLocalNormal;
@@ -93,9 +112,11 @@ float Stripes(float x, float period, float a, float b) {
     return Band(mod(x, period), a, b, fwidth(x));
 }
 
+#if PASS != 3
 float Haze() {
     return clamp((distance(vWorld, uEye) - uHazeRange.x) / (uHazeRange.y - uHazeRange.x), 0.0, 1.0);
 }
+#endif
 
 #if SHADING == BUILDING
 // A box standing on the ground (local z from +0.5 at the foot to -0.5 at the top): a roof
@@ -153,6 +174,9 @@ vec3 Paint(vec3 base) {
 #endif
 
 void main() {
+#if PASS == 3
+    fragColor = vShade;
+#else
     float haze = Haze();
 #if PASS == 1
     fragColor = vec4(0.0, 0.0, 0.0, uShadowStrength * (1.0 - haze));
@@ -177,6 +201,7 @@ void main() {
     alpha = mix(uSeeThrough, 0.9, outline);
 #endif
     fragColor = vec4(mix(colour, uHaze, haze), alpha);
+#endif
 #endif
 }
 )";

@@ -8,7 +8,8 @@
 // locations match InstancedMesh's.
 class SceneShaders {
 public:
-    enum class Pass { Surfaces, ProjectedShadows, BlobShadows };
+    // Bodies: plain lit unit bodies, coloured whole at their vertices.
+    enum class Pass { Surfaces, ProjectedShadows, BlobShadows, Bodies };
 
     // The shading counts for the surfaces pass only.
     static std::string Vertex(Pass pass, Shading shading);
