@@ -75,23 +75,27 @@ struct Renderer {
     }
 };
 
-// Frames drawn and the real time they took, for --print-fps. The first frame builds
-// shaders and the font atlas, so it is left out.
+// Frames drawn and the real time they took, for --print-fps; busy time leaves out the wait
+// for the display, so it tells the headroom under its rate. The first frame builds shaders
+// and the font atlas, so it is left out.
 struct FrameCounter {
     int drawn = 0;
     int frames = 0;
     double seconds = 0;
+    double busySeconds = 0;
 
-    void Add(double frameSeconds) {
+    void Add(double frameSeconds, double frameBusySeconds) {
         if (++drawn > 1) {
             ++frames;
             seconds += frameSeconds;
+            busySeconds += frameBusySeconds;
         }
     }
     void Print(size_t instances) const {
         const double fps = seconds > 0 ? frames / seconds : 0;
-        std::printf("fps %.1f over %d frames (%.2f s, %.2f ms per frame, %zu instances)\n", fps, frames,
-                    seconds, frames > 0 ? 1000 * seconds / frames : 0.0, instances);
+        const auto perFrame = [this](double total) { return frames > 0 ? 1000 * total / frames : 0.0; };
+        std::printf("fps %.1f over %d frames (%.2f s, %.2f ms per frame, %.2f ms busy, %zu instances)\n", fps,
+                    frames, seconds, perFrame(seconds), perFrame(busySeconds), instances);
     }
 };
 // The player's events go to the input feed, once the presses and releases a step has seen
@@ -207,11 +211,12 @@ int WindowLoop::Run(Engine& engine) {
         }
         draw(_settings.fixedFrameTime ? 1.0f : static_cast<float>(unstepped / step));
         window->Present();
+        const double busySeconds = std::chrono::duration<double>(Clock::now() - frameStart).count();
         if (!window->vsync())
             std::this_thread::sleep_until(frameStart +
                                           std::chrono::duration<double>(1.0 / window->refreshRate()));
         renderer->fps.Tick(static_cast<float>(realSeconds), steps);
-        counter.Add(realSeconds);
+        counter.Add(realSeconds, busySeconds);
     }
     engine.onDraw = nullptr;
     engine.SendApplicationQuit();
