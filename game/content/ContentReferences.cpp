@@ -80,16 +80,18 @@ void CheckAchievementRanks(const LoadedContent& content, std::vector<std::string
     }
 }
 
-void CheckFeatureGroups(const LoadedContent& content, std::vector<std::string>& problems) {
+// `list` is where the features sit: "features", or a feature's "children" below it.
+void CheckFeatureGroups(const LoadedContent& content, const std::vector<FeatureDefinition>& features,
+                        const std::string& list, std::vector<std::string>& problems) {
     const std::vector<std::string>& tests = content.sdk->abTests;
-    const std::vector<FeatureDefinition>& features = *content.features;
     for (std::size_t i = 0; i < features.size(); ++i) {
         const FeatureDefinition& feature = features[i];
         const bool running = std::find(tests.begin(), tests.end(), feature.ABGroup) != tests.end();
         if (feature.state == FeatureState::Testing && !running) {
-            problems.push_back(Line(content, "features.json", Indexed("features", i, "ABGroup"),
+            problems.push_back(Line(content, "features.json", Indexed(list, i, "ABGroup"),
                                     "\"" + feature.ABGroup + "\" is not a running test of sdk.json"));
         }
+        CheckFeatureGroups(content, feature.children, Indexed(list, i, "children"), problems);
     }
 }
 
@@ -151,7 +153,7 @@ std::vector<std::string> CheckReferences(const LoadedContent& content) {
         CheckAchievementRanks(content, problems);
     }
     if (content.features && content.sdk) {
-        CheckFeatureGroups(content, problems);
+        CheckFeatureGroups(content, *content.features, "features", problems);
     }
     if (content.maps) {
         CheckMaps(content, problems);

@@ -81,8 +81,8 @@ float ReadField(const ContentValue& node, const FieldSpec& field) {
 
 void CheckKnownFields(const ContentValue& node, const FeatureSpec& spec) {
     for (const auto& [key, value] : node.Members()) {
-        const bool common =
-            key == "feature" || key == "state" || key == "ABGroup" || (spec.hasCurve && key == "Curve");
+        const bool common = key == "feature" || key == "state" || key == "ABGroup" || key == "active" ||
+                            key == "children" || (spec.hasCurve && key == "Curve");
         const bool own = std::any_of(spec.fields.begin(), spec.fields.end(),
                                      [&](const FieldSpec& field) { return field.name == key; });
         if (!common && !own) {
@@ -104,6 +104,9 @@ AnimationCurve ReadCurve(const ContentValue& node, const std::map<std::string, A
     return curve->second;
 }
 
+std::vector<FeatureDefinition> ReadList(const ContentValue& list,
+                                        const std::map<std::string, AnimationCurve>* curves);
+
 FeatureDefinition ReadFeature(const ContentValue& node, const std::map<std::string, AnimationCurve>* curves) {
     const FeatureSpec& spec = FindSpec(node["feature"]);
     CheckKnownFields(node, spec);
@@ -119,7 +122,20 @@ FeatureDefinition ReadFeature(const ContentValue& node, const std::map<std::stri
     if (spec.hasCurve) {
         feature.Curve = ReadCurve(node["Curve"], curves);
     }
+    feature.active = node.BoolOr("active", true);
+    if (node.Has("children")) {
+        feature.children = ReadList(node["children"], curves);
+    }
     return feature;
+}
+
+std::vector<FeatureDefinition> ReadList(const ContentValue& list,
+                                        const std::map<std::string, AnimationCurve>* curves) {
+    std::vector<FeatureDefinition> features;
+    for (const ContentValue& node : list.Items()) {
+        features.push_back(ReadFeature(node, curves));
+    }
+    return features;
 }
 
 } // namespace
@@ -127,9 +143,13 @@ FeatureDefinition ReadFeature(const ContentValue& node, const std::map<std::stri
 std::vector<FeatureDefinition> ReadFeatures(const ContentValue& root,
                                             const std::map<std::string, AnimationCurve>* curves) {
     root.AllowOnly({"features"});
-    std::vector<FeatureDefinition> features;
-    for (const ContentValue& node : root["features"].Items()) {
-        features.push_back(ReadFeature(node, curves));
+    return ReadList(root["features"], curves);
+}
+
+std::vector<std::string_view> FeatureTypes() {
+    std::vector<std::string_view> types;
+    for (const FeatureSpec& spec : FeatureSpecs()) {
+        types.push_back(spec.type);
     }
-    return features;
+    return types;
 }

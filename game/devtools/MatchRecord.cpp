@@ -29,6 +29,8 @@ std::string MatchRecord::ToJsonLine() const {
     const Json line = {{"match", match},
                        {"seed", seed},
                        {"map", map},
+                       {"cohort", cohort},
+                       {"features", features},
                        {"frames", frames},
                        {"dead", dead},
                        {"place", place},

@@ -22,8 +22,10 @@ struct MatchRecord {
 
     int match = 0; // 1 for the run's first
     unsigned seed = 0;
-    std::string map; // the map played
-    int frames = 0;  // frames played in the running state
+    std::string map;                   // the map played
+    std::string cohort;                // the player's A/B cohort
+    std::vector<std::string> features; // the A/B features applied to the match's scene load
+    int frames = 0;                    // frames played in the running state
     bool dead = false;
     int place = 0;
     int xp = 0;                      // earned in the match

@@ -8,6 +8,7 @@
 #include "game/crowd/MinionManager.h"
 #include "game/devtools/FrameStats.h"
 #include "game/devtools/HeapUsage.h"
+#include "game/features/FeatureManager.h"
 #include "game/flow/GameManager.h"
 #include "game/maps/LevelMapsManager.h"
 #include "game/progress/PlayerData.h"
@@ -160,6 +161,9 @@ void RunMonitor::BeginMatch() {
     _record.seed = Engine::Current().sceneSeed().value_or(0);
     if (const LevelMapsManager* maps = LevelMapsManager::Find())
         _record.map = maps->GetMapName();
+    _record.cohort = FeatureManager::Cohort();
+    if (const FeatureManager* features = FeatureManager::Find())
+        _record.features = features->AppliedFeatures();
     _record.objects = Engine::Current().objectCount();
     _record.skinModels = SkinModelObjects();
     _record.pool = PooledCopies() + CountUnits(false);

@@ -15,6 +15,7 @@
 #include "game/devtools/DebugManager.h"
 #include "game/devtools/DebugMenuBuilder.h"
 #include "game/devtools/MatchRecorder.h"
+#include "game/features/SwitchboardBuilder.h"
 #include "game/flow/FollowTarget.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadingScreenBuilder.h"
@@ -65,6 +66,7 @@
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/pathfinding/SceneObstacles.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/RectTransform.h"
@@ -244,6 +246,17 @@ void WireSkinUnlocks(GameManager& game, HomeManager& home, UIManager& ui) {
     };
 }
 
+// The engine keeps the physics tuning across scene loads; each load starts from the
+// defaults, so that a feature applied to an earlier load (another cohort) does not carry
+// over into this one.
+void ResetPhysicsTuning() {
+    const PhysicsSettings defaults;
+    PhysicsSettings& physics = Physics::settings();
+    physics.velocityIterations = defaults.velocityIterations;
+    physics.positionIterations = defaults.positionIterations;
+    physics.autoSyncTransforms = defaults.autoSyncTransforms;
+}
+
 // Built with the first scene only: it is kept across loads.
 void BuildRanks(const RankTables& ranks) {
     if (RankManager::Find())
@@ -286,6 +299,10 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
         achievements->references.achievementTemplates.push_back(AchievementTemplate(definition));
     Controller<PassiveDailyCheck>("PassiveDailyCheck");
     BuildRanks(content.ranks);
+    // After the controllers and the joystick the features write to, before any start hook
+    // reads the tuning.
+    ResetPhysicsTuning();
+    SwitchboardBuilder::Build(content.features);
     auto* ui = Controller<UIManager>("UIManager");
     WireSkinUnlocks(*game, *home, *ui);
     BuildSkinScreen(layouts.skins, *screens.CanvasSkin, *home);

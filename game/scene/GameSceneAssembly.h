@@ -11,7 +11,8 @@ class SoundBank;
 
 // Builds the game scene from content, in the order its controllers rely on: camera first,
 // then the game controller (before anything that writes its tuning), the profile before
-// the palette and the inventory, the crowd, the map and its spawner.
+// the palette and the inventory, the A/B switchboard once the controllers it writes to are
+// there, the crowd, the map and its spawner.
 // `requestedMap` names the map a run asks for (empty: the player's stored choice). The
 // sounds outlive the scene, made once per run; without them the scene plays none.
 void AssembleGameScene(const GameContent& content, const NameLists& names, const UiLayouts& layouts,

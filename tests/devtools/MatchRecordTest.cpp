@@ -10,6 +10,8 @@ MatchRecord Sample() {
     record.match = 2;
     record.seed = 7;
     record.map = "Harbour";
+    record.cohort = "FastGame";
+    record.features = {"FeatureGameTime"};
     record.frames = 2700;
     record.place = 3;
     record.xp = 5;
@@ -30,7 +32,7 @@ TEST(MatchRecord, IsOneLineOfJsonInTheDocumentedOrder) {
     EXPECT_EQ(line.find('\n'), std::string::npos);
     EXPECT_EQ(
         line.rfind(
-            R"({"match":2,"seed":7,"map":"Harbour","frames":2700,"dead":false,"place":3,"xp":5,"xp_total":65,"rank":3,"skins_unlocked":2,"standings":[)",
+            R"({"match":2,"seed":7,"map":"Harbour","cohort":"FastGame","features":["FeatureGameTime"],"frames":2700,"dead":false,"place":3,"xp":5,"xp_total":65,"rank":3,"skins_unlocked":2,"standings":[)",
             0),
         0u);
     const auto json = nlohmann::json::parse(line);

@@ -1,0 +1,7 @@
+#include "game/features/FeatureAgressiveIA.h"
+
+#include "game/flow/GameManager.h"
+
+void FeatureAgressiveIA::OnApplyTesting() {
+    GameManager::Get().AggressiveCoeff = Agressivity;
+}

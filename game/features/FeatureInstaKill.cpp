@@ -1,0 +1,7 @@
+#include "game/features/FeatureInstaKill.h"
+
+#include "game/flow/GameManager.h"
+
+void FeatureInstaKill::OnApplyTesting() {
+    GameManager::Get().SetInstaKill(true);
+}

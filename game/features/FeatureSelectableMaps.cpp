@@ -1,0 +1,7 @@
+#include "game/features/FeatureSelectableMaps.h"
+
+#include "game/flow/GameManager.h"
+
+void FeatureSelectableMaps::OnApplyTesting() {
+    GameManager::Get().SetUnlockableMaps(true);
+}

@@ -1,0 +1,12 @@
+#include "game/features/FeatureSmoothRotation.h"
+
+#include "game/flow/GameManager.h"
+#include "platform/input/Joystick.h"
+#include "platform/scene/GameObject.h"
+
+void FeatureSmoothRotation::OnApplyTesting() {
+    if (GameObject* object = GameObject::Find("Joystick"))
+        if (Joystick* joystick = object->GetComponent<Joystick>())
+            joystick->MovementRange = 100;
+    GameManager::Get().SetSmoothRotation(true);
+}

@@ -1,0 +1,7 @@
+#include "game/features/FeatureSpeedZoomCoeff.h"
+
+#include "game/flow/GameManager.h"
+
+void FeatureSpeedZoomCoeff::OnApplyTesting() {
+    GameManager::Get().PlayerSpeedZoomCoeff = Value;
+}
