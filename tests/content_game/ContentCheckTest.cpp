@@ -261,6 +261,20 @@ const BrokenCase brokenCases[] = {
     {"FeatureCohortNotRunning", "features.json",
      [](const ContentCopy& c) { Set(c, "features.json", "/features/2/ABGroup", "Nobody"); },
      "features[2].ABGroup: \"Nobody\" is not a running test of sdk.json"},
+    {"FeatureChildCohortNotRunning", "features.json",
+     [](const ContentCopy& c) {
+         Set(c, "features.json", "/features/0/children",
+             json::array({{{"feature", "FeatureInstaKill"}, {"state", "Testing"}, {"ABGroup", "Nobody"}}}));
+     },
+     "features[0].children[0].ABGroup: \"Nobody\" is not a running test of sdk.json"},
+    {"FeatureChildUnknown", "features.json",
+     [](const ContentCopy& c) {
+         Set(c, "features.json", "/features/1/children", json::array({{{"feature", "FeatureTeleport"}}}));
+     },
+     "features[1].children[0].feature: unknown feature \"FeatureTeleport\""},
+    {"FeatureActiveNotABool", "features.json",
+     [](const ContentCopy& c) { Set(c, "features.json", "/features/0/active", "no"); },
+     "features[0].active: expected true or false, got \"no\""},
     {"FeatureUnknownCurve", "features.json",
      [](const ContentCopy& c) { Set(c, "features.json", "/features/11/Curve", "Missing"); },
      "features[11].Curve: no curve \"Missing\" in the curves of tuning.json"},

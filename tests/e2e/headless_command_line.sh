@@ -19,7 +19,7 @@ lines = open(sys.argv[1]).read().splitlines()
 own_model = {s["Id"] for s in json.load(open(sys.argv[2]))["Skins"] if not s["IsBaseMesh"]}
 assert len(lines) == 1, lines
 m = json.loads(lines[0])
-for key in ("match", "seed", "map", "frames", "dead", "place", "xp", "xp_total", "rank", "standings", "units", "objects", "skin_models",
+for key in ("match", "seed", "map", "cohort", "features", "frames", "dead", "place", "xp", "xp_total", "rank", "standings", "units", "objects", "skin_models",
             "pool", "unplaced", "heap_bytes", "frame_ms", "physics_ms", "steering_ms", "cutoff_main_ms", "rest_ms", "reload_ms"):
     assert key in m, key
 assert m["match"] == 1 and m["seed"] == 3, m

@@ -10,6 +10,7 @@
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
 #include "game/devtools/RunMonitor.h"
+#include "game/features/FeatureManager.h"
 #include "game/flow/GameManager.h"
 #include "game/presentation/BannerInset.h"
 #include "game/presentation/CameraCanvasScaler.h"
@@ -34,8 +35,10 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/indicators/OffScreenIndicator.h"
 #include "platform/pathfinding/Pathfinder.h"
+#include "platform/physics/Physics.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -93,6 +96,29 @@ TEST_F(GameSceneTest, PopulatesTheMapAndBringsUpTheHomeScreen) {
     ASSERT_GT(minions.GetTeamSize(TeamId::Player), 0);
     for (const auto& member : minions.GetMinionsDatas(TeamId::Player))
         EXPECT_TRUE(member->rigid->isKinematic()) << "the player's crowd stands still at home";
+}
+
+// The switchboard applies the features of the player's cohort as the scene is built; a
+// load for another cohort starts again from the default physics tuning.
+TEST_F(GameSceneTest, AppliesTheFeaturesOfTheStoredCohortAtEachLoad) {
+    engine.LoadSceneNow(0);
+    EXPECT_TRUE(FeatureManager::Get().AppliedFeatures().empty()) << "a player in no test";
+    EXPECT_EQ(GameManager::Get().GameTimerDuration, 90);
+
+    Prefs::SetString(PublisherSdk::CohortKey, "FastGame");
+    engine.LoadSceneNow(0);
+    EXPECT_EQ(FeatureManager::Get().AppliedFeatures(), std::vector<std::string>{"FeatureGameTime"});
+    EXPECT_EQ(GameManager::Get().GameTimerDuration, 75);
+
+    FeatureManager::Get().SetCohort("PhysicsOptims");
+    EXPECT_EQ(Physics::settings().velocityIterations, 4);
+    engine.LoadSceneNow(0);
+    EXPECT_EQ(Physics::settings().velocityIterations, 4);
+    FeatureManager::Get().SetCohort("Control");
+    engine.LoadSceneNow(0);
+    EXPECT_EQ(Physics::settings().velocityIterations, PhysicsSettings{}.velocityIterations);
+    EXPECT_EQ(Physics::settings().positionIterations, PhysicsSettings{}.positionIterations);
+    EXPECT_TRUE(Physics::settings().autoSyncTransforms);
 }
 
 // What the editor would have placed: the shared pools filled with their templates, the
