@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasDrawList.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 // Where a finger would try on a button: its middle first, then a grid over it, for a
@@ -16,6 +17,12 @@ constexpr std::array<float, 5> kSpots{0.5f, 0.15f, 0.85f, 0.3f, 0.7f};
 
 Button* ButtonOf(const CanvasDrawItem& item) {
     return item.graphic ? item.graphic->GetComponentInParent<Button>() : nullptr;
+}
+
+// A button slid off the screen is still laid out there; no finger reaches it.
+bool OnScreen(const Vector2& point) {
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(Screen::width) &&
+           point.y < static_cast<float>(Screen::height);
 }
 
 const CanvasDrawItem* Topmost(const std::vector<CanvasDrawItem>& items, const Vector2& point) {
@@ -33,7 +40,7 @@ std::optional<Vector2> PressPoint(const std::vector<CanvasDrawItem>& items, Butt
     for (const float fy : kSpots)
         for (const float fx : kSpots) {
             const Vector2 point{screen.x + fx * screen.width, screen.y + fy * screen.height};
-            const CanvasDrawItem* hit = Topmost(items, point);
+            const CanvasDrawItem* hit = OnScreen(point) ? Topmost(items, point) : nullptr;
             if (hit && ButtonOf(*hit) == &button)
                 return point;
         }

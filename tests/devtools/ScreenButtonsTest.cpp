@@ -63,6 +63,8 @@ TEST_F(ScreenButtonsTest, LeavesOutWhatAPressCannotReach) {
     locked->gameObject().AddComponent<CanvasGroup>()->interactable = false;
     Button* underCover = MakeButton(*canvas, {0, -600}, {200, 200}, "UnderCover");
     MakeRect(*canvas, {0, -600}, {400, 400}, "Cover")->gameObject().AddComponent<Image>();
+    // A screen slid away below the bottom edge keeps its buttons laid out there.
+    MakeButton(*canvas, {0, -3000}, {1000, 600}, "SlidAway");
     Button* free = MakeButton(*canvas, {400, 400}, {200, 200}, "Free");
     engine.Frame(1.0f / 30);
 

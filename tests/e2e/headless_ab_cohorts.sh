@@ -3,9 +3,7 @@
 # of features.json that apply, and the statistics line names both. A player in no test
 # gets none; "FastGame" plays its shorter match; every running test plays a match through
 # with exactly its own features (short matches: the match length is not theirs to set here).
-# The autopilot does not yet know the "EndGameFS" end screens (it taps the largest button,
-# and there the one that leads on is a small one), so that cohort is left out. A time
-# limit turns a match that never ends into a failure.
+# A time limit turns a match that never ends into a failure.
 set -euo pipefail
 throngs=$1
 repo=$2
@@ -51,6 +49,5 @@ play "" | check Control 2700
 play FastGame | check FastGame 2250
 for cohort in $(python3 -c 'import json, sys; print(" ".join(json.load(open(sys.argv[1]))["abTests"]))' \
     "$repo/content/sdk.json"); do
-    [ "$cohort" != EndGameFS ] || continue
     play "$cohort" --match-seconds 10 | check "$cohort" 0
 done
