@@ -260,7 +260,9 @@ void UIManager::ShowUnlockPopUp(const Skin& skin) {
 
 void UIManager::UnlockPopUpComplete() {
     if (!_skinWaitList.empty()) {
-        ShowUnlockPopUp(_skinWaitList.front());
+        // A copy: the pop-up takes the skin off the list before it reads it.
+        const Skin next = _skinWaitList.front();
+        ShowUnlockPopUp(next);
         return;
     }
     _isUnlockingSkin = false;

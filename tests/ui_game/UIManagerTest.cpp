@@ -7,6 +7,7 @@
 #include "game/ui/HudWidgetBuilder.h"
 #include "game/ui/InGameFeedback.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/SpriteLibrary.h"
 #include "tests/ui_game/UIManagerTestScene.h"
 
 namespace {
@@ -237,15 +238,22 @@ TEST_F(UIManagerTest, TwoSkinsUnlockedPlayTwoFullBannersInTurn) {
     Skin first, second;
     first.Id = "CAT";
     second.Id = "KING";
+    // Names too long to live inside the string, so that reading a freed one shows.
+    first.Icon = "icons/skins/the-first-unlocked-skin.png";
+    second.Icon = "icons/skins/the-second-unlocked-skin.png";
+    const auto firstIcon = SpriteLibrary::Add(first.Icon, 1, 1, {255, 0, 0, 255});
+    const auto secondIcon = SpriteLibrary::Add(second.Icon, 1, 1, {0, 0, 255, 255});
     const RectTransform& banner = *Refs().SkinPopUp;
     Ui().ShowSkinUnlock(first);
     Ui().ShowSkinUnlock(second);
     EXPECT_TRUE(Refs().SkinPopUpCanvas->enabled());
+    EXPECT_EQ(Refs().SkinImage->sprite(), firstIcon);
     Seconds(0.3f);
     EXPECT_FLOAT_EQ(banner.anchoredPosition().y, -200);
     Seconds(1.2f); // the first is back up at 1.4 s and the second starts
     Seconds(0.3f);
     EXPECT_FLOAT_EQ(banner.anchoredPosition().y, -200);
+    EXPECT_EQ(Refs().SkinImage->sprite(), secondIcon);
     EXPECT_TRUE(Refs().SkinPopUpCanvas->enabled());
     Seconds(1.3f);
     EXPECT_FLOAT_EQ(banner.anchoredPosition().y, 0);
