@@ -10,6 +10,7 @@
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
+#include "game/features/FeatureManager.h"
 #include "game/flow/FollowTarget.h"
 #include "game/flow/GameManager.h"
 #include "game/spawn/SpawnManager.h"
@@ -151,8 +152,8 @@ void DebugManager::CALLBACK_BUTTON_ToggleDebugMode() {
 void DebugManager::CALLBACK_EVENT_OnABTestGroupChanged(int group) {
     if (group < 0 || group > static_cast<int>(_runningTests.size()))
         return;
-    Prefs::SetString(PrefsCohort, group == 0 ? CohortDefault : _runningTests[static_cast<size_t>(group - 1)]);
-    Prefs::Save();
+    FeatureManager::Get().SetCohort(group == 0 ? CohortDefault
+                                               : _runningTests[static_cast<size_t>(group - 1)]);
 }
 
 void DebugManager::CALLBACK_TOGGLE_ToggleDisableEnemies(bool b) {

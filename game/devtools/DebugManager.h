@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdk/PublisherSdk.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,8 @@ public:
         Ref<GameObject> diagnostics;
     };
 
-    static inline const std::string CohortDefault = "Control";
-    static inline const std::string PrefsCohort = "Quillbox_Cohort";
+    static inline const std::string CohortDefault = PublisherSdk::ControlCohort;
+    static inline const std::string PrefsCohort = PublisherSdk::CohortKey;
 
     EditorReferences references;
 

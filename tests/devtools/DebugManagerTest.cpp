@@ -6,6 +6,7 @@
 #include "game/actors/IA.h"
 #include "game/actors/MinionAgent.h"
 #include "game/devtools/DebugManager.h"
+#include "game/features/FeatureManager.h"
 #include "game/flow/FollowTarget.h"
 #include "game/progress/HomeManager.h"
 #include "game/progress/PlayerData.h"
@@ -88,9 +89,11 @@ TEST_F(DebugManagerTest, TheCohortListIsNoneAndTheRunningTestsAddedAgainAtEachOp
     TypeName(kCode);
     EXPECT_EQ(dropdown.options().size(), 2 * (tests.size() + 1));
 
+    const size_t appliedBefore = FeatureManager::Get().AppliedFeatures().size();
     dropdown.SetValue(1);
     EXPECT_EQ(Prefs::GetString(DebugManager::PrefsCohort), tests[0]);
     EXPECT_EQ(PublisherSdk::GetCohort(), tests[0]);
+    EXPECT_GT(FeatureManager::Get().AppliedFeatures().size(), appliedBefore) << "the features applied again";
     dropdown.SetValue(0);
     EXPECT_EQ(Prefs::GetString(DebugManager::PrefsCohort), DebugManager::CohortDefault);
     store.Reopen();
