@@ -466,9 +466,13 @@ void HomeManager::CALLBACK_BUTTON_UnlockPopUpComplete() {
             return;
         }
         SetShown(references.SkinUnlockObject, false);
-        _isUnlockingSkin = false;
-        if (!_mapWaitList.empty())
+        // The chain goes on with the maps: a skin unlocked meanwhile waits for it to end
+        // rather than opening over a map's pop-up.
+        if (!_mapWaitList.empty()) {
             ShowMapUnlockPopUp(_mapWaitList.front());
+            return;
+        }
+        _isUnlockingSkin = false;
     });
 }
 
@@ -497,6 +501,11 @@ void HomeManager::CALLBACK_BUTTON_MapUnlockPopUpComplete() {
             return;
         }
         SetShown(references.MapUnlockObject, false);
+        // A skin unlocked while a map was shown is announced now, not lost with the scene.
+        if (!_skinWaitList.empty()) {
+            ShowUnlockPopUp(_skinWaitList.front());
+            return;
+        }
         _isUnlockingSkin = false;
     });
 }

@@ -181,9 +181,24 @@ TEST_F(HomeManagerTest, TheRankUpComesFirstThenEachUnlockedSkinThenTheMaps) {
     ASSERT_TRUE(shown(Refs().MapUnlockObject));
     EXPECT_EQ(Refs().MapRewardext->text(), "The Harbour");
 
+    // A skin unlocked while the map's pop-up is up opens after it, not over it.
+    const Skin late = Unlocked("LATE", {0, 0, 1, 1});
+    Home().ShowSkinUnlock(late);
+    Seconds(0.1f);
+    EXPECT_FALSE(shown(Refs().SkinUnlockObject));
+
     Home().CALLBACK_BUTTON_MapUnlockPopUpComplete();
     Seconds(0.4f);
     EXPECT_FALSE(shown(Refs().MapUnlockObject));
+    ASSERT_TRUE(shown(Refs().SkinUnlockObject));
+    EXPECT_EQ(Refs().SkinUnlockImage->color(), late.MeshColor);
+
+    Home().CALLBACK_BUTTON_UnlockPopUpComplete();
+    Seconds(0.4f);
+    EXPECT_FALSE(shown(Refs().SkinUnlockObject));
+    Home().ShowSkinUnlock(first);
+    Seconds(0.1f);
+    EXPECT_TRUE(shown(Refs().SkinUnlockObject)) << "the chain has ended: the next one opens at once";
 }
 
 TEST_F(HomeManagerTest, TheSkinArrowsWrapAroundTheUnlockedSkins) {
