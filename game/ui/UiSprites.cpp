@@ -20,6 +20,7 @@ struct Picture {
     int width;
     int height;
     Shape shape;
+    int border = 0; // kept unstretched by a sliced image
 };
 
 float Circle(float x, float y, float cx, float cy, float r) {
@@ -311,6 +312,8 @@ const std::map<std::string, Picture>& Pictures() {
             {"panel-top",
              {240, 52,
               [](float x, float y) { return std::max(RoundBox(x, y, 120, 40, 120, 40, 16), y - 52); }}},
+            // A panel of any size: drawn sliced, its corners keep their radius of 56 units.
+            {"sheet", {128, 128, [](float x, float y) { return RoundBox(x, y, 64, 64, 64, 64, 56); }, 60}},
         };
         AddMedals(drawn);
         return drawn;
@@ -344,7 +347,8 @@ std::shared_ptr<const Sprite> Get(const std::string& name) {
     const std::string libraryName = "ui/" + name;
     if (auto drawn = SpriteLibrary::Find(libraryName))
         return drawn;
-    return SpriteLibrary::Add(libraryName, found->second.width, found->second.height, Draw(found->second));
+    const Picture& picture = found->second;
+    return SpriteLibrary::Add(libraryName, picture.width, picture.height, Draw(picture), picture.border);
 }
 
 std::string MedalName(std::string_view tier, int step) {

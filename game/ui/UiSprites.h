@@ -8,8 +8,9 @@ class Sprite;
 // The interface's pictures, drawn by the game in white so that an image's colour tints
 // them: "round" (a rounded panel), "pill", "bar" (a long pill), "circle", "person",
 // "skull", "crown", "hand", "gear", "lock", "arrow" (pointing right), "video", "pin",
-// "pencil", a rank medal per tier and step (MedalName), the markers' "pointer" and
-// "edgearrow", and the settings' switches "vibrate", "sound" and "music", each with its "...off".
+// "pencil", "sheet" (a panel of any size, drawn sliced), a rank medal per tier and step (MedalName), the
+// markers' "pointer" and "edgearrow", and the settings' switches "vibrate", "sound" and "music", each with
+// its "...off".
 namespace UiSprites {
 bool Has(const std::string& name);
 // Drawn once and kept in the sprite library; null for an unknown name.

@@ -22,8 +22,11 @@ namespace {
 void AddImage(GameObject& object, const UiLayout::Image& style, bool isButton) {
     auto* image = object.AddComponent<Image>();
     image->SetColor(style.color);
-    if (!style.sprite.empty())
+    if (!style.sprite.empty()) {
         image->SetSprite(UiSprites::Get(style.sprite));
+        if (image->sprite() && image->sprite()->border() > 0)
+            image->SetType(Image::Type::Sliced);
+    }
     // Only buttons and what asks for it catch presses; the rest lets them through to the joystick.
     image->SetRaycastTarget(isButton || style.catchesPresses);
 }

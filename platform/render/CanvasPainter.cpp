@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -83,6 +84,22 @@ void CanvasPainter::Visit(const GameObject& object, const ResolvedRect& parent, 
         PaintImage(*image, here, alpha);
     if (const Text* text = object.GetComponent<Text>(); text && text->isActiveAndEnabled())
         PaintText(*text, here, alpha);
+    const RectMask2D* mask = object.GetComponent<RectMask2D>();
+    if (!mask || !mask->enabled()) {
+        VisitChildren(object, here, alpha);
+        return;
+    }
+    const Rect& r = here.rect;
+    const Rect pixels = Rect::Enclosing(
+        {here.toScreen.Apply({r.xMin(), r.yMin()}), here.toScreen.Apply({r.xMin(), r.yMax()}),
+         here.toScreen.Apply({r.xMax(), r.yMax()}), here.toScreen.Apply({r.xMax(), r.yMin()})});
+    ImDrawList& draw = *ImGui::GetBackgroundDrawList();
+    draw.PushClipRect(_space({pixels.xMin(), pixels.yMax()}), _space({pixels.xMax(), pixels.yMin()}), true);
+    VisitChildren(object, here, alpha);
+    draw.PopClipRect();
+}
+
+void CanvasPainter::VisitChildren(const GameObject& object, const ResolvedRect& here, float alpha) {
     for (const Transform* child : object.transform().children())
         Visit(child->gameObject(), here, alpha, false);
 }
@@ -97,6 +114,10 @@ void CanvasPainter::PaintImage(const Image& image, const ResolvedRect& where, fl
     const ImVec2 topLeft = corner(x0, r.yMax()), topRight = corner(x1, r.yMax());
     const ImVec2 bottomRight = corner(x1, r.y), bottomLeft = corner(x0, r.y);
     const ImU32 color = ToImGui(image.color() * image.tint(), alpha);
+    if (image.type() == Image::Type::Sliced && image.sprite()) {
+        PaintSliced(image, where, color);
+        return;
+    }
     ImDrawList& draw = *ImGui::GetBackgroundDrawList();
     if (image.sprite()) {
         const auto texture =
@@ -105,6 +126,21 @@ void CanvasPainter::PaintImage(const Image& image, const ResolvedRect& where, fl
                           {from, 1}, color);
     } else {
         draw.AddQuadFilled(topLeft, topRight, bottomRight, bottomLeft, color);
+    }
+}
+
+void CanvasPainter::PaintSliced(const Image& image, const ResolvedRect& where, ImU32 color) {
+    const auto texture =
+        reinterpret_cast<ImTextureID>(static_cast<intptr_t>(_textures.TextureOf(image.sprite())));
+    const auto corner = [&](float x, float y) { return _space(where.toScreen.Apply({x, y})); };
+    ImDrawList& draw = *ImGui::GetBackgroundDrawList();
+    for (const Image::Patch& patch : image.SlicedPatches(where.rect)) {
+        const Rect& p = patch.rect;
+        if (p.width <= 0 || p.height <= 0)
+            continue;
+        draw.AddImageQuad(texture, corner(p.xMin(), p.yMax()), corner(p.xMax(), p.yMax()),
+                          corner(p.xMax(), p.yMin()), corner(p.xMin(), p.yMin()), {patch.u0, patch.v0},
+                          {patch.u1, patch.v0}, {patch.u1, patch.v1}, {patch.u0, patch.v1}, color);
     }
 }
 

@@ -9,7 +9,8 @@ class Image;
 class Text;
 
 // Draws the interface: every live root canvas in drawing order, its images and texts in
-// hierarchy order, through ImGui's draw lists, with the canvas groups' alpha.
+// hierarchy order, through ImGui's draw lists, with the canvas groups' alpha, clipped to
+// the rectangles of the masks above them.
 class CanvasPainter {
 public:
     explicit CanvasPainter(FontAtlas& fonts) : _fonts(fonts) {}
@@ -18,7 +19,9 @@ public:
 
 private:
     void Visit(const GameObject& object, const ResolvedRect& parent, float alpha, bool isRoot);
+    void VisitChildren(const GameObject& object, const ResolvedRect& here, float alpha);
     void PaintImage(const Image& image, const ResolvedRect& where, float alpha);
+    void PaintSliced(const Image& image, const ResolvedRect& where, ImU32 color);
     void PaintText(const Text& text, const ResolvedRect& where, float alpha);
 
     FontAtlas& _fonts;

@@ -48,8 +48,8 @@ std::shared_ptr<const Sprite> SpriteLibrary::Load(const std::string& path) {
 }
 
 std::shared_ptr<const Sprite> SpriteLibrary::Add(const std::string& name, int width, int height,
-                                                 std::vector<std::uint8_t> rgba) {
-    auto sprite = std::make_shared<const Sprite>(name, width, height, std::move(rgba));
+                                                 std::vector<std::uint8_t> rgba, int border) {
+    auto sprite = std::make_shared<const Sprite>(name, width, height, std::move(rgba), false, border);
     sprites[name] = sprite;
     return sprite;
 }

@@ -13,9 +13,10 @@ public:
     // The sprite of a PNG file, loaded once. A file that is missing or not a picture is
     // one console line and a checkered placeholder, kept under the same path.
     static std::shared_ptr<const Sprite> Load(const std::string& path);
-    // Registers a picture made in code, replacing any sprite of that name.
+    // Registers a picture made in code, replacing any sprite of that name; `border` as
+    // Sprite::border.
     static std::shared_ptr<const Sprite> Add(const std::string& name, int width, int height,
-                                             std::vector<std::uint8_t> rgba);
+                                             std::vector<std::uint8_t> rgba, int border = 0);
     // Registers the PNG picture in `png` (a downloaded bundle's), replacing any sprite of
     // that name; null, with a console line, when it is not a picture of at most
     // kMaxPngSide pixels a side.
