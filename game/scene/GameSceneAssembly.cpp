@@ -196,8 +196,10 @@ template <class T> T* Controller(const char* name) {
 }
 
 // The skin screen, opened from the home screen's skin button, which it hides while open.
-void BuildSkinScreen(const UiLayout& layout, GameObject& canvasSkin, HomeManager& home) {
+void BuildSkinScreen(const UiLayout& layout, GameObject& canvasSkin, HomeManager& home, GameObject& rig) {
     SkinUIManager& screen = SkinScreenBuilder::Build(canvasSkin, layout);
+    if (Camera* camera = rig.GetComponentInChildren<Camera>())
+        screen.references.CameraTransform = &camera->gameObject();
     const Ref<SkinUIManager> target(&screen);
     home.hooks.OpenSkins = [target] {
         if (target)
@@ -305,7 +307,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     SwitchboardBuilder::Build(content.features);
     auto* ui = Controller<UIManager>("UIManager");
     WireSkinUnlocks(*game, *home, *ui);
-    BuildSkinScreen(layouts.skins, *screens.CanvasSkin, *home);
+    BuildSkinScreen(layouts.skins, *screens.CanvasSkin, *home, *rig);
     BuildInGameScreens(*screens.GameCanvas, layouts, *ui);
     HudScreenBuilder::BuildMarkers(*screens.OffscreenIndicatorCanvas, layouts.hud, *ui);
     ui->KeepMatch = [](int place) {

@@ -5,7 +5,6 @@
 #include "game/skins/SkinUIManager.h"
 #include "game/skins/UISkinSlot.h"
 #include "game/ui/UiTreeBuilder.h"
-#include "platform/graphics/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -94,8 +93,6 @@ SkinUIManager& Build(GameObject& canvasSkin, const UiLayout& layout) {
     r.AchievementFillBarShadow = &Filled(Get<Image>(root, P::SkinsMissionBarShadow));
     r.AchievementProgress = &Get<Text>(root, P::SkinsMissionProgress);
     r.AchievementDescriptionText = &Get<Text>(root, P::SkinsMissionDescription);
-    if (Camera* camera = Camera::main())
-        r.CameraTransform = &camera->gameObject();
     auto* progress =
         Find(root, P::SkinsProgressText).transform().parent()->gameObject().AddComponent<SkinUI>();
     progress->skinProgressText = &Get<Text>(root, P::SkinsProgressText);

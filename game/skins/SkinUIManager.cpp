@@ -5,19 +5,24 @@
 #include "game/progress/PlayerData.h"
 #include "game/skins/InventoryManager.h"
 #include "game/skins/UISkinSlot.h"
+#include "game/ui/PanelFraming.h"
 #include "game/ui/UIUtils.h"
 #include "platform/core/ColorUtility.h"
+#include "platform/graphics/Camera.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 namespace {
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kScrollSeconds = 0.1f;
-const Vector3 kBrowsingCamera{0, -19, -7.5f};
+// Ground units across the shorter side of the screen's part the open panel leaves free:
+// the crowd fills about half of it.
+constexpr float kBrowsingSpan = 12;
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
     if (GameObject* target = object.get())
@@ -66,11 +71,14 @@ void SkinUIManager::InitializeSkinUi() {
             slot->SetSkin(skins[i]);
             slot->transform().SetLocalScale({scale, scale, scale});
         }
-    // A blank cell under each column keeps the last row clear of the buttons.
+    // A blank cell closes each column. The grid already ends above the buttons, so the blank
+    // row takes no height: at full scroll the last row of skins shows whole.
     for (int column = 0; column < ColumnCount; ++column)
         if (UISkinSlot* blank = AddSlot(column)) {
             blank->ShouldBeEmpty = true;
             blank->Refresh();
+            if (auto* rect = blank->GetComponent<RectTransform>())
+                rect->SetSizeDelta({rect->sizeDelta().x, 0});
         }
     Update();
     SetShown(references.SelectedDisplay, true);
@@ -113,12 +121,34 @@ void SkinUIManager::DisplaySkinUi() {
     Refresh();
     if (const GameObject* camera = references.CameraTransform.get())
         _homeCamera = camera->transform().localPosition();
-    MoveCamera(kBrowsingCamera, nullptr);
+    MoveCamera(BrowsingCamera(), nullptr);
     if (RectTransform* content = references.Content.get()) {
         const InventoryManager* inventory = InventoryManager::Find();
         const int row = inventory ? inventory->GetSkinIndex(_selectedSkinId) / ColumnCount : 0;
         UIUtils::AnchorPosY(*content, static_cast<float>(row) * RowHeight, kScrollSeconds);
     }
+}
+
+// The crowd stands at the rig's origin; the camera keeps its angle and moves to where the crowd
+// shows whole in the middle of the part of the screen the open panel leaves free.
+Vector3 SkinUIManager::BrowsingCamera() const {
+    const GameObject* cameraObject = references.CameraTransform.get();
+    const Camera* camera = cameraObject ? cameraObject->GetComponent<Camera>() : nullptr;
+    const RectTransform* container = references.Container.get();
+    if (!camera || !container)
+        return _homeCamera;
+    // The panel where it comes to rest, wherever its slide stands now.
+    Rect panel = container->screenRect();
+    if (const float unitsHigh = container->rect().height; unitsHigh > 0)
+        panel.y += (ShownY - container->anchoredPosition().y) * panel.height / unitsHigh;
+    const auto width = static_cast<float>(Screen::width), height = static_cast<float>(Screen::height);
+    const Rect free = PanelFraming::FreePart(panel, width, height);
+    const PanelFraming::View view{
+        cameraObject->transform().localRotation(),
+        camera->fieldOfView,
+        camera->aspect(),
+        {free.x / width, free.y / height, free.width / width, free.height / height}};
+    return PanelFraming::CameraPosition(view, kBrowsingSpan);
 }
 
 bool SkinUIManager::RestoreUsableSkin() {

@@ -30,7 +30,7 @@ public:
         Ref<GameObject> SelectButton;
         Ref<GameObject> MissionDisplay;
         Ref<Text> MissionText;
-        Ref<GameObject> CameraTransform;
+        Ref<GameObject> CameraTransform; // the camera's object, under the rig that follows the crowd
         Ref<Image> AchievementFillBar;
         Ref<Image> AchievementFillBarShadow;
         Ref<Text> AchievementProgress;
@@ -73,6 +73,7 @@ private:
     // Stores a usable skin again when a locked one is shown; true when it changed the skin.
     bool RestoreUsableSkin();
     UISkinSlot* AddSlot(int column);
+    Vector3 BrowsingCamera() const;
     void MoveCamera(const Vector3& to, std::function<void()> done);
     void ShowAchievement();
 

@@ -10,14 +10,17 @@
 #include "game/skins/SkinScreenBuilder.h"
 #include "game/skins/SkinUIManager.h"
 #include "game/skins/UISkinSlot.h"
+#include "game/ui/UiTreeBuilder.h"
 #include "platform/core/ColorUtility.h"
 #include "platform/core/Random.h"
+#include "platform/graphics/Camera.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "tests/skins/TestCatalogue.h"
 
@@ -189,5 +192,70 @@ TEST_F(SkinUIManagerTest, QuittingWhileALockedSkinIsShownStoresAUsableOne) {
     ASSERT_EQ(Stored(), "BASE_7") << "browsing stores what it shows";
     engine.SendApplicationQuit();
     EXPECT_EQ(Stored(), "BASE_3");
+}
+// The crowd stands at the camera rig's origin; with the panel open the camera shows it, and
+// the ground a few units around it, clear of the panel and inside the screen.
+TEST_F(SkinUIManagerTest, WhileOpenTheCrowdShowsBesideThePanel) {
+    const struct {
+        const char* what;
+        int width, height;
+    } cases[] = {{"portrait", 1242, 2208}, {"landscape", 2208, 1242}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen::SetResolution(c.width, c.height);
+        Load("BASE_2");
+        GameObject* rig = GameObject::Create("CameraRig");
+        GameObject* cameraObject = GameObject::Create("Main Camera", &rig->transform());
+        const Vector3 home{0, -22, -30};
+        cameraObject->transform().SetLocalPosition(home);
+        cameraObject->transform().SetLocalRotation(Quaternion::Euler(-36, 0, 0));
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->fieldOfView = 35;
+        Refs().CameraTransform = cameraObject;
+        ASSERT_TRUE(camera->WorldToViewportPoint(Vector3::zero()).x > 0.4f) << "at home it is in the middle";
+
+        Screen().DisplaySkinUi();
+        Frames(15);
+        const Rect panel = Refs().Container->screenRect();
+        const Rect screen{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
+        for (const Vector3& around :
+             {Vector3{0, 0, 0}, Vector3{-3, -3, 0}, Vector3{3, 3, 0}, Vector3{-3, 3, 0}, Vector3{3, -3, 0}}) {
+            SCOPED_TRACE(testing::Message() << around.x << ", " << around.y);
+            const Vector3 seen = camera->WorldToScreenPoint(around);
+            EXPECT_TRUE(screen.Contains({seen.x, seen.y}));
+            EXPECT_FALSE(panel.Contains({seen.x, seen.y}));
+        }
+        Screen().HideSkinUi();
+        Frames(15);
+        EXPECT_EQ(cameraObject->transform().localPosition(), home);
+    }
+    Screen::SetResolution(1242, 2208);
+}
+// The grid scrolls in its own part of the panel, above the buttons and the unlock box: scrolled
+// to its end, the last row of skins shows whole there, either way round.
+TEST_F(SkinUIManagerTest, TheGridEndsAboveTheButtonsAndScrollsToItsLastRow) {
+    for (const auto& [width, height] : {std::pair{1242, 2208}, std::pair{2208, 1242}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::SetResolution(width, height);
+        Load("BASE_2");
+        Screen().DisplaySkinUi();
+        Screen().SkinClicked("BASE_5"); // the unlock box shows
+        Frames(15);
+        Refs().Content->SetAnchoredPosition({0, 100000});
+        Frames(1);
+        const Transform& container = Refs().Container->transform();
+        const Rect viewport =
+            Refs().Content->transform().parent()->gameObject().GetComponent<RectTransform>()->screenRect();
+        for (const char* below : {"BackButton", "SelectButton", "SelectedDisplay", "MissionDisplay"}) {
+            SCOPED_TRACE(below);
+            EXPECT_LE(UiTreeBuilder::Get<RectTransform>(container, below).screenRect().yMax(),
+                      viewport.yMin());
+        }
+        // The last row holds the tenth skin alone.
+        const Rect cell = Screen().SkinSlots()[9]->GetComponent<RectTransform>()->screenRect();
+        EXPECT_GE(cell.yMin(), viewport.yMin());
+        EXPECT_LE(cell.yMax(), viewport.yMax());
+    }
+    Screen::SetResolution(1242, 2208);
 }
 } // namespace
