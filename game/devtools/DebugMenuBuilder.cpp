@@ -5,6 +5,8 @@
 #include "game/devtools/DebugManager.h"
 #include "game/devtools/FPSDisplayCustom.h"
 #include "game/devtools/TapPerSecDisplay.h"
+#include "game/skins/SkinList.h"
+#include "game/skins/SkinSlot.h"
 #include "game/ui/UiSprites.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -15,10 +17,13 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace {
 // Over the home screen and the screens it opens, and over the read-outs; under the
@@ -30,8 +35,11 @@ constexpr float kRowHeight = 84;
 constexpr float kGap = 10;
 constexpr float kPadding = 26;
 constexpr int kFontSize = 38;
+constexpr int kSkinListRows = 2;
+constexpr float kSkinCellWidth = 300;
+constexpr float kSkinCellHeight = 76;
 // A landscape window shows the panel's whole height at a readable size.
-const Vector2 kLandscapeReference{2208, 1500};
+const Vector2 kLandscapeReference{2208, 1680};
 const Color kPanelColor{0.08f, 0.09f, 0.14f, 0.92f};
 const Color kControlColor{0.20f, 0.23f, 0.34f, 1};
 const Color kAccentColor{1.0f, 0.78f, 0.23f, 1};
@@ -85,16 +93,19 @@ class Rows {
 public:
     explicit Rows(GameObject& panel) : _panel(panel) {}
 
-    // One cell of the current row: column `column` of `columns`.
-    GameObject& Cell(const char* name, int column, int columns) {
+    // One cell of the current row: column `column` of `columns`, `rows` rows tall.
+    GameObject& Cell(const char* name, int column, int columns, int rows = 1) {
         const float inner = kPanelWidth - 2 * kPadding;
         const float width = (inner - kGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
         GameObject* cell = GameObject::Create(name, &_panel.transform());
         const float x = kPadding + static_cast<float>(column) * (width + kGap);
-        Place(*cell, {0, 1}, {0, 1}, {x, -_top}, {width, kRowHeight});
+        Place(*cell, {0, 1}, {0, 1}, {x, -_top}, {width, Height(rows)});
         return *cell;
     }
-    void Next() { _top += kRowHeight + kGap; }
+    void Next(int rows = 1) { _top += Height(rows) + kGap; }
+    static float Height(int rows) {
+        return kRowHeight * static_cast<float>(rows) + kGap * static_cast<float>(rows - 1);
+    }
     float height() const { return _top + kPadding - kGap; }
 
 private:
@@ -191,10 +202,43 @@ void BuildToggles(Rows& rows, Manager& manager) {
         rows.Next();
 }
 
+// A cell of the plain skin list: the skin's picture on a button that makes it the current skin.
+GameObject* BuildSkinSlot() {
+    GameObject* root = GameObject::Create("SkinSlot");
+    root->AddComponent<RectTransform>()->SetSizeDelta({kSkinCellWidth, kSkinCellHeight});
+    AddImage(*root, kPanelColor, "pill", true);
+    auto* slot = root->AddComponent<SkinSlot>();
+    root->AddComponent<Button>()->onClick.AddListener(*slot, [slot] { slot->UseSkin(); });
+    GameObject* icon = GameObject::Create("Icon", &root->transform());
+    // The pictures have a clear margin around the figure: it may spill over the cell.
+    Place(*icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1.6f * kSkinCellHeight, 1.6f * kSkinCellHeight});
+    slot->icon = &AddImage(*icon, kTextColor, nullptr, false);
+    return root;
+}
+
+// Every skin in a list that scrolls, two of them in view: the panel keeps its whole height in
+// a landscape window.
+void BuildSkinList(Rows& rows) {
+    GameObject& cell = rows.Cell("SkinList", 0, 1, kSkinListRows);
+    AddImage(cell, kControlColor, "sheet", true).SetType(Image::Type::Sliced);
+    AddLabel(cell, "Skin list", Text::Alignment::MiddleLeft, {28, 0}).SetColor(kAccentColor);
+    GameObject* viewport = GameObject::Create("Viewport", &cell.transform());
+    Place(*viewport, {1, 0.5f}, {1, 0.5f}, {-28, 0}, {kSkinCellWidth + 40, 2 * kSkinCellHeight + kGap});
+    viewport->AddComponent<RectMask2D>();
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    GameObject* list = GameObject::Create("Skins", &viewport->transform());
+    RectTransform& content = Place(*list, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kSkinCellWidth, 0});
+    auto* layout = list->AddComponent<VerticalLayoutGroup>();
+    layout->spacing = kGap;
+    layout->childAlignment = VerticalLayoutGroup::ChildAlignment::Center;
+    scroll->SetContent(&content);
+    list->AddComponent<SkinList>()->skinSlotTemplate = Prefab{"SkinSlot", BuildSkinSlot};
+}
+
 RectTransform& BuildPanel(GameObject& window, Manager& manager) {
     GameObject* panel = GameObject::Create("MainPanel", &window.transform());
     RectTransform& rect = Place(*panel, {0.5f, 1}, {0.5f, 1}, {0, -140}, {kPanelWidth, 0});
-    AddImage(*panel, kPanelColor, "round", true);
+    AddImage(*panel, kPanelColor, "sheet", true).SetType(Image::Type::Sliced);
     DebugManager::EditorReferences& r = manager.references;
     Rows rows(*panel);
 
@@ -215,6 +259,8 @@ RectTransform& BuildPanel(GameObject& window, Manager& manager) {
     rows.Next();
     BuildCameraRows(rows, manager);
     BuildToggles(rows, manager);
+    BuildSkinList(rows);
+    rows.Next(kSkinListRows);
     AddButton(rows.Cell("ResetGame", 0, 1), "Erase saved data and restart", kDangerColor)
         .onClick.AddListener(manager, [&manager] { manager.CALLBACK_BUTTON_ResetGame(); });
     rows.Next();
