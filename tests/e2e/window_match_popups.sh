@@ -11,8 +11,8 @@
 set -euo pipefail
 throngs=$1
 repo=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb 540x960
 check="python3 $repo/tools/screenshot_stats.py"
 
 # When the headless run notes the screen first, in game seconds; empty when it never does.
@@ -81,8 +81,7 @@ look() {
                 --screenshot "$(seconds "$at + $after"):$work/$name.png")
         found+=("$name" "$box")
     done
-    LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 540x960x24' \
-        "$throngs" --verbose --fixed-step --autoplay --autoplay-style "$style" --seed "$seed" \
+    "$throngs" --verbose --fixed-step --autoplay --autoplay-style "$style" --seed "$seed" \
         --data-dir "$work/$style-window" --window 540x960 --quit-after "$until" "${shots[@]}" \
         >"$work/$style-window.log" 2>&1
     diff <(grep '^autopilot: sees' "$work/$style-headless.log") <(grep '^autopilot: sees' "$work/$style-window.log") \

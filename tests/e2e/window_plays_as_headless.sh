@@ -5,12 +5,12 @@
 # Timings are left out of the comparison.
 set -euo pipefail
 throngs=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb 1300x2300
 
 "$throngs" --headless --autoplay --seed 7 --matches 1 --match-seconds 6 --data-dir "$work/headless" \
     --stats json >"$work/headless.jsonl"
-LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1300x2300x24' "$throngs" --autoplay --seed 7 --matches 1 \
+"$throngs" --autoplay --seed 7 --matches 1 \
     --match-seconds 6 --window 1242x2208 --data-dir "$work/window" --stats json >"$work/window.jsonl"
 
 results() {

@@ -5,8 +5,8 @@
 set -euo pipefail
 throngs=$1
 repo=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb 540x960
 
 fields() {
     python3 -c '
@@ -21,8 +21,7 @@ mkdir "$work/data"
 "$throngs" --headless --autoplay --seed 3 --match-seconds 5 --data-dir "$work/data" --record "$work/match.thr" \
     --stats json >"$work/played.jsonl"
 start=$(date +%s)
-LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 540x960x24' \
-    "$throngs" --replay "$work/match.thr" --stats json --screenshot "3:$work/early.png" \
+"$throngs" --replay "$work/match.thr" --stats json --screenshot "3:$work/early.png" \
     --screenshot "5:$work/late.png" >"$work/replayed.jsonl"
 seconds=$(($(date +%s) - start))
 diff <(fields "$work/played.jsonl") <(fields "$work/replayed.jsonl")

@@ -5,10 +5,10 @@
 # whatever the libraries under SDL would print.
 set -euo pipefail
 throngs=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb 540x960
 window() {
-    LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 540x960x24' "$throngs" --data-dir "$work" "$@"
+    "$throngs" --data-dir "$work" "$@"
 }
 
 SDL_AUDIODRIVER=dummy window --autoplay --matches 1 --match-seconds 6 --verbose >"$work/match" 2>&1 ||

@@ -6,11 +6,12 @@ on_exit=()
 trap 'for step in "${on_exit[@]}"; do eval "$step"; done; rm -rf "$work"; [[ -n "${server:-}" ]] && kill "$server" 2>/dev/null || true' EXIT
 
 start_xvfb() { # screen size, e.g. 540x960
-    local display=:$((90 + RANDOM % 400))
-    Xvfb "$display" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+    # The server picks a free display itself: tests running side by side never race for one.
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     server=$!
-    export DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1
-    for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+    [[ -s $work/display ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
+    export DISPLAY=:$(head -n 1 "$work/display") LIBGL_ALWAYS_SOFTWARE=1
 }
 
 fail() {
