@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -77,15 +78,19 @@ struct Renderer {
 
 // Frames drawn and the real time they took, for --print-fps; busy time leaves out the wait
 // for the display, so it tells the headroom under its rate. The first frame builds shaders
-// and the font atlas, so it is left out.
+// and the font atlas, so it is left out. CPU time counts every thread of the process (a
+// software rasteriser's too): other work on the machine sways it less than the frame rate.
 struct FrameCounter {
     int drawn = 0;
     int frames = 0;
     double seconds = 0;
     double busySeconds = 0;
+    std::clock_t cpuStart = 0;
 
     void Add(double frameSeconds, double frameBusySeconds) {
-        if (++drawn > 1) {
+        if (++drawn == 1) {
+            cpuStart = std::clock();
+        } else {
             ++frames;
             seconds += frameSeconds;
             busySeconds += frameBusySeconds;
@@ -94,8 +99,11 @@ struct FrameCounter {
     void Print(size_t instances) const {
         const double fps = seconds > 0 ? frames / seconds : 0;
         const auto perFrame = [this](double total) { return frames > 0 ? 1000 * total / frames : 0.0; };
-        std::printf("fps %.1f over %d frames (%.2f s, %.2f ms per frame, %.2f ms busy, %zu instances)\n", fps,
-                    frames, seconds, perFrame(seconds), perFrame(busySeconds), instances);
+        const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        std::printf("fps %.1f over %d frames (%.2f s, %.2f ms per frame, %.2f ms busy, %.2f CPU ms, %zu "
+                    "instances)\n",
+                    fps, frames, seconds, perFrame(seconds), perFrame(busySeconds), perFrame(cpuSeconds),
+                    instances);
     }
 };
 // The player's events go to the input feed, once the presses and releases a step has seen
