@@ -71,6 +71,57 @@ public:
             }
     }
 
+    // A box with its eight corners shared by its faces, for flat shading: each face's two
+    // triangles end on a corner of its own, which carries the face's normal. The corner at
+    // (side, -side) along the face's (u, v) is one no other face picks.
+    void FlatBox(const Vec& centre, const Vec& size, unsigned leftOut = 0) {
+        const Vec h = Scale(size, 0.5f);
+        const auto corner = [&](const std::array<float, 3>& signs) {
+            return static_cast<size_t>((signs[0] > 0 ? 1 : 0) | (signs[1] > 0 ? 2 : 0) |
+                                       (signs[2] > 0 ? 4 : 0));
+        };
+        std::array<Vec, 8> normals{};
+        normals.fill({0, 1, 0}); // the corners no face ends on light nothing
+        // A face's corners counter-clockwise seen from outside, as signs along (u, v) that
+        // start at (side, -side); mirrored across the diagonal for the far side.
+        const auto faceCorners = [&](int axis, float side) {
+            constexpr float a[] = {1, 1, -1, -1}, b[] = {-1, 1, 1, -1};
+            const size_t u = static_cast<size_t>((axis + 1) % 3);
+            const size_t v = static_cast<size_t>((axis + 2) % 3);
+            std::array<size_t, 4> out{};
+            for (size_t i = 0; i < 4; ++i) {
+                std::array<float, 3> signs{};
+                signs[static_cast<size_t>(axis)] = side;
+                signs[u] = side > 0 ? a[i] : b[i];
+                signs[v] = side > 0 ? b[i] : a[i];
+                out[i] = corner(signs);
+            }
+            return out;
+        };
+        std::vector<std::array<size_t, 4>> faces;
+        for (int axis = 0; axis < 3; ++axis)
+            for (float side : {-1.0f, 1.0f}) {
+                if (leftOut & FaceBit(axis, side))
+                    continue;
+                faces.push_back(faceCorners(axis, side));
+                Vec& normal = normals[faces.back()[0]];
+                normal = {0, 0, 0};
+                normal[static_cast<size_t>(axis)] = side;
+            }
+        const uint32_t first = static_cast<uint32_t>(_mesh.vertices.size());
+        for (size_t i = 0; i < 8; ++i) {
+            Vec p = centre;
+            for (size_t axis = 0; axis < 3; ++axis)
+                p[axis] += (i & (1u << axis) ? 1.0f : -1.0f) * h[axis];
+            Vertex(p, normals[i]);
+        }
+        const auto at = [first](size_t i) { return first + static_cast<uint32_t>(i); };
+        for (const auto& [a, b, c, d] : faces) {
+            Triangle(at(b), at(c), at(a));
+            Triangle(at(c), at(d), at(a));
+        }
+    }
+
     // A surface of revolution about z: rings of (radius, z) from the -z end to the +z end,
     // with normals given per ring as (radial, z) pairs.
     void Revolve(const std::vector<std::array<float, 4>>& rings, const Vec& centre,
@@ -189,16 +240,16 @@ void UnitBody(Builder& b, bool far) {
     const unsigned left = far ? FaceBit(0, 1) : 0;
     const unsigned right = far ? FaceBit(0, -1) : 0;
     b.part = P::LeftLeg;
-    b.Box({-0.12f, hip / 2, 0}, {0.19f, hip, 0.22f}, left);
+    b.FlatBox({-0.12f, hip / 2, 0}, {0.19f, hip, 0.22f}, left);
     b.part = P::RightLeg;
-    b.Box({0.12f, hip / 2, 0}, {0.19f, hip, 0.22f}, right);
+    b.FlatBox({0.12f, hip / 2, 0}, {0.19f, hip, 0.22f}, right);
     b.part = P::Rigid;
-    b.Box({0, hip + 0.28f, 0}, {0.5f, 0.56f, 0.3f}, FaceBit(1, -1));
+    b.FlatBox({0, hip + 0.28f, 0}, {0.5f, 0.56f, 0.3f}, FaceBit(1, -1));
     b.part = P::LeftArm;
-    b.Box({-0.33f, hip + 0.27f, 0}, {0.14f, 0.54f, 0.16f}, left);
+    b.FlatBox({-0.33f, hip + 0.27f, 0}, {0.14f, 0.54f, 0.16f}, left);
     b.part = P::RightArm;
-    b.Box({0.33f, hip + 0.27f, 0}, {0.14f, 0.54f, 0.16f}, right);
-    b.part = P::Rigid;
+    b.FlatBox({0.33f, hip + 0.27f, 0}, {0.14f, 0.54f, 0.16f}, right);
+    b.part = P::Round;
     // A head a few pixels wide on screen: eight sides are round enough; six from afar, one
     // of them at the crown so the head stays as high.
     if (far)

@@ -189,7 +189,7 @@ void SceneRenderer::DrawSurfaces(const Batches& batches) {
 const ShaderProgram& SceneRenderer::ProgramFor(size_t kind, Shading shading) const {
     const bool body =
         kind == static_cast<size_t>(MeshKind::UnitBody) || kind == static_cast<size_t>(MeshKind::FarUnitBody);
-    return body && shading == Shading::Lit ? _bodies : *_surfaces[static_cast<size_t>(shading)];
+    return body ? _bodies : *_surfaces[static_cast<size_t>(shading)];
 }
 
 void SceneRenderer::DrawWith(const ShaderProgram& program, const Batches& batches) {

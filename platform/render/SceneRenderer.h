@@ -36,7 +36,8 @@ private:
     void DrawSurfaces(const Batches& batches);
     void DrawWith(const ShaderProgram& program, const Batches& batches);
     void DrawBatch(size_t kind, const std::vector<DrawList::Instance>& instances);
-    // A crowd's plain bodies are lit per vertex; everything else by its shading.
+    // Unit bodies share their boxes' corners, which only the bodies' program lights right;
+    // everything else goes by its shading.
     const ShaderProgram& ProgramFor(size_t kind, Shading shading) const;
 
     std::array<std::unique_ptr<ShaderProgram>, kShadingCount> _surfaces;

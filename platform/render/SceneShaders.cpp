@@ -20,7 +20,10 @@ uniform float uProjectedLift;
 uniform vec3 uEye;
 uniform vec3 uHaze;
 uniform vec2 uHazeRange;
-out vec4 vShade;
+// A box's face takes its last corner's colour whole; the head is shaded smoothly. Each
+// vertex leaves the other one black.
+flat out vec4 vFaceShade;
+out vec3 vRoundShade;
 #else
 out vec3 vLight;
 out vec4 vColor;
@@ -38,7 +41,7 @@ void main() {
     // Limbs turn about the body's x axis at the hip or shoulder; each leg swings with the
     // opposite arm.
     int part = int(aPart + 0.5);
-    if (part != 0) {
+    if (part >= 1 && part <= 4) {
         float side = (part == 1 || part == 4) ? 1.0 : -1.0;
         float c = iSwing.x, s = iSwing.y * side;
         mat3 turn = mat3(1.0, 0.0, 0.0, 0.0, c, s, 0.0, -s, c);
@@ -61,7 +64,10 @@ void main() {
     // A body is small on screen: its haze hardly changes across a face, so its whole colour
     // is worked out here and the pixels only take it.
     float haze = clamp((distance(world.xyz, uEye) - uHazeRange.x) / (uHazeRange.y - uHazeRange.x), 0.0, 1.0);
-    vShade = vec4(mix(iColor.rgb * light, uHaze, haze), iColor.a);
+    vec3 shade = mix(iColor.rgb * light, uHaze, haze);
+    bool round = part == 5;
+    vFaceShade = vec4(round ? vec3(0.0) : shade, iColor.a);
+    vRoundShade = round ? shade : vec3(0.0);
 #else
     vLight = light;
     vColor = iColor;
@@ -78,7 +84,8 @@ void main() {
 
 const char* kFragment = R"(
 #if PASS == 3
-in vec4 vShade;
+flat in vec4 vFaceShade;
+in vec3 vRoundShade;
 #else
 in vec3 vLight;
 in vec4 vColor;
@@ -175,7 +182,7 @@ vec3 Paint(vec3 base) {
 
 void main() {
 #if PASS == 3
-    fragColor = vShade;
+    fragColor = vec4(vFaceShade.rgb + vRoundShade, vFaceShade.a);
 #else
     float haze = Haze();
 #if PASS == 1

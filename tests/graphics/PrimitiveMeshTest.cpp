@@ -24,7 +24,8 @@ std::string Name(MeshKind kind) {
     return std::to_string(static_cast<int>(kind));
 }
 
-// The renderer relies on every triangle winding counter-clockwise around its normal.
+// The renderer relies on every triangle winding counter-clockwise around its normal (the
+// last corner's: a unit body's boxes are lit whole by it).
 TEST(PrimitiveMeshTest, TrianglesWindAroundTheirNormals) {
     for (int kind = 0; kind < kMeshKindCount; ++kind) {
         const MeshData mesh = PrimitiveMesh::Build(static_cast<MeshKind>(kind));
@@ -37,7 +38,7 @@ TEST(PrimitiveMeshTest, TrianglesWindAroundTheirNormals) {
             const Vec face = Cross(Sub(b.position, a.position), Sub(c.position, a.position));
             if (std::sqrt(Dot(face, face)) < 1e-6f)
                 continue; // the collapsed triangles at a pole
-            EXPECT_GT(Dot(face, a.normal), 0) << "mesh " << kind << " triangle " << i / 3;
+            EXPECT_GT(Dot(face, c.normal), 0) << "mesh " << kind << " triangle " << i / 3;
         }
     }
 }
@@ -101,10 +102,40 @@ TEST(PrimitiveMeshTest, UnitBodyStandsOnItsOriginWithSwingingLimbs) {
     }
 }
 
+// A body's boxes share their corners, and each face is lit whole by the corner its
+// triangles end on: that corner carries the face's own normal.
+TEST(PrimitiveMeshTest, UnitBodyBoxesShareCornersAndEndOnTheirFacesNormal) {
+    for (const MeshKind kind : {MeshKind::UnitBody, MeshKind::FarUnitBody}) {
+        const MeshData mesh = PrimitiveMesh::Build(kind);
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto& a = mesh.vertices.at(mesh.indices[i]);
+            const auto& b = mesh.vertices.at(mesh.indices[i + 1]);
+            const auto& c = mesh.vertices.at(mesh.indices[i + 2]);
+            if (static_cast<MeshData::Part>(c.part) == MeshData::Round)
+                continue;
+            Vec face = Cross(Sub(b.position, a.position), Sub(c.position, a.position));
+            const float length = std::sqrt(Dot(face, face));
+            ASSERT_GT(length, 0) << Name(kind) << " triangle " << i / 3;
+            for (float& f : face)
+                f /= length;
+            EXPECT_NEAR(Dot(face, c.normal), 1, 1e-5f) << Name(kind) << " triangle " << i / 3;
+        }
+        for (size_t i = 0; i < mesh.vertices.size(); ++i)
+            for (size_t j = i + 1; j < mesh.vertices.size(); ++j) {
+                const auto& a = mesh.vertices[i];
+                const auto& b = mesh.vertices[j];
+                if (static_cast<MeshData::Part>(a.part) == MeshData::Round || a.part != b.part)
+                    continue;
+                const Vec d = Sub(a.position, b.position);
+                EXPECT_GT(Dot(d, d), 1e-8f) << Name(kind) << " vertices " << i << " and " << j;
+            }
+    }
+}
+
 // Drawn in the near body's place, the far one keeps each part's extent (a limb that grew
 // or shrank would jump when a unit walks off) with fewer vertices and triangles.
 TEST(PrimitiveMeshTest, FarUnitBodyKeepsEachPartsExtentWithLess) {
-    using Extents = std::array<std::array<float, 6>, 5>; // per part: low x y z, high x y z
+    using Extents = std::array<std::array<float, 6>, MeshData::Round + 1>; // per part: low x y z, high x y z
     const auto extents = [](const MeshData& mesh) {
         Extents out;
         for (auto& e : out)
@@ -121,9 +152,13 @@ TEST(PrimitiveMeshTest, FarUnitBodyKeepsEachPartsExtentWithLess) {
     const MeshData far = PrimitiveMesh::Build(MeshKind::FarUnitBody);
     const Extents nearExtents = extents(near), farExtents = extents(far);
     for (size_t part = 0; part < nearExtents.size(); ++part)
-        for (size_t i = 0; i < 6; ++i)
+        for (size_t i = 0; i < 6; ++i) {
+            // The coarser head keeps its height; its sides may come in a little.
+            if (part == MeshData::Round && i % 3 != 1)
+                continue;
             EXPECT_NEAR(farExtents[part][i], nearExtents[part][i], 1e-5f)
                 << "part " << part << " bound " << i;
+        }
     EXPECT_LT(far.vertices.size(), near.vertices.size());
     EXPECT_LT(far.indices.size(), near.indices.size());
 }
