@@ -5,16 +5,13 @@
 #include "game/progress/PlayerData.h"
 #include "game/skins/InventoryManager.h"
 #include "game/skins/UISkinSlot.h"
-#include "game/ui/PanelFraming.h"
+#include "game/ui/PanelCamera.h"
 #include "game/ui/UIUtils.h"
 #include "platform/core/ColorUtility.h"
-#include "platform/graphics/Camera.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -87,26 +84,11 @@ void SkinUIManager::InitializeSkinUi() {
 void SkinUIManager::Update() {
     RectTransform* content = references.Content.get();
     const RectTransform* column = references.Columns.empty() ? nullptr : references.Columns.front().get();
-    if (!content || !column)
-        return;
-    const float height = column->rect().height + ContentMargin;
-    if (content->rect().height != height)
-        content->SetSizeDelta({content->sizeDelta().x, height});
+    if (content && column)
+        UIUtils::FitToColumn(*content, *column, ContentMargin);
 }
 
 // ---- opening and closing ----
-
-void SkinUIManager::MoveCamera(const Vector3& to, std::function<void()> done) {
-    GameObject* rig = references.CameraTransform.get();
-    if (!rig) {
-        if (done)
-            done();
-        return;
-    }
-    TweenHandle tween = TransformTweens::LocalMove(rig->transform(), to, kSlideSeconds);
-    if (done)
-        tween.OnComplete(std::move(done));
-}
 
 void SkinUIManager::DisplaySkinUi() {
     PublisherSdk::HideCrossPromo();
@@ -121,34 +103,13 @@ void SkinUIManager::DisplaySkinUi() {
     Refresh();
     if (const GameObject* camera = references.CameraTransform.get())
         _homeCamera = camera->transform().localPosition();
-    MoveCamera(BrowsingCamera(), nullptr);
+    PanelCamera::SlideBeside(references.CameraTransform.get(), references.Container.get(), ShownY,
+                             kBrowsingSpan, kSlideSeconds);
     if (RectTransform* content = references.Content.get()) {
         const InventoryManager* inventory = InventoryManager::Find();
         const int row = inventory ? inventory->GetSkinIndex(_selectedSkinId) / ColumnCount : 0;
         UIUtils::AnchorPosY(*content, static_cast<float>(row) * RowHeight, kScrollSeconds);
     }
-}
-
-// The crowd stands at the rig's origin; the camera keeps its angle and moves to where the crowd
-// shows whole in the middle of the part of the screen the open panel leaves free.
-Vector3 SkinUIManager::BrowsingCamera() const {
-    const GameObject* cameraObject = references.CameraTransform.get();
-    const Camera* camera = cameraObject ? cameraObject->GetComponent<Camera>() : nullptr;
-    const RectTransform* container = references.Container.get();
-    if (!camera || !container)
-        return _homeCamera;
-    // The panel where it comes to rest, wherever its slide stands now.
-    Rect panel = container->screenRect();
-    if (const float unitsHigh = container->rect().height; unitsHigh > 0)
-        panel.y += (ShownY - container->anchoredPosition().y) * panel.height / unitsHigh;
-    const auto width = static_cast<float>(Screen::width), height = static_cast<float>(Screen::height);
-    const Rect free = PanelFraming::FreePart(panel, width, height);
-    const PanelFraming::View view{
-        cameraObject->transform().localRotation(),
-        camera->fieldOfView,
-        camera->aspect(),
-        {free.x / width, free.y / height, free.width / width, free.height / height}};
-    return PanelFraming::CameraPosition(view, kBrowsingSpan);
 }
 
 bool SkinUIManager::RestoreUsableSkin() {
@@ -172,13 +133,14 @@ void SkinUIManager::HideSkinUi() {
         if (hooks.SetSkin)
             hooks.SetSkin();
     }
-    MoveCamera(_homeCamera, [self = Ref<SkinUIManager>(this)] {
-        if (!self)
-            return;
-        if (self->hooks.HomeShown)
-            self->hooks.HomeShown(true);
-        PublisherSdk::ShowCrossPromo();
-    });
+    PanelCamera::Slide(references.CameraTransform.get(), _homeCamera, kSlideSeconds,
+                       [self = Ref<SkinUIManager>(this)] {
+                           if (!self)
+                               return;
+                           if (self->hooks.HomeShown)
+                               self->hooks.HomeShown(true);
+                           PublisherSdk::ShowCrossPromo();
+                       });
 }
 
 // Browsing stores each skin shown; quitting then must not leave a locked one stored.

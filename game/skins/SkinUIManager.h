@@ -73,8 +73,6 @@ private:
     // Stores a usable skin again when a locked one is shown; true when it changed the skin.
     bool RestoreUsableSkin();
     UISkinSlot* AddSlot(int column);
-    Vector3 BrowsingCamera() const;
-    void MoveCamera(const Vector3& to, std::function<void()> done);
     void ShowAchievement();
 
     std::vector<Ref<UISkinSlot>> _skinSlots;

@@ -6,12 +6,12 @@
 
 #include "game/maps/LevelMapsManager.h"
 #include "game/progress/RankManager.h"
+#include "game/ui/PanelCamera.h"
 #include "game/ui/UIMapSlot.h"
+#include "game/ui/UIUtils.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -19,19 +19,9 @@
 namespace {
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kContentMargin = 200;
-const Vector3 kBrowsingCamera{0, -19, -7.5f};
-const Vector3 kHomeCamera{0, -30, -18};
-
-void SlideTo(RectTransform& rect, float y) {
-    RectTransform* const r = &rect;
-    Tween::To([r] { return r->anchoredPosition().y; },
-              [r](const float& v) {
-                  r->SetAnchoredPosition({r->anchoredPosition().x, v});
-              },
-              y, kSlideSeconds)
-        .SetEase(Ease::Linear)
-        .SetTarget(rect);
-}
+// Ground units across the shorter side of the screen's part the open panel leaves free: the
+// streets and blocks around the crowd, so that the map pressed reads at a glance.
+constexpr float kBrowsingSpan = 32;
 
 std::string TierKey(int rankIndex) {
     if (rankIndex <= 2)
@@ -80,23 +70,8 @@ void MapUIManager::InitializeMapUI() {
 void MapUIManager::Update() {
     RectTransform* content = references.Content.get();
     const RectTransform* column = references.Column.get();
-    if (!content || !column)
-        return;
-    const float height = column->rect().height + kContentMargin;
-    if (content->rect().height != height)
-        content->SetSizeDelta({content->sizeDelta().x, height});
-}
-
-void MapUIManager::MoveCamera(const Vector3& to, std::function<void()> done) {
-    GameObject* rig = references.CameraTransform.get();
-    if (!rig) {
-        if (done)
-            done();
-        return;
-    }
-    TweenHandle tween = TransformTweens::LocalMove(rig->transform(), to, kSlideSeconds);
-    if (done)
-        tween.OnComplete(std::move(done));
+    if (content && column)
+        UIUtils::FitToColumn(*content, *column, kContentMargin);
 }
 
 void MapUIManager::DisplayMapUi() {
@@ -108,28 +83,32 @@ void MapUIManager::DisplayMapUi() {
     _selectedMap = _displayedMap = _oldMap = current;
     SetShown(references.SelectedDisplay, true);
     if (RectTransform* container = references.Container.get())
-        SlideTo(*container, ShownY);
+        UIUtils::AnchorPosY(*container, ShownY, kSlideSeconds).SetEase(Ease::Linear);
     Refresh();
     SetShown(references.SelectedDisplay, true);
     SetShown(references.SelectButton, false);
     SetShown(references.MissionDisplay, false);
-    MoveCamera(kBrowsingCamera, nullptr);
+    if (const GameObject* camera = references.CameraTransform.get())
+        _homeCamera = camera->transform().localPosition();
+    PanelCamera::SlideBeside(references.CameraTransform.get(), references.Container.get(), ShownY,
+                             kBrowsingSpan, kSlideSeconds);
 }
 
 void MapUIManager::HideMapUi() {
     if (RectTransform* container = references.Container.get())
-        SlideTo(*container, HiddenY);
+        UIUtils::AnchorPosY(*container, HiddenY, kSlideSeconds).SetEase(Ease::Linear);
     if (_displayedMap != _selectedMap) {
         LevelMapsManager::Get().ChangeMap(_selectedMap);
         _displayedMap = _selectedMap;
     }
-    MoveCamera(kHomeCamera, [self = Ref<MapUIManager>(this)] {
-        if (!self)
-            return;
-        if (self->homeShown)
-            self->homeShown(true);
-        PublisherSdk::ShowCrossPromo();
-    });
+    PanelCamera::Slide(references.CameraTransform.get(), _homeCamera, kSlideSeconds,
+                       [self = Ref<MapUIManager>(this)] {
+                           if (!self)
+                               return;
+                           if (self->homeShown)
+                               self->homeShown(true);
+                           PublisherSdk::ShowCrossPromo();
+                       });
 }
 
 void MapUIManager::Refresh() {

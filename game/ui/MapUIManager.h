@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Vector3.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Ref.h"
@@ -24,7 +25,7 @@ public:
         Prefab MapSlotTemplate;
         Ref<RectTransform> Column;
         Ref<RectTransform> Content;
-        Ref<GameObject> CameraTransform;
+        Ref<GameObject> CameraTransform; // the camera's object, under the rig that follows the crowd
         Ref<GameObject> SelectedDisplay;
         Ref<GameObject> SelectButton;
         Ref<GameObject> MissionDisplay;
@@ -57,11 +58,12 @@ private:
     void Update() override;
     void OnApplicationQuit() override;
 
-    void MoveCamera(const Vector3& to, std::function<void()> done);
     static void SetShown(const Ref<GameObject>& object, bool shown);
 
     std::vector<Ref<UIMapSlot>> _slots;
     std::string _oldMap;
     std::string _selectedMap;
     std::string _displayedMap;
+    // Where the camera stood on the home screen: the crowd's size sets that pose.
+    Vector3 _homeCamera{0, -30, -18};
 };

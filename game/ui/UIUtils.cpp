@@ -78,3 +78,9 @@ TweenHandle UIUtils::Fill(Image& image, float fillAmount, float duration) {
                      fillAmount, duration)
         .SetTarget(image);
 }
+
+void UIUtils::FitToColumn(RectTransform& content, const RectTransform& column, float margin) {
+    const float height = column.rect().height + margin;
+    if (content.rect().height != height)
+        content.SetSizeDelta({content.sizeDelta().x, height});
+}

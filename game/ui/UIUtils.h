@@ -28,4 +28,7 @@ public:
     // The colour's alpha and an image's fill; the tweens die with their graphic.
     static TweenHandle Fade(Graphic& graphic, float alpha, float duration);
     static TweenHandle Fill(Image& image, float fillAmount, float duration);
+    // Keeps a scrolled content as tall as the column it holds and a margin, so that it scrolls
+    // to the column's end however many entries the column holds.
+    static void FitToColumn(RectTransform& content, const RectTransform& column, float margin);
 };
