@@ -146,8 +146,11 @@ void BuildPathfinder(const MapTemplate& map) {
 
 // The map screen, opened from the home screen's map button, which it hides while open;
 // the home screen announces the maps the catalogue finds newly unlocked.
-void BuildMapScreen(LevelMapsManager& maps, HomeManager& home, const Ref<GameObject>& homeCanvas) {
+void BuildMapScreen(LevelMapsManager& maps, HomeManager& home, const Ref<GameObject>& homeCanvas,
+                    GameObject& rig) {
     MapUIManager& screen = MapScreenBuilder::Build();
+    if (Camera* camera = rig.GetComponentInChildren<Camera>())
+        screen.references.CameraTransform = &camera->gameObject();
     home.hooks.OpenMaps = [target = Ref<MapUIManager>(&screen)] {
         if (target)
             target->DisplayMapUi();
@@ -342,7 +345,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     auto* maps = Controller<LevelMapsManager>("LevelMapsManager");
     maps->references.MapList = {&map.transform().parent()->gameObject()};
     maps->requestedMap = requestedMap;
-    BuildMapScreen(*maps, *home, screens.HomeCanvas);
+    BuildMapScreen(*maps, *home, screens.HomeCanvas, *rig);
 }
 
 void RegisterGameScenes(Engine& engine, const std::string& contentDir, const std::string& requestedMap) {

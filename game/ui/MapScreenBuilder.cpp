@@ -1,5 +1,7 @@
 #include "game/ui/MapScreenBuilder.h"
 
+#include "game/presentation/BannerInset.h"
+#include "game/presentation/OrientationRect.h"
 #include "game/ui/MapUIManager.h"
 #include "game/ui/UIMapSlot.h"
 #include "game/ui/UiSprites.h"
@@ -22,6 +24,14 @@ const Color kSlot{0.20f, 0.23f, 0.31f, 1};
 const Color kButton{1.0f, 0.74f, 0.16f, 1};
 const Color kBadge{0.35f, 0.75f, 0.45f, 1};
 const Vector2 kSlotSize{1000, 170};
+// A wide screen is laid out on a canvas of these units, as the home screen is.
+const Vector2 kLandscapeReference{2300, 1300};
+
+void Stretch(RectTransform& rect) {
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+}
 
 RectTransform& Place(GameObject& object, const Vector2& anchor, const Vector2& position,
                      const Vector2& size) {
@@ -38,15 +48,15 @@ Image& AddImage(GameObject& object, const char* sprite, const Color& color) {
     auto* image = object.AddComponent<Image>();
     image->SetSprite(UiSprites::Get(sprite));
     image->SetColor(color);
+    // A picture with a border keeps its corners at their radius however far it stretches.
+    if (image->sprite() && image->sprite()->border() > 0)
+        image->SetType(Image::Type::Sliced);
     return *image;
 }
 
 Text& AddText(GameObject& parent, const char* name, int size, Text::Alignment alignment) {
     GameObject* object = GameObject::Create(name, &parent.transform());
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
+    Stretch(*object->AddComponent<RectTransform>());
     auto* text = object->AddComponent<Text>();
     text->SetFontSize(size);
     text->SetAlignment(alignment);
@@ -74,9 +84,9 @@ GameObject* BuildSlot() {
     auto* slot = root->AddComponent<UIMapSlot>();
     GameObject* selection = GameObject::Create("SelectionPanel", &root->transform());
     Place(*selection, {0.5f, 0.5f}, {0, 0}, kSlotSize + Vector2{20, 20});
-    slot->references.SelectionPanel = &AddImage(*selection, "round", Color::white());
+    slot->references.SelectionPanel = &AddImage(*selection, "sheet", Color::white());
     slot->references.SelectionPanel->SetRaycastTarget(false);
-    AddImage(*root, "round", kSlot);
+    AddImage(*root, "sheet", kSlot);
     root->AddComponent<Button>()->onClick.AddListener(*slot, [slot] { slot->SelectMap(); });
     GameObject* picture = GameObject::Create("Background", &root->transform());
     Place(*picture, {0, 0.5f}, {16, 0}, {150, 150});
@@ -91,21 +101,29 @@ GameObject* BuildSlot() {
 
 MapUIManager& MapScreenBuilder::Build() {
     GameObject* canvas = GameObject::Create("MapCanvas");
-    auto* canvasRect = canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<RectTransform>();
     canvas->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-    canvas->AddComponent<CanvasScaler>();
+    canvas->AddComponent<CanvasScaler>()->landscapeReferenceResolution = kLandscapeReference;
     auto* screen = canvas->AddComponent<MapUIManager>();
     MapUIManager::EditorReferences& r = screen->references;
-    r.Canvas = canvasRect;
 
-    GameObject* container = GameObject::Create("Container", &canvas->transform());
+    // The panel stands on the banner, over the lower part of a tall screen and the right half
+    // of a wide one, inset from the edges so that its rounded corners show.
+    GameObject* area = GameObject::Create("Maps", &canvas->transform());
+    Stretch(*area->AddComponent<RectTransform>());
+    area->AddComponent<BannerInset>();
+    GameObject* container = GameObject::Create("Container", &area->transform());
     auto* containerRect = container->AddComponent<RectTransform>();
-    containerRect->SetAnchorMin({0, 0});
-    containerRect->SetAnchorMax({1, 0.58f});
-    containerRect->SetSizeDelta({0, 0});
+    auto* shapes = container->AddComponent<OrientationRect>();
+    shapes->portrait = {{0, 0}, {1, 0.58f}, {0.5f, 0.5f}, {-32, -24}, std::nullopt};
+    shapes->landscape = {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {-32, -32}, std::nullopt};
+    containerRect->SetAnchorMin(shapes->portrait.anchorMin);
+    containerRect->SetAnchorMax(shapes->portrait.anchorMax);
+    containerRect->SetSizeDelta(shapes->portrait.size);
     containerRect->SetAnchoredPosition({0, MapUIManager::HiddenY});
-    AddImage(*container, "round", kPanel);
+    AddImage(*container, "sheet", kPanel);
     r.Container = containerRect;
+    r.Canvas = containerRect; // the slots fit the panel's width
 
     GameObject* title = GameObject::Create("Title", &container->transform());
     Place(*title, {0.5f, 1}, {0, -30}, {1000, 140});

@@ -12,6 +12,7 @@
 #include "game/content/NameLists.h"
 #include "game/content/UiLayoutLoader.h"
 #include "game/crowd/MinionManager.h"
+#include "game/flow/GameManager.h"
 #include "game/maps/AssetLoader.h"
 #include "game/maps/LevelMapsManager.h"
 #include "game/maps/MapInfo.h"
@@ -22,11 +23,13 @@
 #include "game/ui/UIMapSlot.h"
 #include "platform/content/BundleService.h"
 #include "platform/core/Console.h"
+#include "platform/graphics/Camera.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -328,6 +331,72 @@ TEST_F(MapScreenTest, QuittingWhileBrowsingKeepsTheChoiceMadeBeforeOpening) {
     EXPECT_EQ(StoredChoice(), "Frostgate"); // browsing stores each map shown
     engine.SendApplicationQuit();
     EXPECT_EQ(StoredChoice(), "Downtown");
+}
+
+// The crowd stands at the origin of the camera's rig. With the panel open the camera shows it,
+// and the streets around it, beside the panel and inside the screen, either way round; closed,
+// the camera is back where it stood and the home screen shows again.
+TEST_F(MapScreenTest, WhileOpenTheCrowdAndTheMapAroundItShowBesideThePanel) {
+    for (const auto& [width, height] : {std::pair{1242, 2208}, std::pair{2208, 1242}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::SetResolution(width, height);
+        engine.LoadSceneNow(0);
+        FramesUntilMaps(4);
+        Frames(40);
+        Camera* camera = Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const Transform& cameraTransform = camera->gameObject().transform();
+        const Vector3 home = cameraTransform.localPosition();
+        MapUIManager& screen = MapUIManager::Get();
+        screen.DisplayMapUi();
+        Frames(12);
+        EXPECT_NE(cameraTransform.localPosition(), home) << "the camera moved";
+        const Vector3 crowd = cameraTransform.parent()->position();
+        const Rect panel = screen.references.Container->screenRect();
+        const Rect view{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        for (const Vector3& around :
+             {Vector3{0, 0, 0}, Vector3{-8, -8, 0}, Vector3{8, 8, 0}, Vector3{-8, 8, 0}, Vector3{8, -8, 0}}) {
+            SCOPED_TRACE(testing::Message() << around.x << ", " << around.y);
+            const Vector3 seen = camera->WorldToScreenPoint(crowd + around);
+            EXPECT_GT(seen.z, 0) << "in front of the camera";
+            EXPECT_TRUE(view.Contains({seen.x, seen.y}));
+            EXPECT_FALSE(panel.Contains({seen.x, seen.y}));
+        }
+        screen.HideMapUi();
+        Frames(12);
+        EXPECT_EQ(cameraTransform.localPosition(), home);
+        EXPECT_TRUE(GameManager::Get().references.HomeCanvas->activeSelf());
+    }
+    Screen::SetResolution(1242, 2208);
+}
+
+// The list scrolls in its own part of the panel, above the buttons, with its slots inside the
+// panel's width, either way round.
+TEST_F(MapScreenTest, TheListShowsAboveTheButtonsInsideThePanel) {
+    for (const auto& [width, height] : {std::pair{1242, 2208}, std::pair{2208, 1242}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::SetResolution(width, height);
+        const MapUIManager& screen = OpenScreen();
+        const auto& r = screen.references;
+        const Rect panel = r.Container->screenRect();
+        const Rect viewport =
+            r.Content->transform().parent()->gameObject().GetComponent<RectTransform>()->screenRect();
+        const auto inside = [](const Rect& inner, const Rect& outer) {
+            return inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() &&
+                   inner.yMin() >= outer.yMin() && inner.yMax() <= outer.yMax();
+        };
+        EXPECT_TRUE(inside(viewport, panel));
+        const auto slots = r.Column->GetComponentsInChildren<UIMapSlot>();
+        ASSERT_FALSE(slots.empty());
+        const Rect first = slots.front()->GetComponent<RectTransform>()->screenRect();
+        EXPECT_TRUE(inside(first, viewport)) << "the first map shows whole";
+        for (const Ref<GameObject>& below : {r.SelectedDisplay, r.SelectButton}) {
+            const Rect button = below->GetComponent<RectTransform>()->screenRect();
+            EXPECT_LE(button.yMax(), viewport.yMin());
+            EXPECT_TRUE(inside(button, panel));
+        }
+    }
+    Screen::SetResolution(1242, 2208);
 }
 
 TEST(MapUnlockDescription, NamesTheTierAndStepInTheRanksColour) {
