@@ -275,6 +275,7 @@ int CaptureSkinIcons(const Options& options) {
         settings.stepSeconds = kStepSeconds;
         settings.fixedFrameTime = kStepSeconds; // one step a drawing, however slow the display
         settings.width = settings.height = kWindowSide;
+        settings.sound = false;
         status = WindowLoop(std::move(settings)).Run(engine);
         if (status == 0 && !written)
             std::fputs("throngs: --capture-skin-icons: the window closed before the icons were written\n",

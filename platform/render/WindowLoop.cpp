@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -163,7 +164,9 @@ int WindowLoop::Run(Engine& engine) {
     OffscreenRenderer::Set(&renderer->offscreen);
     InputTranslator translator(*window);
     const SdlVibrator vibrator(translator);
-    const SdlAudioDevice audio;
+    std::optional<SdlAudioDevice> audio;
+    if (_settings.sound)
+        audio.emplace();
 
     std::vector<WindowSettings::Capture> captures = _settings.screenshots;
     std::stable_sort(captures.begin(), captures.end(),

@@ -19,6 +19,7 @@ struct WindowSettings {
     std::vector<Capture> screenshots;
     std::optional<float> quitAfter; // game seconds
     bool printFps = false;          // the average frame rate on standard output at the end
+    bool sound = true;              // open the audio device (runs that play nothing do not)
     // Every drawing steps the game once by exactly this, whatever real time passed, and shows
     // that step as it is: for screenshot tests on machines too slow for real time. Empty:
     // steps of stepSeconds at real pace.
