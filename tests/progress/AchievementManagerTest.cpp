@@ -16,6 +16,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 #include "tests/progress/TempStore.h"
+#include "tests/progress/TestAchievements.h"
 #include "tests/skins/TestCatalogue.h"
 
 namespace {
@@ -29,13 +30,7 @@ public:
 
 AchievementDefinition Definition(const std::string& name, AchievementKeys key, int objective,
                                  const std::string& skin) {
-    AchievementDefinition definition;
-    definition.name = name;
-    definition.keysToUse = {key};
-    definition.objective = objective;
-    definition.unlockableSkinId = skin;
-    definition.description = "_GATHER";
-    return definition;
+    return AchievementCounting(name, key, objective, skin, "_GATHER");
 }
 
 // The store with three achievements, and an inventory whose unlocks are logged.

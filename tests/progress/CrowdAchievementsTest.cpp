@@ -7,6 +7,7 @@
 #include "game/progress/AchievementKeys.h"
 #include "game/progress/AchievementTemplate.h"
 #include "tests/flow/MatchScene.h"
+#include "tests/progress/TestAchievements.h"
 
 namespace {
 // The counters the crowd's events move, in a match where one bot wears an animal's skin and
@@ -138,15 +139,9 @@ protected:
 
     static Achievement& Add(const std::string& name, AchievementKeys key, int objective,
                             const std::string& skin) {
-        AchievementDefinition definition;
-        definition.name = name;
-        definition.keysToUse = {key};
-        definition.objective = objective;
-        definition.unlockableSkinId = skin;
-        definition.description = "_X";
-        GameObject* object =
-            Object::Instantiate(AchievementTemplate(definition), Vector3::zero(), Quaternion::identity(),
-                                &AchievementManager::Get().transform());
+        GameObject* object = Object::Instantiate(
+            AchievementTemplate(AchievementCounting(name, key, objective, skin, "_X")), Vector3::zero(),
+            Quaternion::identity(), &AchievementManager::Get().transform());
         return *object->GetComponent<Achievement>();
     }
 
