@@ -41,10 +41,11 @@ GameObject* Make(const char* name, MeshKind mesh, std::shared_ptr<Material> mate
 }
 
 void Tint(GameObject& object, const Color& color) {
+    MeshRenderer& renderer = object.RequireComponent<MeshRenderer>();
     MaterialPropertyBlock block;
-    object.GetComponent<MeshRenderer>()->GetPropertyBlock(block);
+    renderer.GetPropertyBlock(block);
     block.SetColor("_Color", color);
-    object.GetComponent<MeshRenderer>()->SetPropertyBlock(block);
+    renderer.SetPropertyBlock(block);
 }
 
 // A unit as the game's template will make one: a root that runs along +y, its body node
@@ -54,7 +55,7 @@ GameObject* MakeUnit(const std::shared_ptr<Material>& bodyMaterial, const Color&
     GameObject* body =
         Make("Body", MeshKind::UnitBody, bodyMaterial, {0, 0, 0}, {1, 1, 1}, &unit->transform());
     body->transform().SetLocalRotation(Quaternion::Euler(-90, 0, 0));
-    body->GetComponent<MeshRenderer>()->shadow = ShadowShape::Blob;
+    body->RequireComponent<MeshRenderer>().shadow = ShadowShape::Blob;
     Tint(*body, color);
     auto* animator = body->AddComponent<MeshAnimator>();
     animator->defaultAnimation = animation;
@@ -76,14 +77,14 @@ void BuildCity(const std::shared_ptr<Material>& transparent) {
             const float height = 5 + static_cast<float>((gx * 7 + gy * 13 + 100) % 9) * 1.6f;
             const float width = 7 + static_cast<float>((gx * 3 + gy * 5 + 50) % 4);
             Make("Building", MeshKind::Box, walls, {x, y, -height / 2}, {width, width * 0.9f, height})
-                ->GetComponent<MeshRenderer>()
-                ->shadow = ShadowShape::Projected;
+                ->RequireComponent<MeshRenderer>()
+                .shadow = ShadowShape::Projected;
             ++built;
         }
     // One building between camera and crowd wears the shared see-through material.
     Make("Occluder", MeshKind::Box, transparent, {4, -8, -7}, {8, 4, 14})
-        ->GetComponent<MeshRenderer>()
-        ->shadow = ShadowShape::Projected;
+        ->RequireComponent<MeshRenderer>()
+        .shadow = ShadowShape::Projected;
 }
 
 Transform* BuildCrowd() {
@@ -112,8 +113,8 @@ Transform* BuildCrowd() {
     leader->transform().SetLocalScale({1.6f, 1.6f, 1.6f});
     auto gold = std::make_shared<Material>(Color{1.0f, 0.82f, 0.15f});
     Make("Crown", MeshKind::Cylinder, gold, {0, 0, -2.1f}, {0.5f, 0.5f, 0.25f}, &leader->transform())
-        ->GetComponent<MeshRenderer>()
-        ->shadow = ShadowShape::Blob;
+        ->RequireComponent<MeshRenderer>()
+        .shadow = ShadowShape::Blob;
     return &leader->transform();
 }
 

@@ -133,9 +133,9 @@ void AddToggle(GameObject& cell, const std::string& caption, bool on, void (Mana
     GameObject* check = GameObject::Create("Check", &box->transform());
     Stretch(*check, {12, 12});
     Image& mark = AddImage(*check, kAccentColor, "round", false);
-    AddLabel(cell, caption, Text::Alignment::MiddleLeft, {0, 0})
-        .GetComponent<RectTransform>()
-        ->SetOffsetMin({96, 0});
+    if (RectTransform* rect =
+            AddLabel(cell, caption, Text::Alignment::MiddleLeft, {0, 0}).ExpectComponent<RectTransform>())
+        rect->SetOffsetMin({96, 0});
     auto* toggle = cell.AddComponent<Toggle>();
     toggle->SetGraphic(&mark);
     toggle->SetIsOnWithoutNotify(on);

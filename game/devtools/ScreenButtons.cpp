@@ -58,9 +58,10 @@ std::vector<ScreenButtons::Target> ScreenButtons::Pressable() {
                 buttons.push_back(button);
     std::vector<Target> targets;
     for (Button* button : buttons)
-        if (const std::optional<Vector2> point = PressPoint(items, *button)) {
-            const Rect screen = button->GetComponent<RectTransform>()->screenRect();
-            targets.push_back({button, *point, screen.width * screen.height});
-        }
+        if (const std::optional<Vector2> point = PressPoint(items, *button))
+            if (const RectTransform* rect = button->ExpectComponent<RectTransform>()) {
+                const Rect screen = rect->screenRect();
+                targets.push_back({button, *point, screen.width * screen.height});
+            }
     return targets;
 }

@@ -176,7 +176,9 @@ void BuildMapScreen(LevelMapsManager& maps, HomeManager& home, const Ref<GameObj
 // screen hands it every name typed, and the access code opens it with the read-outs.
 void WireDebugMenu(const DevtoolsSettings& settings, HomeManager& home,
                    const GameManager::EditorReferences& screens, const GameObject& rig, const MapInfo& map) {
-    DebugManager* debug = screens.CanvasDebug->GetComponent<DebugManager>();
+    DebugManager* debug = screens.CanvasDebug->ExpectComponent<DebugManager>();
+    if (!debug)
+        return;
     debug->SetAccessCode(settings.accessCode);
     DebugManager::EditorReferences& r = debug->references;
     r.Cam = rig.GetComponentInChildren<Camera>();

@@ -137,7 +137,10 @@ void SpawnManager::SpawnLeader(int index, int rank, Transform* content) {
     const Vector3 at = _spawners[static_cast<size_t>(index)]->transform().position();
     GameObject* object = Object::Instantiate(references.LeaderTemplate, {at.x, at.y, kUnitHeight},
                                              Quaternion::identity(), content);
-    MinionLeader& leader = *object->GetComponent<MinionLeader>();
+    MinionLeader* spawned = object->ExpectComponent<MinionLeader>();
+    if (!spawned)
+        return;
+    MinionLeader& leader = *spawned;
     MinionManager& minions = MinionManager::Get();
     minions.AddLeader(leader, team);
     const bool isPlayer = index == 0;
@@ -371,9 +374,10 @@ void SpawnManager::SpawnAdditionalMinionsForTeam(int nb, TeamId leaderTeamID, Tr
         const float x = nominal.x + Random::Range(-kFormationJitter, kFormationJitter);
         const float y = nominal.y + Random::Range(-kFormationJitter, kFormationJitter);
         GameObject* unit = SpawnAtPosition({x, y, 0});
-        if (!unit)
+        MinionBase* spawned = unit ? unit->ExpectComponent<MinionBase>() : nullptr;
+        if (!spawned)
             return;
-        MinionBase& minion = *unit->GetComponent<MinionBase>();
+        MinionBase& minion = *spawned;
         minion.EnrollInTeam(leaderTeamID, 0, TeamId::None, nullptr, "", true, 1);
         unit->transform().SetParent(&leaderTransform, false);
         unit->transform().SetLocalPosition({x, y, 0});
@@ -434,7 +438,8 @@ GameObject* SpawnManager::SpawnAtPosition(const Vector3& pos) {
         return nullptr;
     unit->transform().SetPosition({pos.x, pos.y, kUnitHeight});
     unit->SetActive(true);
-    unit->GetComponent<MinionBase>()->Active();
+    if (MinionBase* minion = unit->ExpectComponent<MinionBase>())
+        minion->Active();
     if (MinionAgent* agent = unit->GetComponent<MinionAgent>()) {
         agent->Active();
         MinionManager::Get().AddMinionAgent(*agent);

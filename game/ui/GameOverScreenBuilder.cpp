@@ -23,7 +23,7 @@ UIGameOverRankingElement& WireRow(const Transform& from, const std::string& path
     const Transform& t = row.transform();
     auto* element = row.AddComponent<UIGameOverRankingElement>();
     UIGameOverRankingElement::EditorReferences& r = element->references;
-    r.RectRoot = row.GetComponent<RectTransform>();
+    r.RectRoot = &row.RequireComponent<RectTransform>();
     r.Background = &Get<Image>(t, P::GoBackground);
     r.BackgroundShadow = &Get<Image>(t, P::GoShadow);
     // Rows that are not the player's keep the background colour they were laid out with.

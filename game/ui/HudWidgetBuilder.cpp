@@ -104,7 +104,7 @@ RectTransform& MakeRibbon(Transform& parent, float width, const Color& color, co
     GameObject& tip =
         MakeChild(ribbon.transform(), "Tip", {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {TipWidth, 0}});
     AddImage(tip, tipColor);
-    return *ribbon.GetComponent<RectTransform>();
+    return ribbon.RequireComponent<RectTransform>();
 }
 
 // The content area in the part of the ribbon that shows once it is in.
@@ -181,7 +181,7 @@ UITextThickness& AttachTextThickness(Text& label, const Vector2& offset, const C
     GameObject* copy = GameObject::Create(label.gameObject().name() + "Thickness", labelTransform.parent());
     // Just before the label among its siblings: drawn first, so behind it.
     copy->transform().SetSiblingIndex(labelTransform.GetSiblingIndex());
-    const RectTransform& labelRect = *label.GetComponent<RectTransform>();
+    const RectTransform& labelRect = label.RequireComponent<RectTransform>();
     AddRect(*copy, {labelRect.anchorMin(), labelRect.anchorMax(), labelRect.pivot(),
                     labelRect.anchoredPosition() + offset, labelRect.sizeDelta()});
     AddText(*copy, label.fontSize(), color, label.alignment());

@@ -153,10 +153,12 @@ MapUIManager& MapScreenBuilder::Build() {
     r.MapSlotTemplate = Prefab{"MapSlot", BuildSlot};
 
     GameObject& select = AddPillButton(*container, "SelectButton", "_SELECT", {-280, 140}, kButton);
-    select.GetComponent<Button>()->onClick.AddListener(*screen, [screen] { screen->SelectMap(); });
+    if (Button* button = select.ExpectComponent<Button>())
+        button->onClick.AddListener(*screen, [screen] { screen->SelectMap(); });
     r.SelectButton = &select;
     GameObject& badge = AddPillButton(*container, "SelectedDisplay", "_SELECTED", {-280, 140}, kBadge);
-    badge.GetComponent<Button>()->SetInteractable(false);
+    if (Button* button = badge.ExpectComponent<Button>())
+        button->SetInteractable(false);
     r.SelectedDisplay = &badge;
     GameObject* mission = GameObject::Create("MissionDisplay", &container->transform());
     Place(*mission, {0.5f, 0}, {-290, 125}, {560, 200});
@@ -169,7 +171,8 @@ MapUIManager& MapScreenBuilder::Build() {
     r.MissionDisplay = mission;
     GameObject& back =
         AddPillButton(*container, "BackButton", "_BACK", {280, 140}, Color{0.8f, 0.82f, 0.88f, 1});
-    back.GetComponent<Button>()->onClick.AddListener(*screen, [screen] { screen->HideMapUi(); });
+    if (Button* button = back.ExpectComponent<Button>())
+        button->onClick.AddListener(*screen, [screen] { screen->HideMapUi(); });
     mission->SetActive(false);
     select.SetActive(false);
     return *screen;

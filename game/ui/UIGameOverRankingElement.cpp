@@ -21,7 +21,8 @@ const Vector2 DeadBackground{-450, -3};
 const Vector2 DeadShadow{-310, -20};
 
 void Place(Image& image, const Vector2& position) {
-    image.GetComponent<RectTransform>()->SetAnchoredPosition(position);
+    if (RectTransform* rect = image.ExpectComponent<RectTransform>())
+        rect->SetAnchoredPosition(position);
 }
 
 void Show(const Component& component, bool shown) {

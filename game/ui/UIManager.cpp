@@ -102,8 +102,8 @@ TweenHandle MoveAnchored(RectTransform& rect, const Vector2& to, float duration)
 void UIManager::Start() {
     const Camera* camera = Camera::main();
     if (camera && camera->aspect() < TallScreenAspect) {
-        auto* gameRect = references.Game->GetComponent<RectTransform>();
-        gameRect->SetOffsetMax({gameRect->offsetMax().x, TallScreenTopInset});
+        if (auto* gameRect = references.Game->ExpectComponent<RectTransform>())
+            gameRect->SetOffsetMax({gameRect->offsetMax().x, TallScreenTopInset});
         if (auto* scaler = references.Canvas->GetComponent<CanvasScaler>())
             scaler->matchWidthOrHeight = 0;
     }
@@ -121,8 +121,9 @@ void UIManager::Reset() {
     SetShown(panels.GameOverTransition, false);
     references.SkinPopUpCanvas->SetEnabled(false);
     if (!GameManager::Get().EndGameFS()) {
-        _gameOverButton = panels.GameOver->GetComponent<Button>();
-        _gameOverButton->SetEnabled(false);
+        _gameOverButton = panels.GameOver->ExpectComponent<Button>();
+        if (Button* button = _gameOverButton.get())
+            button->SetEnabled(false);
     }
     references.KillText->SetText(KillCounterText(0));
 }
@@ -212,9 +213,9 @@ void UIManager::FeedbackMinionEnrolled(MinionBase& minion, const std::string& ms
                                        const Color& color) {
     const PoolManager* pools = PoolManager::Find();
     ObjectPool* pool = pools ? pools->references.FeedbackPool.get() : nullptr;
-    if (GameObject* text = pool ? pool->GetNext() : nullptr)
-        text->GetComponent<InGameFeedback>()->SpawnFeedback(msg, color, size,
-                                                            minion.transform().position() - FeedbackLift);
+    GameObject* text = pool ? pool->GetNext() : nullptr;
+    if (InGameFeedback* feedback = text ? text->ExpectComponent<InGameFeedback>() : nullptr)
+        feedback->SpawnFeedback(msg, color, size, minion.transform().position() - FeedbackLift);
     GameManager::Get().Haptic();
 }
 
@@ -432,7 +433,8 @@ void UIManager::ActiveGameOverButton() {
     if (GameManager::Get().EndGameFS())
         return;
     FadeText(*references.gameOver.TouchToContinue, HintAlpha, HintFade);
-    _gameOverButton->SetEnabled(true);
+    if (Button* button = _gameOverButton.get())
+        button->SetEnabled(true);
 }
 
 void UIManager::SetGameOverLinksForABTests() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <source_location>
 #include <vector>
 
 #include "platform/routines/Routine.h"
@@ -31,6 +32,8 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
+    template <class T> T* ExpectComponent(std::source_location site = std::source_location::current()) const;
+    template <class T> T& RequireComponent(std::source_location site = std::source_location::current()) const;
 
     // Runs the routine at once up to its first wait; it ends when this component is
     // destroyed or its object deactivated (not when the component is disabled).

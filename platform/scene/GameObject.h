@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/core/Assertion.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Object.h"
@@ -51,6 +53,13 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
+    // A component the game put on this object itself, so that a missing one is a bug: it is
+    // asserted (fatal where assertions are, otherwise one console error per call site) and
+    // the caller gets null for its way out.
+    template <class T> T* ExpectComponent(std::source_location site = std::source_location::current()) const;
+    // The same where the caller has no way out (it hands back a reference): a missing one
+    // stops the program in every build.
+    template <class T> T& RequireComponent(std::source_location site = std::source_location::current()) const;
 
     // Contact messages, delivered to every enabled component of this object.
     void SendCollisionEnter(const Collision& collision);
@@ -140,6 +149,22 @@ template <class T> T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
+template <class T> T* GameObject::ExpectComponent(std::source_location site) const {
+    T* component = GetComponent<T>();
+    if (!component)
+        Assertion::Failed(site.file_name(), static_cast<int>(site.line()),
+                          "\"" + _name + "\" lacks a component");
+    return component;
+}
+
+template <class T> T& GameObject::RequireComponent(std::source_location site) const {
+    T* component = GetComponent<T>();
+    if (!component)
+        Assertion::Abort(site.file_name(), static_cast<int>(site.line()),
+                         "\"" + _name + "\" lacks a component");
+    return *component;
+}
+
 // Component's lookups forward to its object; defined here, where GameObject is complete.
 template <class T> T* Component::GetComponent() const {
     return _gameObject->GetComponent<T>();
@@ -155,4 +180,12 @@ template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inclu
 
 template <class T> T* Component::GetComponentInParent() const {
     return _gameObject->GetComponentInParent<T>();
+}
+
+template <class T> T* Component::ExpectComponent(std::source_location site) const {
+    return _gameObject->ExpectComponent<T>(site);
+}
+
+template <class T> T& Component::RequireComponent(std::source_location site) const {
+    return _gameObject->RequireComponent<T>(site);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/Console.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -14,6 +15,7 @@
 #include "tests/scene/Recorder.h"
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
@@ -257,6 +259,27 @@ TEST_F(EngineTest, ComponentLookupsWalkDepthFirstAndSkipInactive) {
     EXPECT_EQ(a1->GetComponentInParent<Recorder>(), a1);
     EXPECT_EQ(b->gameObject().GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_EQ(root->transform().Find("a/a1"), &a1->transform());
+}
+
+// The checked lookups: a present component comes back as it is; a missing one is a broken
+// invariant, named by the object and the caller's own place.
+TEST_F(EngineTest, CheckedLookupsAnswerPresentComponentsAndReportMissingOnes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Recorder* present = Make("present");
+    GameObject& bare = *GameObject::Create("Bare");
+    EXPECT_EQ(present->gameObject().ExpectComponent<Recorder>(), present);
+    EXPECT_EQ(&present->RequireComponent<Recorder>(), present);
+    EXPECT_DEATH(bare.RequireComponent<Recorder>(), "EngineTest.cpp:[0-9]+: \"Bare\" lacks a component");
+#if THRONGS_ASSERTS_FATAL
+    EXPECT_DEATH(bare.ExpectComponent<Recorder>(), "EngineTest.cpp:[0-9]+: \"Bare\" lacks a component");
+#else
+    std::vector<std::string> lines;
+    Console::SetSink([&lines](Console::Level, std::string_view line) { lines.emplace_back(line); });
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(bare.ExpectComponent<Recorder>(), nullptr);
+    Console::SetSink({});
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("EngineTest.cpp:"))) << "one line for the place";
+#endif
 }
 
 TEST_F(EngineTest, SiblingOrderCanBeChanged) {
