@@ -197,7 +197,10 @@ const OptionRow kOptions[] = {
     {"--map", "NAME", "play on the catalogue's map NAME (maps.json) instead of the stored choice", MapName,
      kLoops},
     {"--data-dir", "DIR", "keep the player's progress in DIR/throngs.db", DataDir, kAnyRun},
-    {"--content", "DIR", "read the game's content from DIR", ContentDir, kAnywhere | kReplay},
+    {"--content", "DIR",
+     "read the game's content from DIR (default: share/throngs beside the\n"
+     "installed program's folder, else the source tree's content/)",
+     ContentDir, kAnywhere | kReplay},
     {"--check-content", nullptr, "validate every content file, print \"content ok\" or the problems",
      Switch<&Options::checkContent>, kCheck},
     {"--capture-skin-icons", "DIR",
@@ -269,7 +272,48 @@ std::string BuildUsage() {
     }
     return usage;
 }
+
+// roff reads a leading dot or quote as a request, and a plain hyphen may become a dash.
+std::string RoffText(std::string_view text) {
+    std::string roff;
+    for (const char c : text) {
+        if (c == '-' || c == '\\')
+            roff += '\\';
+        roff += c == '\n' ? ' ' : c;
+    }
+    if (!roff.empty() && (roff[0] == '.' || roff[0] == '\''))
+        roff = "\\&" + roff;
+    return roff;
+}
 } // namespace
+
+std::string ManPage() {
+    std::string page =
+        ".TH THRONGS 6\n"
+        ".SH NAME\nthrongs \\- a crowd arcade game\n"
+        ".SH SYNOPSIS\n.B throngs\n[\\fIoptions\\fR]\n"
+        ".SH DESCRIPTION\n"
+        "Steer the leader of a crowd through a city seen from above: grey pedestrians who touch "
+        "your crowd join it, a larger crowd takes over the members of a smaller one it bumps into, "
+        "and a leader left alone dies. Nine bots race you for the biggest crowd before the clock "
+        "runs out.\n"
+        ".SH OPTIONS\n";
+    for (const OptionRow& row : kOptions) {
+        page.append(".TP\n.B ").append(RoffText(row.flag));
+        if (row.argument)
+            page.append(" \\fI").append(RoffText(row.argument)).append("\\fR");
+        page.append("\n").append(RoffText(row.help)).append("\n");
+    }
+    page += ".SH KEYS\n"
+            "Arrow keys or WASD steer, as do a drag and a gamepad's left stick; N and M switch the sound "
+            "effects and the music; F3 shows the frame rates; Escape quits.\n"
+            ".SH FILES\n"
+            ".TP\n.I $XDG_DATA_HOME/throngs/throngs.db\n"
+            "the player's progress and settings (by default under ~/.local/share)\n"
+            ".TP\n.I $XDG_CACHE_HOME/throngs\n"
+            "downloaded maps (by default under ~/.cache)\n";
+    return page;
+}
 
 const std::string& Usage() {
     static const std::string usage = BuildUsage();

@@ -10,9 +10,9 @@ struct Options {
     bool headless = false;
     int frames = -1; // stop after that many frames; -1 runs until the game ends
     std::optional<unsigned> seed;
-    std::string dataDir; // empty: the user's data directory
-    std::string contentDir = THRONGS_CONTENT_DIR;
-    std::string map; // a map of the catalogue to play on; empty: the player's choice
+    std::string dataDir;    // empty: the user's data directory
+    std::string contentDir; // empty: DefaultContentDir()
+    std::string map;        // a map of the catalogue to play on; empty: the player's choice
     bool checkContent = false;
     std::string captureSkinIconsDir; // render each skin's icon into it and stop; empty: no capture
     bool verbose = false;
@@ -47,3 +47,5 @@ struct Options {
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 // The list of options, from the table the parser reads.
 const std::string& Usage();
+// The manual page (roff, section 6), from the same table.
+std::string ManPage();

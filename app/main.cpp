@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ProgramVersion.h"
+#include "app/ContentLocation.h"
 #include "app/DemoScene.h"
 #include "app/Options.h"
 #include "game/content/ContentCheck.h"
@@ -331,7 +332,7 @@ int Run(const Options& options, unsigned seed, Tape tape) {
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto options = ParseOptions(argc, argv, error);
+    auto options = ParseOptions(argc, argv, error);
     if (!options) {
         std::fprintf(stderr, "throngs: %s\n%s", error.c_str(), Usage().c_str());
         return 2;
@@ -341,6 +342,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     Console::SetVerbose(options->verbose);
+    if (options->contentDir.empty())
+        options->contentDir = DefaultContentDir();
     if (options->checkContent)
         return CheckContentFiles(options->contentDir);
     if (!options->captureSkinIconsDir.empty())
