@@ -3,8 +3,9 @@
 
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
-#include "game/crowd/UnitTemplates.h"
 #include "game/flow/GameManager.h"
+#include "game/scene/CrowdListeners.h"
+#include "game/scene/UnitTemplates.h"
 #include "game/skins/InventoryManager.h"
 #include "game/skins/InventorySkins.h"
 #include "platform/graphics/Material.h"
@@ -15,11 +16,11 @@
 namespace CrowdControllers {
 inline void Create() {
     UnitTemplates::SetUpCollisionLayers();
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
     auto* inventory = GameObject::Create("InventoryManager")->AddComponent<InventoryManager>();
-    GameObject::Create("MinionManager")
-        ->AddComponent<MinionManager>()
-        ->SetTeamSkins(std::make_unique<InventorySkins>(*inventory));
+    auto* minions = GameObject::Create("MinionManager")->AddComponent<MinionManager>();
+    minions->SetTeamSkins(std::make_unique<InventorySkins>(*inventory));
+    CrowdListeners::ConnectMatch(*minions, *game);
 }
 
 inline GameObject* EnrolledMember(const std::shared_ptr<Material>& bodies, const Vector3& at, TeamId team) {

@@ -13,7 +13,7 @@
 
 #include "game/crowd/GameLayer.h"
 #include "game/crowd/GameTag.h"
-#include "game/crowd/UnitTemplates.h"
+#include "game/scene/UnitTemplates.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"

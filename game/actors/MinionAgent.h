@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "game/crowd/Wanderer.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/routines/Routine.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
@@ -18,13 +18,13 @@ struct Path;
 // A neutral unit walking the streets from one interest point to another along the paths
 // the path finder hands back. The crowd controller walks it once per frame while the unit
 // is neutral.
-class MinionAgent final : public Component {
+class MinionAgent final : public Wanderer {
 public:
     // The unit's own requester, wired by its template.
     PathSeeker* PathRequester = nullptr;
 
-    void UpdateVelocity();
-    void SetDestination();
+    void UpdateVelocity() override;
+    void SetDestination() override;
     // After the map under the unit has changed.
     void ResetDestination() { SetDestination(); }
     Vector3 GetDestination() const;

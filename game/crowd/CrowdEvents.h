@@ -24,6 +24,9 @@ struct CrowdEvents {
     Signal<TeamId> PlayerEnrolled;
     // A leader died: its team, then the killer's.
     Signal<TeamId, TeamId> LeaderKilled;
+    // The dead leader's body has stopped driving itself, before the killer's reward: the
+    // match counts the death here.
+    Signal<const MinionBase&> LeaderDied;
     // A team's kill count in this match went up: the team, then its count.
     Signal<TeamId, int> KillBooked;
     // The player's leader has been without members for this many whole seconds; raised

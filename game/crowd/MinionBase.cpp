@@ -1,15 +1,11 @@
 #include "game/crowd/MinionBase.h"
 
-#include "game/actors/MinionAgent.h"
+#include "game/crowd/EnrollEffect.h"
 #include "game/crowd/GameTag.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
-#include "game/flow/GameManager.h"
-#include "game/presentation/EnrollFX.h"
-#include "game/skins/Skin.h"
-#include "game/skins/SkinModelTemplate.h"
-#include "game/spawn/ObjectPool.h"
-#include "game/spawn/PoolManager.h"
+#include "game/crowd/Skin.h"
+#include "game/crowd/Wanderer.h"
 #include "platform/anim/MeshAnimator.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Time.h"
@@ -25,6 +21,10 @@ const Vector3 kBodyEuler{-90, 0, 0};
 
 TeamSkins& Skins() {
     return MinionManager::Get().Skins();
+}
+
+CrowdRules Rules() {
+    return MinionManager::Get().Rules();
 }
 } // namespace
 
@@ -61,7 +61,7 @@ void MinionBase::SetTeamID(TeamId teamID, const Skin& skin) {
     SetSkin(skin);
     if (SphereCollider* collider = references.Collider.get())
         collider->SetIsTrigger(false);
-    if (teamID == TeamId::Player && GameManager::Get().IsOnHome())
+    if (teamID == TeamId::Player && Rules().OnHome())
         PlayIdleAnim();
     else
         PlayRunAnim();
@@ -75,8 +75,6 @@ void MinionBase::SetSkin(const Prefab&) {
         return;
     }
     model->transform().SetParent(&transform(), false);
-    // A pooled instance comes back turned by the steering of its last wearer.
-    SkinModelTemplate::ApplyTemplatePose(model->transform());
     _skinContainer = model;
     references.Avatar = model;
     references.Mesh = model->GetComponentInChildren<MeshRenderer>();
@@ -137,30 +135,24 @@ void MinionBase::PlayIdleAnim() {
 }
 
 void MinionBase::PlayEnrollFX(TeamId teamID) {
-    const PoolManager* pools = PoolManager::Find();
-    if (!pools)
-        return;
-    ObjectPool* pool =
-        (teamID == TeamId::Player ? pools->references.EnrollFXPoolPlayer : pools->references.EnrollFXPool)
-            .get();
-    if (pool)
-        SpawnEnrollFX(pool->GetNext(), Skins().GetSkinForTeam(_teamID).UITextColor);
+    if (GameObject* effect = NextEnrollEffect(teamID == TeamId::Player))
+        SpawnEnrollFX(*effect, Skins().GetSkinForTeam(_teamID).UITextColor);
 }
 
 void MinionBase::PlayEnrollFX(const Color& color) {
-    const PoolManager* pools = PoolManager::Find();
-    if (!pools)
-        return;
-    if (ObjectPool* pool = pools->references.EnrollFXPoolPlayer.get())
-        SpawnEnrollFX(pool->GetNext(), color);
+    if (GameObject* effect = NextEnrollEffect(true))
+        SpawnEnrollFX(*effect, color);
 }
 
-void MinionBase::SpawnEnrollFX(GameObject* pooledEffect, const Color& color) {
-    if (!pooledEffect)
-        return;
-    if (EnrollFX* effect = pooledEffect->GetComponent<EnrollFX>())
+GameObject* MinionBase::NextEnrollEffect(bool playersPool) {
+    const auto& next = MinionManager::Get().hooks.NextEnrollEffect;
+    return next ? next(playersPool) : nullptr;
+}
+
+void MinionBase::SpawnEnrollFX(GameObject& pooledEffect, const Color& color) {
+    if (EnrollEffect* effect = pooledEffect.GetComponent<EnrollEffect>())
         effect->SpawnFX(color, transform().position());
-    pooledEffect->transform().SetParent(&transform(), true);
+    pooledEffect.transform().SetParent(&transform(), true);
 }
 
 // ---- life cycle ----
@@ -194,7 +186,7 @@ void MinionBase::MinionLost() {
     WearDefaultSkin();
     MinionManager::Get().RemoveMinion(*this, _teamID);
     BecomeNeutral();
-    if (MinionAgent* agent = GetComponent<MinionAgent>()) {
+    if (Wanderer* agent = GetComponent<Wanderer>()) {
         agent->SetEnabled(true);
         agent->SetDestination();
         MinionManager::Get().AddMinionAgent(*agent);
@@ -215,7 +207,7 @@ void MinionBase::BecomeNeutral() {
 }
 
 void MinionBase::StopWandering() {
-    if (MinionAgent* agent = GetComponent<MinionAgent>()) {
+    if (Wanderer* agent = GetComponent<Wanderer>()) {
         agent->SetEnabled(false);
         MinionManager::Get().RemoveMinionAgent(*agent);
     }
@@ -238,7 +230,7 @@ void MinionBase::EnrollInTeam(TeamId teamID, float delay, TeamId oldTeamID,
                               std::shared_ptr<::MinionDatas> oldMinionDatas, std::string feedbackText,
                               bool force, float feedbackSizeCoef) {
     // While one claim is pending every other claim is ignored.
-    if ((GameManager::Get().IsOnHome() && !force) || IsEnrolling())
+    if ((Rules().OnHome() && !force) || IsEnrolling())
         return;
     _enrollRoutine = StartRoutine(EnrollInTeamWithDelay(teamID, delay, oldTeamID, std::move(oldMinionDatas),
                                                         std::move(feedbackText), force, feedbackSizeCoef));
@@ -257,19 +249,18 @@ Routine MinionBase::EnrollInTeamWithDelay(TeamId teamID, float delay, TeamId old
     }
     // Nothing is checked again after the wait: sizes may have changed, the unit joins.
     co_await WaitForSeconds{delay};
-    const GameManager& game = GameManager::Get();
     if (Rigidbody* rigid = _rigid.get()) {
         rigid->SetIsKinematic(false);
         rigid->SetUseGravity(false);
     }
-    _summoningSickness = Time::time + game.SummoningSickness;
+    _summoningSickness = Time::time + Rules().SummoningSickness;
     minions.AddMinion(*this, teamID, oldTeamID, std::move(oldMinionDatas));
     StopWandering();
     if (teamID == TeamId::Player && !feedbackText.empty())
         minions.events.PlayerGainShown.Emit(*this, feedbackText, feedbackSizeCoef);
     if (!force) {
         PlayEnrollFX(teamID);
-        if (teamID == TeamId::Player && game.GameRunning())
+        if (teamID == TeamId::Player && Rules().Running())
             UpdateEnrollAchievements(oldTeamID);
     }
     _enrollRoutine = {};
@@ -289,8 +280,7 @@ void MinionBase::OnTriggerEnter(Collider& other) {
         return;
     MinionBase* unit = other.gameObject().GetComponent<MinionBase>();
     if (unit && unit->_teamID == TeamId::Neutral)
-        unit->EnrollInTeam(_teamID, GameManager::Get().NeutralConversionDelay, TeamId::None, nullptr, "+1",
-                           false, 1.0f);
+        unit->EnrollInTeam(_teamID, Rules().NeutralConversionDelay, TeamId::None, nullptr, "+1", false, 1.0f);
 }
 
 MinionBase* MinionBase::ContactUnit(const Collider& other, bool instaKill) {
@@ -305,8 +295,8 @@ MinionBase* MinionBase::ContactUnit(const Collider& other, bool instaKill) {
 void MinionBase::OnCollisionEnter(const Collision& collision) {
     if (_isVictim)
         return;
-    const GameManager& game = GameManager::Get();
-    MinionBase* other = ContactUnit(collision.collider(), game.InstaKill());
+    const CrowdRules rules = Rules();
+    MinionBase* other = ContactUnit(collision.collider(), rules.InstaKill);
     if (!other || other->_teamID == _teamID)
         return;
     if (Time::time <= _summoningSickness)
@@ -317,13 +307,13 @@ void MinionBase::OnCollisionEnter(const Collision& collision) {
     if (other->_isLeader) {
         // A leader with members is neither taken nor killed, unless insta-kill lets a
         // larger crowd reach it.
-        if (otherSize > 0 && !(game.InstaKill() && size > otherSize))
+        if (otherSize > 0 && !(rules.InstaKill && size > otherSize))
             return;
         other->_isLeader = false;
         kills = true;
     }
     if (size > otherSize)
-        other->EnrollInTeam(_teamID, game.EnnemyConversionDelay, other->_teamID, other->_minionDatas, "+1",
+        other->EnrollInTeam(_teamID, rules.EnnemyConversionDelay, other->_teamID, other->_minionDatas, "+1",
                             false, 1.0f);
     if (kills)
         if (MinionLeader* leader = other->GetComponent<MinionLeader>())

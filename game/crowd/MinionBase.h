@@ -83,7 +83,8 @@ private:
     void WearDefaultSkin();
     void BecomeNeutral();
     void StopWandering();
-    void SpawnEnrollFX(GameObject* pooledEffect, const Color& color);
+    static GameObject* NextEnrollEffect(bool playersPool);
+    void SpawnEnrollFX(GameObject& pooledEffect, const Color& color);
     static MinionBase* ContactUnit(const Collider& other, bool instaKill);
 
     Ref<GameObject> _skinContainer;

@@ -3,26 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "game/actors/IA.h"
-#include "game/actors/Player.h"
+#include "game/crowd/LeaderMarker.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
-#include "game/flow/GameManager.h"
-#include "game/skins/Skin.h"
-#include "game/spawn/SpawnManager.h"
-#include "game/ui/UIArrowhead.h"
+#include "game/crowd/Skin.h"
 #include "platform/indicators/OffScreenIndicator.h"
 #include "platform/physics/Rigidbody.h"
-
-namespace {
-// The gap between the screen's edge and an edge arrow, in marker units.
-constexpr float kEdgeMargin = 16;
-
-RectTransform* ChildRect(const Transform& parent, int index) {
-    return index < parent.childCount() ? parent.GetChild(index)->gameObject().GetComponent<RectTransform>()
-                                       : nullptr;
-}
-} // namespace
 
 void MinionLeader::Awake() {
     _owner = GetComponent<MinionBase>();
@@ -31,26 +17,14 @@ void MinionLeader::Awake() {
 }
 
 void MinionLeader::LateUpdate() {
-    if (UIArrowhead* marker = Arrowhead.get())
+    if (LeaderMarker* marker = Arrowhead.get())
         marker->SetMinionCount(GetTeamSize());
 }
 
 void MinionLeader::SetArrowColor() {
-    UIArrowhead* marker = Arrowhead.get();
-    if (!marker)
-        return;
-    marker->SetColor(MinionManager::Get().Skins().GetSkinForTeam(_teamLeadID).UITextColor);
-    marker->SetPlayerName(_playerName);
-    marker->SetRankImage(_rank);
-    OffScreenIndicator* indicator = _offScreenIndicator.get();
-    if (!indicator)
-        return;
-    // The marker's first child shows over the leader, its second at the screen's edge.
-    const Transform& root = marker->transform();
-    indicator->SetImages(ChildRect(root, 0), ChildRect(root, 1));
-    if (const Image* arrow = marker->references.OutsideArrowImage.get())
-        indicator->SetPointer(arrow->GetComponent<RectTransform>());
-    indicator->edgeMargin = kEdgeMargin * marker->InitScale();
+    if (LeaderMarker* marker = Arrowhead.get())
+        marker->Dress(MinionManager::Get().Skins().GetSkinForTeam(_teamLeadID).UITextColor, _playerName,
+                      _rank, _offScreenIndicator.get());
 }
 
 int MinionLeader::GetTeamSize() const {
@@ -77,17 +51,17 @@ void MinionLeader::Dead(TeamId killerId) {
     if (GameObject* crown = _crown.get())
         crown->SetActive(false);
     _killerId = killerId;
-    MinionManager::Get().events.LeaderKilled.Emit(_teamLeadID, killerId);
+    MinionManager& minions = MinionManager::Get();
+    minions.events.LeaderKilled.Emit(_teamLeadID, killerId);
     _isDead = true;
     // The body no longer drives itself.
-    if (IA* bot = GetComponent<IA>())
-        bot->SetEnabled(false);
-    if (Player* steering = GetComponent<Player>())
-        steering->SetEnabled(false);
+    for (const Ref<Component>& steering : references.Steering)
+        if (Component* drive = steering.get())
+            drive->SetEnabled(false);
     if (const MinionBase* owner = _owner.get())
-        GameManager::Get().OnDead(*owner);
+        minions.events.LeaderDied.Emit(*owner);
     SpawnKillReward(killerId);
-    MinionManager::Get().RegisterKill(killerId);
+    minions.RegisterKill(killerId);
     SetRepulseShown(false);
     ReleaseMinions();
 }
@@ -104,16 +78,17 @@ void MinionLeader::ReleaseMinions() {
 // The reward comes from the spawner's pool; an empty pool cuts it short. The first unit
 // carries the whole reward's text, so the player sees one "+10" rather than ten "+1".
 void MinionLeader::SpawnKillReward(TeamId killerId) {
-    SpawnManager* spawner = SpawnManager::Find();
-    if (!spawner)
+    const MinionManager& minions = MinionManager::Get();
+    const auto& spawn = minions.hooks.SpawnUnit;
+    if (!spawn)
         return;
-    const int reward = GameManager::Get().KillRewardMinions;
+    const int reward = minions.Rules().KillRewardMinions;
     const Vector3 at = transform().position();
     // Built by insertion: g++ 12 gives a false -Wrestrict on "+" + std::string at -O2.
     std::string rewardText = std::to_string(reward);
     rewardText.insert(0, 1, '+');
     for (int i = 0; i < reward; ++i) {
-        GameObject* spawned = spawner->SpawnAtPosition(at);
+        GameObject* spawned = spawn(at);
         if (!spawned)
             return;
         MinionBase* unit = spawned->GetComponent<MinionBase>();

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "game/crowd/TeamId.h"
 #include "platform/routines/Routine.h"
@@ -7,10 +8,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
+class LeaderMarker;
 class MinionBase;
 class OffScreenIndicator;
 class Rigidbody;
-class UIArrowhead;
 
 // What makes a unit a leader: its team, name and rank, the crown, the repulse zone that
 // exists while it has members, and its death, which frees its members and rewards the
@@ -19,6 +20,8 @@ class MinionLeader final : public Component {
 public:
     struct EditorReferences {
         Ref<GameObject> Repulse;
+        // What drives the body (the player's steering, a bot), switched off at its death.
+        std::vector<Ref<Component>> Steering;
     };
 
     // Drag of a reward unit while it scatters from where the leader died, and for how long.
@@ -29,7 +32,7 @@ public:
 
     EditorReferences references;
     // The marker over the leader, made by the HUD and handed over by the spawner.
-    Ref<UIArrowhead> Arrowhead;
+    Ref<LeaderMarker> Arrowhead;
 
     TeamId GetTeamID() const { return _teamLeadID; }
     void SetTeamLeadID(TeamId teamID) { _teamLeadID = teamID; }

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "game/actors/MinionAgent.h"
 #include "game/crowd/CrowdChain.h"
+#include "game/crowd/FrameStats.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
-#include "game/devtools/FrameStats.h"
-#include "game/flow/GameManager.h"
-#include "game/progress/PlayerData.h"
+#include "game/crowd/Wanderer.h"
 #include "platform/core/Assertion.h"
 #include "platform/core/Console.h"
 #include "platform/core/Mathf.h"
@@ -56,6 +54,15 @@ TeamSkins& MinionManager::Skins() const {
     return *_teamSkins;
 }
 
+const MatchRules& MinionManager::Match() const {
+    THRONGS_REQUIRE(_rules, "the registry was given no match rules");
+    return *_rules;
+}
+
+CrowdRules MinionManager::Rules() const {
+    return Match().Rules();
+}
+
 // ---- membership ----
 
 void MinionManager::AddLeader(MinionLeader& leader, TeamId teamID) {
@@ -88,7 +95,7 @@ void MinionManager::AddMinion(MinionBase& minion, TeamId teamID, TeamId oldTeamI
         RemoveMinion(minion, oldTeamID);
     else if (teamID == TeamId::Player)
         events.PlayerCrowdResized.Emit(GetTeamSize(TeamId::Player));
-    if (GameManager::Get().GameRunning())
+    if (Rules().Running())
         events.MembershipChanged.Emit();
 }
 
@@ -108,12 +115,12 @@ void MinionManager::RemoveMinion(MinionBase& minion, TeamId teamID) {
     events.MembershipChanged.Emit();
 }
 
-void MinionManager::AddMinionAgent(MinionAgent& agent) {
+void MinionManager::AddMinionAgent(Wanderer& agent) {
     if (std::find(_minionAgentList.begin(), _minionAgentList.end(), &agent) == _minionAgentList.end())
         _minionAgentList.emplace_back(&agent);
 }
 
-void MinionManager::RemoveMinionAgent(MinionAgent& agent) {
+void MinionManager::RemoveMinionAgent(Wanderer& agent) {
     const auto found = std::find(_minionAgentList.begin(), _minionAgentList.end(), &agent);
     if (found != _minionAgentList.end())
         _minionAgentList.erase(found);
@@ -185,27 +192,26 @@ void MinionManager::UpdateMinionData() {
 
 void MinionManager::GenerateNames() {
     _teamNameShuffle.clear();
-    const PlayerData* profile = PlayerData::Find();
-    _teamNameShuffle.push_back(profile ? profile->PlayerName() : "Player");
+    _teamNameShuffle.push_back(Match().PlayerName().value_or("Player"));
     const bool chinese = LocalizationManager::CurrentLanguage() == "Chinese";
     const std::vector<std::string> names =
         SplitNames(chinese ? references.ChineseNames : references.LatinNames);
     // One name per owned skin but the first; a player owning few skins still gets a name
     // for every bot.
-    const int drawn = std::max(Skins().MaxIndex(), GameManager::Get().TeamCount - 1);
+    const int drawn = std::max(Skins().MaxIndex(), Rules().TeamCount - 1);
     for (int i = 0; i < drawn; ++i)
         _teamNameShuffle.push_back(
             names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size())))]);
 }
 
 void MinionManager::GenerateColors() {
-    const PlayerData* profile = PlayerData::Find();
+    const std::optional<std::string> playerName = Match().PlayerName();
     for (size_t slot = 0; slot < _minionsTeamLeader.size(); ++slot) {
         MinionLeader* leader = _minionsTeamLeader[slot].get();
         if (!leader)
             continue;
-        if (TeamId::FromSlot(static_cast<int>(slot)) == TeamId::Player && profile)
-            leader->SetPlayerName(profile->PlayerName());
+        if (TeamId::FromSlot(static_cast<int>(slot)) == TeamId::Player && playerName)
+            leader->SetPlayerName(*playerName);
         leader->SetArrowColor();
     }
 }
@@ -349,7 +355,7 @@ std::shared_ptr<const MinionsJob> MinionManager::CompleteVictimJob(TeamId teamID
 // changed team meanwhile is judged by its former team's graph.
 void MinionManager::CheckVictimMinionsFromJob(const TeamList& minionDatas, const MinionsJob& job,
                                               TeamId teamID) {
-    if (!GameManager::Get().GameRunning())
+    if (!Rules().Running())
         return;
     // A second check of the team, or a job that failed, hands back a graph of other records.
     if (job.chainLabel.size() != minionDatas.size()) {
@@ -384,9 +390,9 @@ void MinionManager::Update() {
         Physics::Simulate(Time::deltaTime);
     }
     for (size_t i = 0; i < _minionAgentList.size(); ++i)
-        if (MinionAgent* agent = _minionAgentList[i].get())
+        if (Wanderer* agent = _minionAgentList[i].get())
             agent->UpdateVelocity();
-    if (GameManager::Get().IsOnHome())
+    if (Rules().OnHome())
         return;
     if (_timeAloneStart <= 0)
         _timeAloneStart = Time::time;
@@ -398,9 +404,9 @@ void MinionManager::Update() {
 }
 
 void MinionManager::SetMinionsVelocityAndCheckVictim() {
-    const GameManager& game = GameManager::Get();
-    const float rotationFactor = Time::deltaTime * game.FollowRotationSpeed;
-    const int stride = std::max(1, game.ModuloMoveSpread);
+    const CrowdRules rules = Rules();
+    const float rotationFactor = Time::deltaTime * rules.FollowRotationSpeed;
+    const int stride = std::max(1, rules.ModuloMoveSpread);
     for (size_t slot = 0; slot < _minionsTeamLeader.size(); ++slot) {
         const MinionLeader* leader = _minionsTeamLeader[slot].get();
         if (!leader || leader->IsDead())
@@ -408,7 +414,7 @@ void MinionManager::SetMinionsVelocityAndCheckVictim() {
         const bool player = TeamId::FromSlot(static_cast<int>(slot)) == TeamId::Player;
         if (player)
             UpdateTimeAlone();
-        SteerTeam(slot, player ? game.GetPlayerCheatSpeed() : game.BaseSpeed, rotationFactor, stride);
+        SteerTeam(slot, player ? rules.PlayerSpeed : rules.BaseSpeed, rotationFactor, stride);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -6,21 +7,24 @@
 #include <vector>
 
 #include "game/crowd/CrowdEvents.h"
+#include "game/crowd/CrowdRules.h"
+#include "game/crowd/MatchRules.h"
 #include "game/crowd/MinionDatas.h"
 #include "game/crowd/TeamId.h"
 #include "game/crowd/TeamSkins.h"
 #include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
 #include "platform/jobs/JobHandle.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSingleton.h"
 
-class MinionAgent;
 class MinionBase;
 class MinionLeader;
 struct MinionsJob;
 struct Skin;
+class Wanderer;
 
 // Knows every crowd of the match: each team's leader and members, and the neutral
 // wanderers. Every change of membership goes through AddMinion and RemoveMinion, and is
@@ -36,9 +40,19 @@ public:
         std::string ChineseNames;
     };
 
+    // Where the crowd takes new units from: set by the scene assembly; unset, none comes.
+    struct Hooks {
+        // A unit from the spawner's pool at this place, for a kill's reward; none when the
+        // pool is empty.
+        std::function<GameObject*(const Vector3&)> SpawnUnit;
+        // The next pooled enrol burst, from the player's pool or the other teams'.
+        std::function<GameObject*(bool playersPool)> NextEnrollEffect;
+    };
+
     EditorReferences references;
     Ref<GameObject> Player;
     CrowdEvents events;
+    Hooks hooks;
 
     // Runs before the bots and the player's steering.
     int ExecutionOrder() const override { return -100; }
@@ -46,6 +60,9 @@ public:
     // The teams' looks; given by the scene assembly before any team is registered.
     void SetTeamSkins(std::unique_ptr<TeamSkins> skins) { _teamSkins = std::move(skins); }
     TeamSkins& Skins() const;
+    // The match's rules; given by the scene assembly before the first frame.
+    void SetRules(std::unique_ptr<MatchRules> rules) { _rules = std::move(rules); }
+    CrowdRules Rules() const;
 
     // Membership.
     void AddLeader(MinionLeader& leader, TeamId teamID);
@@ -53,8 +70,8 @@ public:
     void AddMinion(MinionBase& minion, TeamId teamID, TeamId oldTeamID,
                    std::shared_ptr<MinionDatas> oldMinionDatas);
     void RemoveMinion(MinionBase& minion, TeamId teamID);
-    void AddMinionAgent(MinionAgent& agent);
-    void RemoveMinionAgent(MinionAgent& agent);
+    void AddMinionAgent(Wanderer& agent);
+    void RemoveMinionAgent(Wanderer& agent);
 
     // Queries.
     int GetTeamSize(TeamId teamID) const;
@@ -103,6 +120,7 @@ public:
 private:
     // Registered: its slot is in the lists.
     bool HasTeam(TeamId teamID) const;
+    const MatchRules& Match() const;
     void OnDestroy() override;
     void Update() override;
     void UpdateTimeAlone();
@@ -121,7 +139,7 @@ private:
     std::vector<std::string> _teamNameShuffle;
     std::vector<TeamList> _minionsTeamDatas;
     std::vector<Ref<MinionLeader>> _minionsTeamLeader;
-    std::vector<Ref<MinionAgent>> _minionAgentList;
+    std::vector<Ref<Wanderer>> _minionAgentList;
     std::optional<std::vector<int>> _finalScoreList;
     int _loopCount = 0;
     float _distanceForVictimizationLeadSquared = 225.0f;
@@ -130,4 +148,5 @@ private:
     std::map<TeamId, int> _kills;
     std::map<TeamId, HeldJob> _jobsList;
     std::unique_ptr<TeamSkins> _teamSkins;
+    std::unique_ptr<MatchRules> _rules;
 };

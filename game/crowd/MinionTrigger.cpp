@@ -3,7 +3,7 @@
 #include "game/crowd/GameLayer.h"
 #include "game/crowd/GameTag.h"
 #include "game/crowd/MinionBase.h"
-#include "game/flow/GameManager.h"
+#include "game/crowd/MinionManager.h"
 #include "platform/physics/Collider.h"
 
 namespace {
@@ -28,6 +28,6 @@ void MinionTrigger::OnTriggerEnter(Collider& other) {
         return;
     MinionBase* unit = UnitOnParent(other.gameObject());
     if (unit && unit->GetTeamID() == TeamId::Neutral)
-        unit->EnrollInTeam(owner->GetTeamID(), GameManager::Get().NeutralConversionDelay, TeamId::None,
-                           nullptr, "+1", false, 1.0f);
+        unit->EnrollInTeam(owner->GetTeamID(), MinionManager::Get().Rules().NeutralConversionDelay,
+                           TeamId::None, nullptr, "+1", false, 1.0f);
 }

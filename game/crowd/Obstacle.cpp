@@ -1,6 +1,5 @@
 #include "game/crowd/Obstacle.h"
 
-#include "game/presentation/TransparencyManager.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/GameObject.h"
@@ -10,7 +9,7 @@ void Obstacle::Awake() {
         _baseMaterial = renderer->sharedMaterial();
 }
 
-void Obstacle::SetTransparent(bool value) {
+void Obstacle::SetTransparent(bool value, const std::shared_ptr<Material>& seeThrough) {
     if (value == _isTransparent)
         return;
     _isTransparent = value;
@@ -20,7 +19,7 @@ void Obstacle::SetTransparent(bool value) {
     if (!value)
         renderer->SetSharedMaterial(_baseMaterial);
     else
-        renderer->SetSharedMaterial(TransparencyManager::Get().TransparentMaterial());
+        renderer->SetSharedMaterial(seeThrough);
 }
 
 void Obstacle::CreateBoxCollider3D(const Vector2& size) {

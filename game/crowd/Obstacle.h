@@ -18,7 +18,8 @@ public:
     EditorReferences references;
 
     bool IsTransparent() const { return _isTransparent; }
-    void SetTransparent(bool value);
+    // Wears the see-through material while transparent, its own otherwise.
+    void SetTransparent(bool value, const std::shared_ptr<Material>& seeThrough);
     // Set-up of obstacle templates: a box standing on the ground, 0.8 of the mesh's height.
     void CreateBoxCollider3D(const Vector2& size);
 

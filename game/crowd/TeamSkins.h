@@ -12,7 +12,8 @@ public:
     virtual ~TeamSkins() = default;
 
     virtual const Skin& GetSkinForTeam(TeamId teamId) const = 0;
-    // A model instance of the team's skin, or none when its pool has none.
+    // A model instance of the team's skin in its template's pose, or none when its pool has
+    // none.
     virtual GameObject* LoadSkinModel(TeamId teamId) = 0;
     // Hands a worn model instance back to the pool of the team it was taken for.
     virtual void UnloadSkinModel(TeamId teamId, GameObject& model) = 0;

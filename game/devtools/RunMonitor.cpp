@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/crowd/FrameStats.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
-#include "game/devtools/FrameStats.h"
+#include "game/crowd/Skin.h"
 #include "game/devtools/HeapUsage.h"
 #include "game/features/FeatureManager.h"
 #include "game/flow/GameManager.h"
@@ -14,7 +15,6 @@
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
 #include "game/skins/InventoryManager.h"
-#include "game/skins/Skin.h"
 #include "game/skins/SkinObjectPool.h"
 #include "game/spawn/ObjectPool.h"
 #include "game/spawn/SpawnManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/skins/Skin.h"
+#include "game/crowd/Skin.h"
 #include "game/skins/SkinParameter.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"

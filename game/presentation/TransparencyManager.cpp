@@ -45,11 +45,11 @@ void TransparencyManager::ShowThrough(const std::vector<RaycastHit>& hits) {
         // Met by two of its colliders, it comes twice here but is still tracked once.
         _hitThisFrame.push_back(obstacle);
         if (!IsTracked(obstacle))
-            obstacle->SetTransparent(true);
+            obstacle->SetTransparent(true, TransparentMaterial());
     }
     for (const Ref<Obstacle>& tracked : _currentTransparentObjects)
         if (Obstacle* obstacle = tracked.get(); obstacle && !HitThisFrame(obstacle))
-            obstacle->SetTransparent(false);
+            obstacle->SetTransparent(false, TransparentMaterial());
     for (Obstacle* obstacle : _hitThisFrame)
         if (!IsTracked(obstacle))
             _currentTransparentObjects.emplace_back(obstacle);
@@ -61,7 +61,7 @@ void TransparencyManager::ShowThrough(const std::vector<RaycastHit>& hits) {
 void TransparencyManager::RestoreAll() {
     for (const Ref<Obstacle>& tracked : _currentTransparentObjects)
         if (Obstacle* obstacle = tracked.get())
-            obstacle->SetTransparent(false);
+            obstacle->SetTransparent(false, TransparentMaterial());
     _currentTransparentObjects.clear();
 }
 

@@ -1,9 +1,9 @@
 #include "game/progress/CrowdAchievements.h"
 
 #include "game/crowd/MinionManager.h"
+#include "game/crowd/Skin.h"
 #include "game/crowd/TeamSkins.h"
 #include "game/progress/AchievementManager.h"
-#include "game/skins/Skin.h"
 
 void CrowdAchievements::Listen(MinionManager& minions, AchievementManager& store) {
     CrowdEvents& events = minions.events;

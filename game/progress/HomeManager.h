@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/crowd/Skin.h"
 #include "game/maps/MapAsset.h"
-#include "game/skins/Skin.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"

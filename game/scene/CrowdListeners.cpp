@@ -1,10 +1,15 @@
 #include "game/scene/CrowdListeners.h"
 
+#include <memory>
 #include <string>
 
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
 #include "game/presentation/GameSounds.h"
+#include "game/scene/MatchCrowdRules.h"
+#include "game/spawn/ObjectPool.h"
+#include "game/spawn/PoolManager.h"
+#include "game/spawn/SpawnManager.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -12,6 +17,23 @@ namespace {
 // the zoom-out so that it reads the same on screen.
 constexpr float kFeedbackSize = 15;
 } // namespace
+
+void CrowdListeners::ConnectMatch(MinionManager& minions, GameManager& game) {
+    minions.SetRules(std::make_unique<MatchCrowdRules>());
+    minions.events.LeaderDied.Connect(game, [&game](const MinionBase& body) { game.OnDead(body); });
+    minions.hooks.SpawnUnit = [](const Vector3& at) {
+        SpawnManager* spawner = SpawnManager::Find();
+        return spawner ? spawner->SpawnAtPosition(at) : nullptr;
+    };
+    minions.hooks.NextEnrollEffect = [](bool playersPool) -> GameObject* {
+        const PoolManager* pools = PoolManager::Find();
+        if (!pools)
+            return nullptr;
+        ObjectPool* pool =
+            (playersPool ? pools->references.EnrollFXPoolPlayer : pools->references.EnrollFXPool).get();
+        return pool ? pool->GetNext() : nullptr;
+    };
+}
 
 void CrowdListeners::ConnectHud(MinionManager& minions, UIManager& ui) {
     CrowdEvents& events = minions.events;

@@ -7,6 +7,9 @@ class UIManager;
 
 // What the scene assembly connects to the crowd's events besides the achievement counters.
 namespace CrowdListeners {
+// What the crowd reads of the match and hands back to it: its rules, the count of the
+// leaders' deaths, the spawner's units for a kill's reward and the pooled enrol bursts.
+void ConnectMatch(MinionManager& minions, GameManager& game);
 // The live ranking and crown, the floating text over each unit the player's crowd gains,
 // and the notice of each leader the player kills.
 void ConnectHud(MinionManager& minions, UIManager& ui);

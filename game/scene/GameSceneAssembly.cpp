@@ -11,7 +11,6 @@
 #include "game/crowd/GameLayer.h"
 #include "game/crowd/GameTag.h"
 #include "game/crowd/MinionManager.h"
-#include "game/crowd/UnitTemplates.h"
 #include "game/devtools/DebugManager.h"
 #include "game/devtools/DebugMenuBuilder.h"
 #include "game/devtools/MatchRecorder.h"
@@ -41,6 +40,7 @@
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
 #include "game/scene/CrowdListeners.h"
+#include "game/scene/UnitTemplates.h"
 #include "game/skins/InventoryManager.h"
 #include "game/skins/InventorySkins.h"
 #include "game/skins/SkinIcons.h"
@@ -327,6 +327,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     auto* minions = Controller<MinionManager>("MinionManager");
     minions->references = {names.latin, names.chinese};
     minions->SetTeamSkins(std::make_unique<InventorySkins>(*inventory));
+    CrowdListeners::ConnectMatch(*minions, *game);
     // The kill notice shows before a thief's capture is counted.
     CrowdListeners::ConnectHud(*minions, *ui);
     CrowdListeners::ConnectCameraZoom(*minions, *game);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/crowd/Skin.h"
 #include "game/progress/PrefsKeys.h"
-#include "game/skins/Skin.h"
 #include "game/skins/SkinParameter.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSingleton.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/crowd/TeamSkins.h"
 #include "game/skins/InventoryManager.h"
+#include "game/skins/SkinModelTemplate.h"
 #include "platform/scene/Ref.h"
 
 // The skin inventory as the crowd sees it.
@@ -11,7 +12,13 @@ public:
     const Skin& GetSkinForTeam(TeamId teamId) const override {
         return _inventory->GetSkinForTeam(teamId.id());
     }
-    GameObject* LoadSkinModel(TeamId teamId) override { return _inventory->LoadSkinModel(teamId.id()); }
+    // A pooled instance comes back turned by the steering of its last wearer.
+    GameObject* LoadSkinModel(TeamId teamId) override {
+        GameObject* model = _inventory->LoadSkinModel(teamId.id());
+        if (model)
+            SkinModelTemplate::ApplyTemplatePose(model->transform());
+        return model;
+    }
     void UnloadSkinModel(TeamId teamId, GameObject& model) override {
         _inventory->UnloadSkinModel(teamId.id(), model);
     }

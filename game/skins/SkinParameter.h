@@ -1,5 +1,5 @@
 #pragma once
-#include "game/skins/Skin.h"
+#include "game/crowd/Skin.h"
 #include <vector>
 
 // The skin catalogue as authored, entries in catalogue order (inactive ones included).

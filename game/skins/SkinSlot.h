@@ -1,5 +1,5 @@
 #pragma once
-#include "game/skins/Skin.h"
+#include "game/crowd/Skin.h"
 #include "platform/core/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/crowd/Skin.h"
 #include "game/skins/InventoryUnlock.h"
-#include "game/skins/Skin.h"
 #include "platform/scene/SceneSingleton.h"
 
 // Makes sure the player sees every skin the moment it is unlocked: at once on the home

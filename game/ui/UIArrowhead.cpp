@@ -6,6 +6,7 @@
 #include "game/progress/RankManager.h"
 #include "game/ui/UiSprites.h"
 #include "platform/core/Mathf.h"
+#include "platform/indicators/OffScreenIndicator.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/ui/Screen.h"
 
@@ -18,6 +19,13 @@ constexpr float kQuadrupleDigitWidth = 220.8f;
 // Markers are drawn at full size on a screen 1920 pixels long, for crowds of 1000 and more.
 constexpr float kReferenceScreenHeight = 1920;
 constexpr float kFullSizeCrowd = 1000;
+// The gap between the screen's edge and an edge arrow, in marker units.
+constexpr float kEdgeMargin = 16;
+
+RectTransform* ChildRect(const Transform& parent, int index) {
+    return index < parent.childCount() ? parent.GetChild(index)->gameObject().GetComponent<RectTransform>()
+                                       : nullptr;
+}
 
 void SetGraphicEnabled(Component* component, bool enabled) {
     if (component)
@@ -47,6 +55,21 @@ void SetCountFrame(Image* background, const std::shared_ptr<const Sprite>& sprit
 void UIArrowhead::Awake() {
     _initScale = static_cast<float>(std::max(Screen::width, Screen::height)) / kReferenceScreenHeight;
     _shownCount = -1;
+}
+
+void UIArrowhead::Dress(const Color& color, const std::string& name, int rank,
+                        OffScreenIndicator* indicator) {
+    SetColor(color);
+    SetPlayerName(name);
+    SetRankImage(rank);
+    if (!indicator)
+        return;
+    // The marker's first child shows over the leader, its second at the screen's edge.
+    const Transform& root = transform();
+    indicator->SetImages(ChildRect(root, 0), ChildRect(root, 1));
+    if (const Image* arrow = references.OutsideArrowImage.get())
+        indicator->SetPointer(arrow->GetComponent<RectTransform>());
+    indicator->edgeMargin = kEdgeMargin * InitScale();
 }
 
 void UIArrowhead::SetPlayerName(const std::string& n) {

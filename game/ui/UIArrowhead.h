@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "game/crowd/LeaderMarker.h"
 #include "platform/core/Color.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Image.h"
@@ -14,7 +14,7 @@
 // The marker of one leader: a badge with its name, rank medal and crowd size over the
 // leader, or an arrow with the crowd size at the screen edge while the leader is out of
 // view (the leader's screen-edge indicator picks the face).
-class UIArrowhead final : public Component {
+class UIArrowhead final : public LeaderMarker {
 public:
     struct EditorReferences {
         Ref<RectTransform> RectRoot;
@@ -42,8 +42,8 @@ public:
     void SetPlayerName(const std::string& n);
     void SetRankImage(int rank);
     void SetColor(const Color& c);
-    // `count` followers; the leader is counted in what is shown.
-    void SetMinionCount(int count);
+    void SetMinionCount(int count) override;
+    void Dress(const Color& color, const std::string& name, int rank, OffScreenIndicator* indicator) override;
 
     float InitScale() const { return _initScale; }
 

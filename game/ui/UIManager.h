@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/crowd/Skin.h"
 #include "game/crowd/TeamId.h"
-#include "game/skins/Skin.h"
 #include "game/ui/UIGameOverRankingElement.h"
 #include "game/ui/UIKillNotification.h"
 #include "game/ui/UIRealTimeRankingElement.h"

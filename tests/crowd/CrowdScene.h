@@ -6,8 +6,9 @@
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
-#include "game/crowd/UnitTemplates.h"
 #include "game/flow/GameManager.h"
+#include "game/scene/CrowdListeners.h"
+#include "game/scene/UnitTemplates.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
@@ -53,6 +54,7 @@ protected:
         auto* minions = GameObject::Create("MinionManager")->AddComponent<MinionManager>();
         minions->references = {"Ada,Bo,Cy", "甲,乙"};
         minions->SetTeamSkins(std::make_unique<PlainTeamSkins>());
+        CrowdListeners::ConnectMatch(*minions, *game);
     }
 
     static GameManager& Game() { return GameManager::Get(); }

@@ -2,8 +2,8 @@
 #include <map>
 #include <string>
 
+#include "game/crowd/Skin.h"
 #include "game/crowd/TeamSkins.h"
-#include "game/skins/Skin.h"
 
 // Every team with a slot in the built-in body, each tinted a colour of its own; no model skins.
 class PlainTeamSkins final : public TeamSkins {

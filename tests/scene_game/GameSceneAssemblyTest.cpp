@@ -286,17 +286,19 @@ TEST_F(GameSceneTest, EveryLeaderGetsItsMarkerShownFromTheMatchStartUntilItsEnd)
     Frames(2);
     EXPECT_TRUE(markers->gameObject().activeInHierarchy());
     for (int team = 1; team <= minions.GetNbTeam(); ++team) {
-        const UIArrowhead* marker = minions.GetLeader(TeamId{team})->Arrowhead.get();
+        const auto* marker =
+            dynamic_cast<const UIArrowhead*>(minions.GetLeader(TeamId{team})->Arrowhead.get());
         ASSERT_NE(marker, nullptr) << team;
         EXPECT_EQ(marker->references.OutsideMinionCount->text(),
                   std::to_string(minions.GetTeamSize(TeamId{team}) + 1));
         const bool inside = marker->references.InsideScreenObject->activeSelf();
         EXPECT_NE(inside, marker->references.OutsideScreenObject->activeSelf()) << "one face at a time";
     }
-    EXPECT_EQ(minions.GetLeader(TeamId::Player)->Arrowhead->references.InsideNameText->text(),
+    const auto& playerMarker =
+        dynamic_cast<const UIArrowhead&>(*minions.GetLeader(TeamId::Player)->Arrowhead);
+    EXPECT_EQ(playerMarker.references.InsideNameText->text(),
               minions.GetLeader(TeamId::Player)->PlayerName());
-    EXPECT_TRUE(minions.GetLeader(TeamId::Player)->Arrowhead->references.InsideScreenObject->activeSelf())
-        << "the camera follows the player";
+    EXPECT_TRUE(playerMarker.references.InsideScreenObject->activeSelf()) << "the camera follows the player";
     game.GameOver(false);
     EXPECT_FALSE(markers->gameObject().activeInHierarchy());
     EXPECT_FALSE(minions.GetLeader(TeamId{2})->GetComponent<OffScreenIndicator>()->enabled());

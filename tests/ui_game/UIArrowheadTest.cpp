@@ -161,7 +161,7 @@ TEST_F(UIArrowheadTest, ALeaderKeepsItsCountEveryFrameHandsItsFacesOverAndHidesI
         leader->SetArrowColor();
     }
     Frames(1);
-    UIArrowhead& player = *leaders[0]->Arrowhead;
+    auto& player = dynamic_cast<UIArrowhead&>(*leaders[0]->Arrowhead);
     EXPECT_EQ(player.references.InsideMinionCount->text(), "9");
     EXPECT_EQ(player.references.InsideNameText->text(), "Team1");
     EXPECT_EQ(player.references.InsideArrowImage->color(), TeamColor(1));
@@ -173,8 +173,9 @@ TEST_F(UIArrowheadTest, ALeaderKeepsItsCountEveryFrameHandsItsFacesOverAndHidesI
     // markers show at the screen's edge.
     const OffScreenIndicator& indicator = *leaders[1]->GetComponent<OffScreenIndicator>();
     EXPECT_FALSE(indicator.IsOnScreen());
-    EXPECT_TRUE(leaders[1]->Arrowhead->references.OutsideScreenObject->activeSelf());
-    EXPECT_FALSE(leaders[1]->Arrowhead->references.InsideScreenObject->activeSelf());
+    const auto& edge = dynamic_cast<const UIArrowhead&>(*leaders[1]->Arrowhead);
+    EXPECT_TRUE(edge.references.OutsideScreenObject->activeSelf());
+    EXPECT_FALSE(edge.references.InsideScreenObject->activeSelf());
 
     leaders[1]->Dead(TeamId::Player);
     EXPECT_FALSE(leaders[1]->Arrowhead->gameObject().activeSelf());

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "game/devtools/FrameStats.h"
+#include "game/crowd/FrameStats.h"
 
 namespace {
 class FrameStatsTest : public ::testing::Test {

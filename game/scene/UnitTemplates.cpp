@@ -1,4 +1,4 @@
-#include "game/crowd/UnitTemplates.h"
+#include "game/scene/UnitTemplates.h"
 
 #include <cmath>
 #include <numbers>
@@ -82,11 +82,14 @@ Prefab UnitTemplates::Leader(std::shared_ptr<Material> bodyMaterial) {
                 GameObject* repulse = GameObject::Create("Repulse", &unit->transform());
                 repulse->SetTag(GameTag::Repulse);
                 repulse->AddComponent<SphereCollider>()->SetRadius(kRepulseRadius);
-                unit->AddComponent<MinionLeader>()->references.Repulse = repulse;
+                auto* leader = unit->AddComponent<MinionLeader>();
                 // The spawner switches the steering on for the player's leader only.
-                unit->AddComponent<Player>()->SetEnabled(false);
+                auto* steering = unit->AddComponent<Player>();
+                steering->SetEnabled(false);
                 // And the bot controller on the bots' leaders only.
-                unit->AddComponent<IA>()->SetEnabled(false);
+                auto* bot = unit->AddComponent<IA>();
+                bot->SetEnabled(false);
+                leader->references = {repulse, {bot, steering}};
                 // The marker's badge floats over the head.
                 unit->AddComponent<OffScreenIndicator>()->worldOffset = kMarkerOffset;
                 return unit;

@@ -1,4 +1,4 @@
-#include "game/devtools/FrameStats.h"
+#include "game/crowd/FrameStats.h"
 
 namespace {
 bool recording = false;
