@@ -21,10 +21,14 @@
 #include "platform/scene/Engine.h"
 
 // The crowd controller's frame pass in a full match: ten crowds of 150 members (1 500 in
-// all) following leaders that run around the map centre, each on its own circle.
+// all) following leaders that run around the map centre, each on its own circle. Larger
+// crowds spread over a larger map at the same density, so that the cost per unit shows
+// how the frame grows with the crowd.
 namespace {
 constexpr int kTeams = 10;
 constexpr int kMembersPerTeam = 150;
+constexpr float kCircleRadius = 100;
+constexpr float kCrowdRadius = 25;
 constexpr float kFrame = 1.0f / 30.0f;
 constexpr float kLeaderSpeed = 10;
 constexpr int kWarmUpFrames = 60;
@@ -33,7 +37,7 @@ using Clock = std::chrono::steady_clock;
 
 class CrowdMatch {
 public:
-    CrowdMatch() {
+    explicit CrowdMatch(int membersPerTeam = kMembersPerTeam) {
         Prefs::DeleteAll();
         Random::InitState(2024);
         auto bodies = std::make_shared<Material>();
@@ -43,17 +47,19 @@ public:
         }
         _engine.Frame(kFrame);
         GameManager::Get().GameStart();
+        const float spread = std::sqrt(static_cast<float>(membersPerTeam) / kMembersPerTeam);
         for (int slot = 0; slot < kTeams; ++slot) {
             const TeamId team = TeamId::FromSlot(slot);
             const float angle = 2 * 3.14159265f * static_cast<float>(team.id()) / kTeams;
-            const Vector3 home{std::cos(angle) * 100, std::sin(angle) * 100, -0.5f};
+            const Vector3 home{std::cos(angle) * kCircleRadius * spread,
+                               std::sin(angle) * kCircleRadius * spread, -0.5f};
             GameObject* leader =
                 Object::Instantiate(UnitTemplates::Leader(bodies), home, Quaternion::identity());
             MinionManager::Get().AddLeader(*leader->GetComponent<MinionLeader>(), team);
             _leaders.push_back(leader->GetComponent<Rigidbody>());
-            for (int i = 0; i < kMembersPerTeam; ++i) {
-                const Vector2 spread = Random::InsideUnitCircle() * 25;
-                CrowdControllers::EnrolledMember(bodies, home + Vector3{spread.x, spread.y, 0}, team);
+            for (int i = 0; i < membersPerTeam; ++i) {
+                const Vector2 at = Random::InsideUnitCircle() * (kCrowdRadius * spread);
+                CrowdControllers::EnrolledMember(bodies, home + Vector3{at.x, at.y, 0}, team);
             }
         }
         for (int frame = 0; frame < kWarmUpFrames; ++frame)
@@ -110,12 +116,20 @@ void BM_CrowdPassOutsidePhysics(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdPassOutsidePhysics)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(900);
 
-// A whole engine frame of the same match, physics step included, for scale.
+// A whole engine frame of the same match, physics step included, with 1 500 to 12 000
+// members in all (scripts/bench prints the cost per member).
 void BM_CrowdEngineFrame(benchmark::State& state) {
-    CrowdMatch match;
+    const int members = static_cast<int>(state.range(0));
+    CrowdMatch match(members / kTeams);
     for (auto _ : state)
         match.Frame();
-    state.counters["members"] = static_cast<double>(kTeams * kMembersPerTeam);
+    state.counters["members"] = members;
 }
-BENCHMARK(BM_CrowdEngineFrame)->Unit(benchmark::kMicrosecond)->Iterations(900);
+BENCHMARK(BM_CrowdEngineFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Arg(1500)
+    ->Arg(3000)
+    ->Arg(6000)
+    ->Arg(12000)
+    ->Iterations(300);
 } // namespace

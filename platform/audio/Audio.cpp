@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/scene/SceneServices.h"
+
 namespace {
 struct State {
     AudioSink* sink = nullptr;
@@ -74,3 +76,8 @@ bool Audio::IsEnabled(SoundCategory category) {
 void Audio::Reset() {
     state = State{};
 }
+
+namespace {
+// A launch starts with no sound.
+[[maybe_unused]] const bool registered = SceneServices::Register({.atLaunch = &Audio::Reset});
+} // namespace

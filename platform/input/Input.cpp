@@ -4,6 +4,8 @@
 #include <bitset>
 #include <cmath>
 
+#include "platform/scene/SceneServices.h"
+
 namespace {
 constexpr size_t kKeyCount = static_cast<size_t>(KeyCode::Count);
 
@@ -155,3 +157,9 @@ void Input::Reset() {
     state = State{};
     multiTouchEnabled = true;
 }
+
+namespace {
+// A launch and every scene load start with nothing pressed.
+[[maybe_unused]] const bool registered =
+    SceneServices::Register({.atLaunch = &Input::Reset, .atSceneLoad = &Input::Reset});
+} // namespace

@@ -17,6 +17,7 @@
 #include "platform/physics/PlanarFrame.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneServices.h"
 
 namespace {
 std::unique_ptr<PhysicsWorld> instance;
@@ -618,3 +619,10 @@ void PhysicsWorld::UpdateMass(Rigidbody& body) {
     mass.mass = kBodyMass;
     b.SetMassData(&mass);
 }
+
+namespace {
+// A launch forgets the world and its settings; a scene load starts a new world with the
+// same settings.
+[[maybe_unused]] const bool registered =
+    SceneServices::Register({.atLaunch = &PhysicsWorld::Reset, .atSceneLoad = &PhysicsWorld::Renew});
+} // namespace

@@ -33,6 +33,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
         return {};
     _entries.push_back(std::make_unique<Entry>(Entry{_nextId++, &owner, handle}));
     Entry& entry = *_entries.back();
+    _byOwner[&owner].push_back(&entry);
     const RoutineHandle result{entry.id};
     Resume(entry);
     return result;
@@ -50,29 +51,40 @@ void RoutineScheduler::Resume(Entry& entry) {
     }
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto& entry : _entries) {
-        if (entry->id != handle.id || !entry->handle)
-            continue;
-        entry->stopped = true;
-        if (!entry->running) {
-            entry->handle.destroy();
-            entry->handle = {};
-            _needsCollect = true;
-        }
+RoutineScheduler::Entry* RoutineScheduler::FindEntry(uint64_t id) const {
+    const auto it = std::lower_bound(_entries.begin(), _entries.end(), id,
+                                     [](const auto& entry, uint64_t wanted) { return entry->id < wanted; });
+    return it != _entries.end() && (*it)->id == id ? it->get() : nullptr;
+}
+
+void RoutineScheduler::StopEntry(Entry& entry) {
+    if (!entry.handle)
         return;
+    entry.stopped = true;
+    if (!entry.running) {
+        entry.handle.destroy();
+        entry.handle = {};
+        _needsCollect = true;
     }
 }
 
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    if (Entry* entry = FindEntry(handle.id))
+        StopEntry(*entry);
+}
+
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (auto& entry : _entries)
-        if (entry->owner == &owner && entry->handle)
-            Stop({entry->id});
+    const auto owned = _byOwner.find(&owner);
+    if (owned == _byOwner.end())
+        return;
+    // Ending a routine may start another for the same owner: read the list as it grows.
+    for (size_t i = 0; i < owned->second.size(); ++i)
+        StopEntry(*owned->second[i]);
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return std::any_of(_entries.begin(), _entries.end(),
-                       [&](const auto& e) { return e->id == handle.id && e->handle && !e->stopped; });
+    const Entry* entry = FindEntry(handle.id);
+    return entry && entry->handle && !entry->stopped;
 }
 
 void RoutineScheduler::ResumeTimed() {
@@ -103,6 +115,19 @@ void RoutineScheduler::ResumeWhere(bool (*ready)(const Routine::promise_type&)) 
 void RoutineScheduler::Collect() {
     if (!_needsCollect)
         return;
-    std::erase_if(_entries, [](const auto& e) { return !e->handle && !e->running; });
+    const auto finished = [](const Entry* e) { return !e->handle && !e->running; };
+    std::vector<const Component*> owners;
+    for (const auto& entry : _entries)
+        if (finished(entry.get()))
+            owners.push_back(entry->owner);
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    for (const Component* owner : owners) {
+        const auto owned = _byOwner.find(owner);
+        std::erase_if(owned->second, finished);
+        if (owned->second.empty())
+            _byOwner.erase(owned);
+    }
+    std::erase_if(_entries, [&](const auto& e) { return finished(e.get()); });
     _needsCollect = false;
 }

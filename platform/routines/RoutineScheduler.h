@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/routines/Routine.h"
@@ -41,9 +42,14 @@ private:
 
     void Resume(Entry& entry);
     void ResumeWhere(bool (*ready)(const Routine::promise_type&));
+    void StopEntry(Entry& entry);
+    Entry* FindEntry(uint64_t id) const;
     void Collect();
 
+    // In starting order, so by increasing id.
     std::vector<std::unique_ptr<Entry>> _entries;
+    // Each owner's routines: stopping an object's routines does not walk everyone's.
+    std::unordered_map<const Component*, std::vector<Entry*>> _byOwner;
     uint64_t _nextId = 1;
     bool _needsCollect = false;
 };

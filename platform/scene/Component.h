@@ -48,8 +48,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base hooks tell the engine that the class has none: its passes then leave the
+    // component out.
+    virtual void Update() { _hasUpdate = false; }
+    virtual void LateUpdate() { _hasLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnCollisionEnter(const Collision&) {}
@@ -73,4 +75,6 @@ private:
     bool _awake = false;
     bool _live = false;
     bool _started = false;
+    bool _hasUpdate = true;
+    bool _hasLateUpdate = true;
 };

@@ -2,19 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/audio/Audio.h"
 #include "platform/core/Assertion.h"
 #include "platform/core/Console.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Vector3.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
 #include "platform/scene/Prefab.h"
-#include "platform/sdk/PublisherSdk.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/scene/SceneServices.h"
 
 namespace {
 Engine* current = nullptr;
@@ -24,12 +19,7 @@ Engine* current = nullptr;
 // them be.
 void ResetServices() {
     Time::Reset();
-    Input::Reset();
-    EventSystem::Reset();
-    TweenManager::KillAll();
-    Physics::Reset();
-    PublisherSdk::Reset();
-    Audio::Reset();
+    SceneServices::ResetAll();
 }
 
 void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
@@ -228,6 +218,8 @@ void Engine::FlushDestroyed() {
         return;
     const auto dead = [](const Component* c) { return !c->IsAlive(); };
     std::erase_if(_behaviours, dead);
+    std::erase_if(_updates, dead);
+    std::erase_if(_lateUpdates, dead);
     std::erase_if(_newBehaviours, dead);
     for (const auto& object : _objects)
         std::erase_if(object->_components, [](const auto& c) { return !c->IsAlive(); });
@@ -250,7 +242,7 @@ void Engine::Frame(float deltaTime, float unscaledDeltaTime) {
         onInput();
     RunUpdates();
     _routines.ResumeTimed();
-    TweenManager::Update(deltaTime);
+    SceneServices::StepAfterTimedRoutines(deltaTime);
     RunLateUpdates();
     if (onDraw)
         onDraw();
@@ -268,19 +260,22 @@ void Engine::MergeNewComponents() {
         return orderA != orderB ? orderA < orderB : a->_sequence < b->_sequence;
     };
     std::stable_sort(_newBehaviours.begin(), _newBehaviours.end(), before);
-    const size_t middle = _behaviours.size();
-    _behaviours.insert(_behaviours.end(), _newBehaviours.begin(), _newBehaviours.end());
+    for (std::vector<Component*>* pass : {&_behaviours, &_updates, &_lateUpdates}) {
+        const size_t middle = pass->size();
+        pass->insert(pass->end(), _newBehaviours.begin(), _newBehaviours.end());
+        std::inplace_merge(pass->begin(), pass->begin() + static_cast<std::ptrdiff_t>(middle), pass->end(),
+                           before);
+    }
     _newBehaviours.clear();
-    std::inplace_merge(_behaviours.begin(), _behaviours.begin() + static_cast<std::ptrdiff_t>(middle),
-                       _behaviours.end(), before);
 }
 
 void Engine::RunUpdates() {
     MergeNewComponents();
     // Components added during the pass join at the next one.
-    const size_t count = _behaviours.size();
+    const size_t count = _updates.size();
+    bool anyWithout = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* component = _behaviours[i];
+        Component* component = _updates[i];
         if (!component->_live)
             continue;
         if (!component->_started) {
@@ -290,17 +285,25 @@ void Engine::RunUpdates() {
                 continue;
         }
         component->Update();
+        anyWithout = anyWithout || !component->_hasUpdate;
     }
+    if (anyWithout)
+        std::erase_if(_updates, [](const Component* c) { return !c->_hasUpdate; });
 }
 
 void Engine::RunLateUpdates() {
     MergeNewComponents();
-    const size_t count = _behaviours.size();
+    const size_t count = _lateUpdates.size();
+    bool anyWithout = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* component = _behaviours[i];
-        if (component->_live && component->_started)
+        Component* component = _lateUpdates[i];
+        if (component->_live && component->_started) {
             component->LateUpdate();
+            anyWithout = anyWithout || !component->_hasLateUpdate;
+        }
     }
+    if (anyWithout)
+        std::erase_if(_lateUpdates, [](const Component* c) { return !c->_hasLateUpdate; });
 }
 
 // ---- scenes and application ----
@@ -331,10 +334,7 @@ void Engine::LoadSceneNow(int index) {
 void Engine::ResetSceneServices() {
     _routines.ShiftTimedWaits(-Time::time);
     Time::time = Time::timeSinceLevelLoad = 0;
-    Input::Reset();
-    EventSystem::Reset();
-    Physics::RenewWorld();
-    PublisherSdk::ClearOverlays();
+    SceneServices::RenewForScene();
     if (_seed) {
         _sceneSeed = Random::DeriveSeed(*_seed, static_cast<uint32_t>(_sceneLoads));
         Random::InitState(*_sceneSeed);

@@ -104,6 +104,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;
     std::vector<Component*> _behaviours; // update order
+    // The same order, left with the components that have the hook (or have not started):
+    std::vector<Component*> _updates;
+    std::vector<Component*> _lateUpdates;
     std::vector<Component*> _newBehaviours;
     std::vector<Ref<Component>> _toWake;
     std::vector<Ref<Object>> _toDestroy;

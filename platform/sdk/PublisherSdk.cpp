@@ -3,6 +3,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/Mathf.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/sdk/Analytics.h"
 #include <algorithm>
 #include <optional>
@@ -169,3 +170,9 @@ void PublisherSdk::ClearOverlays() {
 void PublisherSdk::Reset() {
     state = State{};
 }
+
+namespace {
+// A launch starts the SDK afresh; a scene load takes down the banner and any advert.
+[[maybe_unused]] const bool registered =
+    SceneServices::Register({.atLaunch = &PublisherSdk::Reset, .atSceneLoad = &PublisherSdk::ClearOverlays});
+} // namespace

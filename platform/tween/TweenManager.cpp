@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Console.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/tween/Tweener.h"
 
 std::vector<TweenManager::Slot> TweenManager::_slots;
@@ -116,3 +117,10 @@ void TweenManager::DropReleased() {
         _released.pop_back();
     }
 }
+
+namespace {
+// A launch starts with no tween (those of objects kept across scene loads go on); tweens
+// step after the timed routines.
+[[maybe_unused]] const bool registered = SceneServices::Register(
+    {.atLaunch = &TweenManager::KillAll, .afterTimedRoutines = &TweenManager::Update});
+} // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/ui/CanvasDrawList.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
@@ -122,3 +123,9 @@ void EventSystem::Reset() {
     pointer = PointerState{};
     selected = nullptr;
 }
+
+namespace {
+// A launch and every scene load start with no press and no focus.
+[[maybe_unused]] const bool registered =
+    SceneServices::Register({.atLaunch = &EventSystem::Reset, .atSceneLoad = &EventSystem::Reset});
+} // namespace

@@ -121,6 +121,32 @@ TEST_F(EngineTest, UpdateOrderFollowsExecutionOrderThenCreation) {
     EXPECT_THAT(updates, ElementsAre("early:Update", "first:Update", "second:Update", "late:Update"));
 }
 
+// The passes leave out components without the hook; the others keep their order, and a
+// component without an update still starts.
+TEST_F(EngineTest, ComponentsWithoutAnUpdateStillStartAndTheOthersKeepTheirOrder) {
+    class NoUpdate final : public Component {
+    public:
+        explicit NoUpdate(std::vector<std::string>& log) : _log(log) {}
+
+    private:
+        void Start() override { _log.push_back("noUpdate:Start"); }
+        void LateUpdate() override { _log.push_back("noUpdate:LateUpdate"); }
+        std::vector<std::string>& _log;
+    };
+    Make("a");
+    GameObject::Create("noUpdate")->AddComponent<NoUpdate>(log);
+    engine.Frame(kFrame);
+    EXPECT_THAT(log, ElementsAre("a:Awake", "a:OnEnable", "a:Start", "a:Update", "noUpdate:Start",
+                                 "a:LateUpdate", "noUpdate:LateUpdate"));
+    Make("b");
+    log.clear();
+    engine.Frame(kFrame);
+    engine.Frame(kFrame);
+    EXPECT_THAT(log, ElementsAre("a:Update", "b:Start", "b:Update", "a:LateUpdate", "noUpdate:LateUpdate",
+                                 "b:LateUpdate", "a:Update", "b:Update", "a:LateUpdate",
+                                 "noUpdate:LateUpdate", "b:LateUpdate"));
+}
+
 TEST_F(EngineTest, BuildScopeWakesInCreationOrderAfterWiring) {
     {
         Engine::BuildScope scope(engine);
