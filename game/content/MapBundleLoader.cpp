@@ -12,6 +12,9 @@ MapTemplate ReadMapBundle(const AssetBundle& bundle, const std::string& assetNam
     const std::string* text = bundle.LoadAsset(entry);
     if (!text)
         throw ContentError(bundle.name() + ": no map \"" + entry + "\"");
+    if (text->size() > ContentFile::kMaxBytes)
+        throw ContentError(bundle.name() + ":" + entry + ": larger than the " +
+                           std::to_string(ContentFile::kMaxBytes >> 20) + " MiB a content file may hold");
     const ContentFile file = ContentFile::Parse(*text, bundle.name() + ":" + entry);
     MapTemplate map = ReadMapTemplate(file.Root());
     if (map.name != assetName)

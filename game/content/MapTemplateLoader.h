@@ -3,6 +3,5 @@
 #include "platform/content/ContentValue.h"
 
 // Reads a map template (maps/<name>.json, or the template inside a downloaded bundle) and
-// checks that it can be populated: points inside the square and out of buildings, spawn
-// points on the edge they name, buildings apart.
+// checks that it can be populated (CheckMapTemplate); the first problem is thrown.
 MapTemplate ReadMapTemplate(const ContentValue& root);

@@ -1,5 +1,6 @@
 #include "game/content/ContentCheck.h"
 #include "game/content/GameContentLoader.h"
+#include "game/content/MapTemplateCheck.h"
 #include "game/content/NameLists.h"
 #include "platform/content/ContentError.h"
 #include "platform/localisation/LocalizationManager.h"
@@ -354,6 +355,36 @@ const BrokenCase brokenCases[] = {
     {"MisspeltLookMember", "maps/Downtown.json",
      [](const ContentCopy& c) { Set(c, "maps/Downtown.json", "/look/shadowStrenght", 0.4); },
      "look: unknown field \"shadowStrenght\""},
+    {"SpawnPointListedTwice", "maps/Downtown.json",
+     [](const ContentCopy& c) {
+         Append(c, "maps/Downtown.json", "/spawners", [](const json& list) { return list[0]; });
+     },
+     "spawners[16]: lies on spawners[0]"},
+    {"SpawnPointsTooClose", "maps/Downtown.json",
+     [](const ContentCopy& c) {
+         Append(c, "maps/Downtown.json", "/spawners", [](const json& list) {
+             json point = list[1];
+             point["y"] = point["y"].get<float>() + 4;
+             return point;
+         });
+     },
+     "spawners[16]: lies within 10 of spawners[1]; leaders need room to start"},
+    {"SpawnPointInTree", "maps/Downtown.json",
+     [](const ContentCopy& c) {
+         c.Edit("maps/Downtown.json", [](json& d) {
+             d["trees"].push_back({{"x", -135.5}, {"y", 163}, {"size", 2}, {"height", 3}});
+         });
+     },
+     "spawners[0]: lies inside trees[12]"},
+    {"TooManyObjects", "maps/Downtown.json",
+     [](const ContentCopy& c) {
+         c.Edit("maps/Downtown.json", [](json& d) {
+             d["trees"] = json::array();
+             for (size_t i = 0; i < kMostMapObjects; ++i)
+                 d["trees"].push_back({{"x", 0}, {"y", 0}, {"size", 1}, {"height", 1}});
+         });
+     },
+     "holds 50"},
     {"NoSpawnPoints", "maps/Downtown.json",
      [](const ContentCopy& c) { Set(c, "maps/Downtown.json", "/spawners", json::array()); },
      "spawners: a map needs at least one spawn point"},

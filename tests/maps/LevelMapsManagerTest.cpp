@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "game/spawn/SpawnManager.h"
 #include "game/ui/MapUIManager.h"
 #include "game/ui/UIMapSlot.h"
+#include "platform/content/AssetBundle.h"
 #include "platform/content/BundleService.h"
 #include "platform/core/Console.h"
 #include "platform/graphics/Camera.h"
@@ -41,6 +43,16 @@ std::string ShippedBundle(const std::string& name) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// The shipped bundle `name` with its map template changed by `edit`.
+std::string EditedBundle(const std::string& name, const std::function<void(nlohmann::json&)>& edit) {
+    std::string error;
+    const auto bundle = AssetBundle::Open(ShippedBundle(name), 0, name, 1 << 20, error);
+    nlohmann::json map = nlohmann::json::parse(*bundle->LoadAsset(name + ".json"));
+    edit(map);
+    return MakeBundleArchive(
+        {{name + ".json", map.dump(), ""}, {name + ".png", *bundle->LoadAsset(name + ".png"), ""}});
 }
 } // namespace
 
@@ -184,6 +196,13 @@ TEST_F(LevelMapsManagerTest, ABadBundleAddsNoMapWithOneLineAndTheOthersArrive) {
         {"a template that fails its checks",
          MakeBundleArchive({{"Harbour.json", R"({"name": "Harbour"})", ""}}), 0},
         {"an entry leaving the bundle", MakeBundleArchive({{"../Harbour.json", "{}", ""}}), 0},
+        {"its spawn points listed twice",
+         EditedBundle("Harbour",
+                      [](nlohmann::json& map) {
+                          const nlohmann::json points = map["spawners"];
+                          map["spawners"].insert(map["spawners"].end(), points.begin(), points.end());
+                      }),
+         0},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.what);
