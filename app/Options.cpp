@@ -157,6 +157,11 @@ const char* MapName(std::string_view text, Options& options) {
     return options.map.empty() ? "a map's name" : nullptr;
 }
 
+const char* AutoplayMap(std::string_view text, Options& options) {
+    options.autoplayMap = std::string(text);
+    return options.autoplayMap.empty() ? "a map's name" : nullptr;
+}
+
 const char* QuitAfter(std::string_view text, Options& options) {
     float seconds = 0;
     if (!ParseSeconds(text, seconds))
@@ -178,6 +183,10 @@ const OptionRow kOptions[] = {
      "tests, hunter runs at smaller crowds (kills), reckless at larger ones\n"
      "(the player's death)",
      AutoplayStyle, kLoops | kAutopilot},
+    {"--autoplay-map", "NAME",
+     "on the first home screen the autopilot changes to the catalogue's map\n"
+     "NAME on the map screen, in place, before it plays",
+     AutoplayMap, kLoops | kAutopilot},
     {"--matches", "N",
      "stop after N finished matches (headless: needs --autoplay;\n"
      "headless --autoplay without --frames or --quit-after plays 1)",
@@ -234,7 +243,7 @@ std::string Conflict(const OptionRow& row, const Options& options) {
     if (options.demo && !(row.scope & kDemo))
         return flag + " cannot go with --demo: the demonstration scene plays no match";
     if (row.scope & kAutopilot && !options.autoplay)
-        return flag + " needs --autoplay: it says how the autopilot steers";
+        return flag + " needs --autoplay: it tells the autopilot what to do";
     if (!options.replayPath.empty() && !(row.scope & kReplay))
         return flag + " cannot go with --replay: the recording holds the match, its seed and progress";
     if (!options.headless)

@@ -21,6 +21,7 @@ struct Options {
     // Unattended runs.
     bool autoplay = false; // the autopilot plays the player's part
     AutopilotSteering::Style autoplayStyle = AutopilotSteering::Style::Careful;
+    std::string autoplayMap;         // the map the autopilot changes to on the first home screen; empty: none
     int matches = 0;                 // stop after that many finished matches; 0: no limit
     bool statsJson = false;          // one JSON line per finished match on standard output
     std::optional<int> matchSeconds; // a shorter (or longer) match than the tuning's

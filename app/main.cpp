@@ -18,6 +18,7 @@
 #include "game/devtools/RecordingError.h"
 #include "game/devtools/RunMonitor.h"
 #include "game/devtools/SaveToPng.h"
+#include "game/maps/AssetLoader.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "game/scene/IconCaptureScene.h"
 #include "platform/content/BundleCache.h"
@@ -121,6 +122,21 @@ int StartScene(Engine& engine, const Options& options, const std::string& map) {
     return 0;
 }
 
+// 0 when the autopilot's map is one the loaded catalogue lists (or none is asked for);
+// otherwise 2, with the problem printed.
+int CheckAutoplayMap(const Options& options) {
+    if (options.autoplayMap.empty())
+        return 0;
+    const AssetLoader* loader = AssetLoader::Find();
+    if (loader && loader->MapParameter)
+        for (const MapAsset& asset : loader->MapParameter->MapAssets)
+            if (asset.AssetName == options.autoplayMap)
+                return 0;
+    std::fprintf(stderr, "throngs: --autoplay-map: no map \"%s\" in maps.json\n",
+                 options.autoplayMap.c_str());
+    return 2;
+}
+
 // Bundles are cached per user; a seeded run, and one whose matches are recorded or
 // replayed, takes each at a fixed frame so that it replays.
 void ConfigureBundles(const Options& options, bool recorded) {
@@ -166,8 +182,11 @@ void AttachPlayers(Devtools& tools, const Options& options) {
         return;
     }
     tools.monitor = tools.object->AddComponent<RunMonitor>(plan);
-    if (options.autoplay)
-        tools.object->AddComponent<Autopilot>()->style = options.autoplayStyle;
+    if (options.autoplay) {
+        auto* autopilot = tools.object->AddComponent<Autopilot>();
+        autopilot->style = options.autoplayStyle;
+        autopilot->mapToChoose = options.autoplayMap;
+    }
 }
 
 // 0 when the run ended as asked; 1 when the frames ran out before the matches did.
@@ -307,6 +326,8 @@ int Run(const Options& options, unsigned seed, Tape tape) {
         ConfigureBundles(options, tools.recorder || tools.replayer);
         if (const int problem =
                 StartScene(engine, options, tools.replayer ? tools.replayer->recording().map : options.map))
+            return problem;
+        if (const int problem = CheckAutoplayMap(options))
             return problem;
         AttachPlayers(tools, options);
         if (options.headless) {

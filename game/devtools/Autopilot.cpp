@@ -13,14 +13,18 @@
 #include "game/devtools/AutopilotSteering.h"
 #include "game/devtools/ScreenButtons.h"
 #include "game/flow/GameManager.h"
+#include "game/maps/LevelMapsManager.h"
 #include "game/progress/HomeManager.h"
 #include "game/progress/HomeScreenBuilder.h"
 #include "game/skins/InventoryManager.h"
 #include "game/skins/SkinScreenBuilder.h"
 #include "game/skins/SkinUIManager.h"
 #include "game/skins/UISkinSlot.h"
+#include "game/ui/MapScreenBuilder.h"
+#include "game/ui/MapUIManager.h"
 #include "game/ui/SettingsScreenBuilder.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIMapSlot.h"
 #include "platform/core/Console.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
@@ -104,6 +108,34 @@ std::vector<Cell> SkinCells(const std::vector<ScreenButtons::Target>& targets) {
             if (const Skin* skin = inventory->GetSkin(slot->skin().Id))
                 cells.push_back({&target, skin->Id, skin->Unlocked});
     return cells;
+}
+
+// The map screen's own buttons: its slots, select and back.
+std::vector<ScreenButtons::Target> OnMapScreen(const std::vector<ScreenButtons::Target>& targets) {
+    std::vector<ScreenButtons::Target> own;
+    for (const ScreenButtons::Target& target : targets)
+        if (target.button->GetComponentInParent<MapUIManager>())
+            own.push_back(target);
+    return own;
+}
+
+const ScreenButtons::Target* MapSlot(const std::vector<ScreenButtons::Target>& targets,
+                                     const std::string& map) {
+    for (const ScreenButtons::Target& target : targets)
+        if (const UIMapSlot* slot = target.button->GetComponentInParent<UIMapSlot>();
+            slot && slot->AssetName() == map)
+            return &target;
+    return nullptr;
+}
+
+// A downloaded map can be shown once its bundle has arrived.
+bool MapArrived(const std::string& map) {
+    const LevelMapsManager* maps = LevelMapsManager::Find();
+    if (!maps)
+        return false;
+    const std::vector<Ref<GameObject>>& list = maps->references.MapList;
+    return std::any_of(list.begin(), list.end(),
+                       [&map](const Ref<GameObject>& object) { return object && object->name() == map; });
 }
 
 // A player with a single skin has nothing to choose.
@@ -238,7 +270,7 @@ void Autopilot::OnHome() {
     for (const ScreenButtons::Target& target : targets)
         if (IsPopUpButton(*target.button))
             return TapAfter(target, PopUpWaitSeconds);
-    if (VisitSettings(targets) || VisitSkins(targets))
+    if (VisitSettings(targets) || VisitMaps(targets) || VisitSkins(targets))
         return;
     for (const ScreenButtons::Target& target : targets)
         if (target.button->gameObject().name() == HomeScreenBuilder::PlayButtonName)
@@ -277,9 +309,56 @@ bool Autopilot::VisitSettings(const std::vector<ScreenButtons::Target>& targets)
     return true;
 }
 
-// After the settings visit, before Play.
+// After the settings visit, before the skin visit.
+bool Autopilot::VisitMaps(const std::vector<ScreenButtons::Target>& targets) {
+    if (mapToChoose.empty() || _mapVisit == MapVisit::Done || !_settingsVisited || _inSettings)
+        return false;
+    _waited += Time::deltaTime;
+    if (_mapVisit != MapVisit::NotYet) {
+        if (_waited >= SkinStepSeconds && !MapStep(OnMapScreen(targets)))
+            _mapVisit = MapVisit::Done;
+        return true;
+    }
+    const ScreenButtons::Target* open = Named(targets, MapScreenBuilder::OpenButtonName);
+    // Not while a pop-up covers the screen.
+    if (!open || !Named(targets, HomeScreenBuilder::PlayButtonName))
+        return false;
+    if (!MapArrived(mapToChoose)) {
+        if (_waited < MapArrivalSeconds)
+            return true;
+        Console::Error("autopilot: the map " + mapToChoose + " has not arrived; it plays on this one");
+        _mapVisit = MapVisit::Done;
+        return false;
+    }
+    Tap(*open->button, open->point);
+    _mapVisit = MapVisit::Opened;
+    return true;
+}
+
+// Presses the map, then selects it; goes back when it cannot be selected (locked, or the
+// one shown already).
+bool Autopilot::MapStep(const std::vector<ScreenButtons::Target>& targets) {
+    if (_mapVisit == MapVisit::Opened) {
+        _mapVisit = MapVisit::Pressed;
+        if (const ScreenButtons::Target* slot = MapSlot(targets, mapToChoose)) {
+            Tap(*slot->button, slot->point);
+            return true;
+        }
+    }
+    if (_mapVisit != MapVisit::Pressed)
+        return false;
+    _mapVisit = MapVisit::Done;
+    const ScreenButtons::Target* select = Named(targets, MapScreenBuilder::SelectButtonName);
+    const ScreenButtons::Target* back = Named(targets, MapScreenBuilder::BackButtonName);
+    if (const ScreenButtons::Target* leave = select ? select : back)
+        Tap(*leave->button, leave->point);
+    return true;
+}
+
+// After the settings and map visits, before Play.
 bool Autopilot::VisitSkins(const std::vector<ScreenButtons::Target>& targets) {
-    if (_skinVisit == SkinVisit::Done || !_settingsVisited || _inSettings)
+    if (_skinVisit == SkinVisit::Done || !_settingsVisited || _inSettings ||
+        (!mapToChoose.empty() && _mapVisit != MapVisit::Done))
         return false;
     if (_skinVisit == SkinVisit::NotYet) {
         const ScreenButtons::Target* open = Named(targets, SkinScreenBuilder::OpenButtonName);

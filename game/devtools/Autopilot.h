@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/devtools/AutopilotSteering.h"
@@ -41,7 +42,13 @@ public:
     static constexpr float LookAhead = 7;
     static constexpr int TapFrames = 3; // a press held about a tenth of a second
 
+    // How long the map visit waits for the map to choose to arrive before it plays on.
+    static constexpr float MapArrivalSeconds = 5;
+
     AutopilotSteering::Style style = AutopilotSteering::Style::Careful;
+    // A map of the catalogue that the run's first home screen changes to on the map screen,
+    // after the settings visit; empty: the map is left as it is.
+    std::string mapToChoose;
 
     // Before the joystick and everything that reads the axes.
     int ExecutionOrder() const override { return -2000; }
@@ -62,6 +69,9 @@ private:
     void TapWithinWait(const ScreenButtons::Target& target);
     // The skin screen's visit, one tap a step; false once it is over or not to be made.
     bool VisitSkins(const std::vector<ScreenButtons::Target>& targets);
+    // The map screen's visit, one tap a step; false once it is over or not to be made.
+    bool VisitMaps(const std::vector<ScreenButtons::Target>& targets);
+    bool MapStep(const std::vector<ScreenButtons::Target>& targets);
     bool SkinStep(const std::vector<ScreenButtons::Target>& targets);
     void PressGameOverButton();
     void Steer();
@@ -82,6 +92,9 @@ private:
     bool _inSettings = false;
     enum class SkinVisit { NotYet, Opened, Previewed, Picked, Done };
     SkinVisit _skinVisit = SkinVisit::NotYet;
+    // Once a run: the next scene loads start on the map chosen.
+    enum class MapVisit { NotYet, Opened, Pressed, Done };
+    MapVisit _mapVisit = MapVisit::NotYet;
     bool _seesLockedSkin = false;
     bool _seesKillRibbon = false;
     bool _seesKilledPopUp = false;

@@ -25,7 +25,8 @@ std::string MatchRecord::ToJsonLine() const {
                         {"name", row.name},
                         {"size", row.size},
                         {"dead", row.dead},
-                        {"skin", row.skin}});
+                        {"skin", row.skin},
+                        {"map", row.map}});
     const Json line = {{"match", match},
                        {"seed", seed},
                        {"map", map},

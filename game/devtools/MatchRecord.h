@@ -12,6 +12,7 @@ struct MatchRecord {
         int size = 0; // members, the leader not counted
         bool dead = false;
         std::string skin; // the id of the skin the team wore
+        std::string map;  // the map its leader stood on as the match began
     };
     // Milliseconds over the match's frames.
     struct Timing {

@@ -12,6 +12,7 @@
 #include "game/features/FeatureManager.h"
 #include "game/flow/GameManager.h"
 #include "game/maps/LevelMapsManager.h"
+#include "game/maps/MapInfo.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
 #include "game/skins/InventoryManager.h"
@@ -66,8 +67,27 @@ int PlayerXp() {
     return profile ? profile->XP() : 0;
 }
 
+// The name of the map that holds the leader; empty when none does.
+std::string MapHolding(const MinionLeader& leader) {
+    for (const Transform* node = leader.transform().parent(); node; node = node->parent())
+        if (node->gameObject().GetComponent<MapInfo>()) {
+            const Transform* holder = node->parent();
+            return holder ? holder->gameObject().name() : std::string();
+        }
+    return {};
+}
+
+std::map<int, std::string> LeaderMaps(const MinionManager& crowds) {
+    std::map<int, std::string> maps;
+    for (int slot = 0; slot < crowds.GetNbTeam(); ++slot)
+        if (const MinionLeader* leader = crowds.GetLeader(TeamId::FromSlot(slot)))
+            maps[leader->GetTeamID().id()] = MapHolding(*leader);
+    return maps;
+}
+
 // As the game-over table lists them: living crowds by size, then the dead.
-std::vector<MatchRecord::Standing> FinalStandings(const MinionManager& crowds) {
+std::vector<MatchRecord::Standing> FinalStandings(const MinionManager& crowds,
+                                                  const std::map<int, std::string>& leaderMaps) {
     std::vector<Ref<MinionLeader>> order = crowds.GetOrderedLeaderList();
     std::stable_partition(order.begin(), order.end(),
                           [](const Ref<MinionLeader>& leader) { return leader && !leader->IsDead(); });
@@ -75,8 +95,10 @@ std::vector<MatchRecord::Standing> FinalStandings(const MinionManager& crowds) {
     for (const Ref<MinionLeader>& leader : order)
         if (leader) {
             const TeamId team = leader->GetTeamID();
+            const auto map = leaderMaps.find(team.id());
             standings.push_back({team.id(), crowds.GetNameForTeam(team), crowds.GetTeamSize(team),
-                                 leader->IsDead(), crowds.Skins().GetSkinForTeam(team).Id});
+                                 leader->IsDead(), crowds.Skins().GetSkinForTeam(team).Id,
+                                 map == leaderMaps.end() ? std::string() : map->second});
         }
     return standings;
 }
@@ -164,6 +186,8 @@ void RunMonitor::BeginMatch() {
     _record.cohort = FeatureManager::Cohort();
     if (const FeatureManager* features = FeatureManager::Find())
         _record.features = features->AppliedFeatures();
+    const MinionManager* crowds = MinionManager::Find();
+    _leaderMaps = crowds ? LeaderMaps(*crowds) : std::map<int, std::string>{};
     _record.objects = Engine::Current().objectCount();
     _record.skinModels = SkinModelObjects();
     _record.pool = PooledCopies() + CountUnits(false);
@@ -181,7 +205,7 @@ void RunMonitor::EndMatch(const GameManager& game) {
     const MinionManager& crowds = MinionManager::Get();
     const MinionLeader* player = crowds.GetLeader(TeamId::Player);
     _record.dead = player && player->IsDead();
-    _record.standings = FinalStandings(crowds);
+    _record.standings = FinalStandings(crowds, _leaderMaps);
     _record.place = PlayerPlace(_record.standings, _record.dead, game);
     _record.units = CountUnits(true);
 }

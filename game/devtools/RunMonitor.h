@@ -1,6 +1,8 @@
 #pragma once
 #include <chrono>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "game/devtools/MatchRecord.h"
 #include "game/devtools/SampleSeries.h"
@@ -58,6 +60,7 @@ private:
     int _unlockedNow = 0;
     int _finished = 0;
     MatchRecord _record;
+    std::map<int, std::string> _leaderMaps; // by team id, as the match began
     SampleSeries _frame;
     SampleSeries _physics;
     SampleSeries _steering;

@@ -355,8 +355,11 @@ bool GameManager::SetVibration() {
     return _vibrations;
 }
 
+// Counted from the teams that played: a map with fewer spawn points than TeamCount holds fewer.
 int GameManager::GetDeadRanking() const {
-    return TeamCount - _deathCount + 1;
+    const MinionManager* crowds = MinionManager::Find();
+    const int teams = crowds ? crowds->GetNbTeam() : TeamCount;
+    return teams - _deathCount + 1;
 }
 
 std::vector<int> GameManager::GetRandomRankForIA() const {

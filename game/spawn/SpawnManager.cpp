@@ -39,6 +39,14 @@ constexpr float kFormationDrag = 14;
 constexpr float kArrivalInterval = 0.05f;
 constexpr float kStopDelay = 0.5f;
 constexpr float kArrivalTextSize = 20;
+// A leader beyond the map's spawn points shares one, this far along its edge toward the
+// middle of that edge: clear of the other crowd's formation, still on the edge's road.
+constexpr float kSharedSpotGap = 10;
+
+// One step from `value` toward zero, of length `gap`.
+float TowardZero(float value, float gap) {
+    return value > 0 ? value - gap : value + gap;
+}
 
 bool IsUnitOrObstacle(const Collider& collider) {
     const GameObject& object = collider.gameObject();
@@ -134,7 +142,7 @@ int SpawnManager::SpawnLeaders() {
 
 void SpawnManager::SpawnLeader(int index, int rank, Transform* content) {
     const TeamId team = TeamId::FromSlot(index);
-    const Vector3 at = _spawners[static_cast<size_t>(index)]->transform().position();
+    const Vector3 at = LeaderSpot(index);
     GameObject* object = Object::Instantiate(references.LeaderTemplate, {at.x, at.y, kUnitHeight},
                                              Quaternion::identity(), content);
     MinionLeader* spawned = object->ExpectComponent<MinionLeader>();
@@ -214,15 +222,17 @@ void SpawnManager::StoreMinions() {
     }
 }
 
+// The teams already playing all move, however few spawn points the new map has: a leader
+// left behind would stand on the hidden map.
 int SpawnManager::ResetLeaders() {
-    const int count = ShuffleSpawners();
+    ShuffleSpawners();
     Transform* content = MinionContent();
     MinionManager& minions = MinionManager::Get();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < minions.GetNbTeam(); ++i) {
         MinionLeader* leader = minions.GetLeader(TeamId::FromSlot(i));
         if (!leader)
             continue;
-        const Vector3 at = _spawners[static_cast<size_t>(i)]->transform().position();
+        const Vector3 at = LeaderSpot(i);
         leader->transform().SetPosition({at.x, at.y, kUnitHeight});
         leader->transform().SetParent(content, true);
         if (GameObject* crown = leader->Crown())
@@ -233,6 +243,22 @@ int SpawnManager::ResetLeaders() {
         }
     }
     return static_cast<int>(_spawners.front()->Direction);
+}
+
+// Slot i stands on shuffled spawn point i; the slots beyond the points share them from the
+// last one back (the player's, the first, comes last), each further along the edge.
+Vector3 SpawnManager::LeaderSpot(int slot) const {
+    const int points = static_cast<int>(_spawners.size());
+    if (slot < points)
+        return _spawners[static_cast<size_t>(slot)]->transform().position();
+    const int beyond = slot - points;
+    const Spawner& shared = *_spawners[static_cast<size_t>(points - 1 - beyond % points)];
+    const float gap = kSharedSpotGap * static_cast<float>(beyond / points + 1);
+    Vector3 at = shared.transform().position();
+    const bool alongX = shared.Direction == DIRECTION::TOP || shared.Direction == DIRECTION::BOTTOM;
+    float& along = alongX ? at.x : at.y;
+    along = TowardZero(along, gap);
+    return at;
 }
 
 void SpawnManager::ResetMinions() {

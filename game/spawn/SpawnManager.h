@@ -78,6 +78,7 @@ private:
 
     int ShuffleSpawners();
     void SpawnLeader(int index, int rank, Transform* content);
+    Vector3 LeaderSpot(int slot) const;
     void CollectBotSpawns(const ::MapInfo& map);
     void CollectInterestPoints(const ::MapInfo& map);
     void TurnToStartEdge(int direction);

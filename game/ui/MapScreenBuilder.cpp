@@ -152,7 +152,7 @@ MapUIManager& MapScreenBuilder::Build() {
     r.Column = &columnRect;
     r.MapSlotTemplate = Prefab{"MapSlot", BuildSlot};
 
-    GameObject& select = AddPillButton(*container, "SelectButton", "_SELECT", {-280, 140}, kButton);
+    GameObject& select = AddPillButton(*container, SelectButtonName, "_SELECT", {-280, 140}, kButton);
     if (Button* button = select.ExpectComponent<Button>())
         button->onClick.AddListener(*screen, [screen] { screen->SelectMap(); });
     r.SelectButton = &select;
@@ -170,7 +170,7 @@ MapUIManager& MapScreenBuilder::Build() {
     r.MissionText = &AddText(*missionLabel, "MissionText", 60, Text::Alignment::MiddleLeft);
     r.MissionDisplay = mission;
     GameObject& back =
-        AddPillButton(*container, "BackButton", "_BACK", {280, 140}, Color{0.8f, 0.82f, 0.88f, 1});
+        AddPillButton(*container, BackButtonName, "_BACK", {280, 140}, Color{0.8f, 0.82f, 0.88f, 1});
     if (Button* button = back.ExpectComponent<Button>())
         button->onClick.AddListener(*screen, [screen] { screen->HideMapUi(); });
     mission->SetActive(false);

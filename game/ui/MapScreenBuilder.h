@@ -7,5 +7,10 @@ class MapUIManager;
 // badge of the selected map, the unlock requirement and a back button.
 class MapScreenBuilder {
 public:
+    // The home screen's button that opens the screen, and the screen's own.
+    static constexpr const char* OpenButtonName = "MapButton";
+    static constexpr const char* SelectButtonName = "SelectButton";
+    static constexpr const char* BackButtonName = "BackButton";
+
     static MapUIManager& Build();
 };

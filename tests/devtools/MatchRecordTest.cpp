@@ -18,8 +18,9 @@ MatchRecord Sample() {
     record.xpTotal = 65;
     record.rank = 3;
     record.skinsUnlocked = 2;
-    record.standings = {
-        {4, "Ana", 80, false, "CAT"}, {1, "Player", 57, false, "DEFAULT_1"}, {2, "Bo", 0, true, "DEFAULT_2"}};
+    record.standings = {{4, "Ana", 80, false, "CAT", "Harbour"},
+                        {1, "Player", 57, false, "DEFAULT_1", "Harbour"},
+                        {2, "Bo", 0, true, "DEFAULT_2", "Harbour"}};
     record.units = 1500;
     record.frame = {2.00049, 3.5, 9.25};
     record.physics = {1.2344, 1.9, 2.5};
@@ -37,9 +38,9 @@ TEST(MatchRecord, IsOneLineOfJsonInTheDocumentedOrder) {
         0u);
     const auto json = nlohmann::json::parse(line);
     ASSERT_EQ(json["standings"].size(), 3u);
-    EXPECT_EQ(
-        json["standings"][1],
-        nlohmann::json::parse(R"({"team":1,"name":"Player","size":57,"dead":false,"skin":"DEFAULT_1"})"));
+    EXPECT_EQ(json["standings"][1],
+              nlohmann::json::parse(
+                  R"({"team":1,"name":"Player","size":57,"dead":false,"skin":"DEFAULT_1","map":"Harbour"})"));
     EXPECT_EQ(json["standings"][2]["dead"], true);
     EXPECT_EQ(json["units"], 1500);
     for (const char* key : {"frame_ms", "physics_ms", "steering_ms", "cutoff_main_ms", "rest_ms"})

@@ -26,7 +26,7 @@ assert m["match"] == 1 and m["seed"] == 3, m
 assert m["map"] == "Downtown", m["map"]  # a first launch plays the catalogue's first map
 # Ten seconds at 30 frames a second, unless the player's leader died first.
 assert m["dead"] or 299 <= m["frames"] <= 301, m["frames"]
-assert {"team", "name", "size", "dead", "skin"} <= set(m["standings"][0]), m["standings"]
+assert {"team", "name", "size", "dead", "skin", "map"} <= set(m["standings"][0]), m["standings"]
 assert any(row["team"] == 1 for row in m["standings"])
 # Every team wears a skin of its own, and at most two bots one with a model of its own.
 skins = [row["skin"] for row in m["standings"]]
@@ -84,6 +84,8 @@ refused 2 "--matches needs --autoplay in a headless run" --headless --matches 1
 refused 2 '--autoplay-style takes careful, hunter or reckless, not "wild"' --headless --autoplay --autoplay-style wild
 refused 2 "--autoplay-style needs --autoplay" --headless --autoplay-style reckless --frames 5
 refused 2 "--autoplay-style needs --autoplay" --autoplay-style hunter
+refused 2 '--autoplay-map: no map "Nowhere" in maps.json' --headless --autoplay --autoplay-map Nowhere --data-dir "$work/m"
+refused 2 "--autoplay-map needs --autoplay" --headless --autoplay-map Harbour --frames 5
 refused 2 "--stats needs --autoplay in a headless run" --headless --stats json --frames 5
 refused 2 "--match-seconds needs --autoplay in a headless run" --headless --match-seconds 5 --frames 5
 refused 2 "--frames needs --headless" --frames 5

@@ -12,6 +12,8 @@
 #include "game/devtools/RunMonitor.h"
 #include "game/features/FeatureManager.h"
 #include "game/flow/GameManager.h"
+#include "game/maps/LevelMapsManager.h"
+#include "game/maps/MapInfo.h"
 #include "game/presentation/BannerInset.h"
 #include "game/presentation/CameraCanvasScaler.h"
 #include "game/presentation/ColorManager.h"
@@ -302,6 +304,47 @@ TEST_F(GameSceneTest, EveryLeaderGetsItsMarkerShownFromTheMatchStartUntilItsEnd)
     game.GameOver(false);
     EXPECT_FALSE(markers->gameObject().activeInHierarchy());
     EXPECT_FALSE(minions.GetLeader(TeamId{2})->GetComponent<OffScreenIndicator>()->enabled());
+}
+
+// Harbour has fewer spawn points than there are teams.
+TEST_F(GameSceneTest, AMapChangeOnTheHomeScreenPutsEveryLeaderOnTheMapShown) {
+    engine.LoadSceneNow(0);
+    Frames(30);
+    LevelMapsManager& maps = LevelMapsManager::Get();
+    ASSERT_EQ(maps.GetMapName(), "Downtown");
+    const MinionManager& minions = MinionManager::Get();
+    ASSERT_EQ(minions.GetNbTeam(), 10);
+    maps.ChangeMap("Harbour");
+    ASSERT_EQ(maps.GetMapName(), "Harbour");
+    const MapInfo& shown = *maps.CurrentMap()->GetComponentInChildren<MapInfo>(true);
+    ASSERT_LT(shown.Spawners.size(), 10u);
+    std::vector<Vector3> spots;
+    for (int team = 1; team <= minions.GetNbTeam(); ++team) {
+        const MinionLeader& leader = *minions.GetLeader(TeamId{team});
+        EXPECT_EQ(leader.transform().parent(), &shown.MinionContent->transform()) << team;
+        EXPECT_TRUE(leader.gameObject().activeInHierarchy()) << team;
+        const Vector3 at = leader.transform().position();
+        for (const Vector3& other : spots)
+            EXPECT_GT(Vector3::Distance(at, other), 5) << "team " << team << " stands on another leader";
+        spots.push_back(at);
+    }
+}
+
+TEST_F(GameSceneTest, OnAMapOfFewerSpawnPointsAPlayerKilledFirstIsLastOfTheTeamsThatPlayed) {
+    Prefs::SetString(LevelMapsManager::PLAYER_PREFS_LAST_SELECTED_MAP, "Harbour");
+    BundleService::Settings bundles; // taken at once, not raced against the start-up's wait
+    bundles.baseDirectory = std::string(THRONGS_SOURCE_DIR) + "/content";
+    bundles.awaitEachRequest = true;
+    BundleService::Configure(bundles);
+    engine.LoadSceneNow(0);
+    Frames(30);
+    ASSERT_EQ(LevelMapsManager::Get().GetMapName(), "Harbour");
+    const int teams = MinionManager::Get().GetNbTeam();
+    ASSERT_LT(teams, GameManager::Get().TeamCount);
+    GameManager::Get().GameStart();
+    Frames(2);
+    MinionManager::Get().GetLeader(TeamId::Player)->Dead(TeamId{2});
+    EXPECT_EQ(GameManager::Get().GetDeadRanking(), teams);
 }
 
 // A run from a fresh engine and physics world, as a seeded program run starts.

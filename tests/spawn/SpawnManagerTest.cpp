@@ -343,37 +343,41 @@ protected:
     }
 };
 
-TEST_F(InitNewMapTest, AMapWithFewerSpawnPointsMovesOnlyTheFirstLeadersAndTheCrowdRidesAlong) {
+TEST_F(InitNewMapTest, AMapWithFewerSpawnPointsTakesEveryLeaderAndTheCrowdRidesAlong) {
     engine.LoadSceneNow(0);
     Frames(30);
-    Game().TeamCount = 4;
-    const MapTemplate first = TestMap(4);
+    Game().TeamCount = 5;
+    const MapTemplate first = TestMap(5);
     Populate(first, 0, 20);
     MinionLeader& player = *Minions().GetLeader(TeamId::Player);
     spawner->SpawnAdditionalMinionsForTeam(5, TeamId::Player, player.transform(), false);
     Frames(3);
-    const std::vector<Vector3> before = LeaderSpots(4);
     std::vector<Vector3> offsets;
     for (const MinionBase* member : Units(true))
         offsets.push_back(player.transform().InverseTransformPoint(member->transform().position()));
     ASSERT_EQ(offsets.size(), 5u);
 
-    MapTemplate smaller = TestMap(2);
+    MapTemplate smaller = TestMap(2); // points at (40, 0) and (-40, 0), on a TOP edge
     MapInfo* other = BuildOther(smaller);
     MapInfo* old = map;
     spawner->InitNewMap(*other);
     EXPECT_FALSE(old->Map->activeSelf());
     EXPECT_TRUE(other->Map->activeSelf());
-    const std::vector<Vector3> after = LeaderSpots(4);
-    for (int team = 1; team <= 2; ++team) {
+    const std::vector<Vector3> after = LeaderSpots(5);
+    std::set<std::pair<float, float>> spots;
+    for (int team = 1; team <= 5; ++team) {
         const Vector3 at = after[static_cast<size_t>(team - 1)];
-        EXPECT_NEAR(std::hypot(at.x, at.y), 40, 0.01f) << "team " << team << " stands on a spawn point";
-        EXPECT_EQ(Minions().GetLeader(TeamId(team))->transform().parent(),
-                  &other->MinionContent->transform());
+        EXPECT_EQ(Minions().GetLeader(TeamId(team))->transform().parent(), &other->MinionContent->transform())
+            << "team " << team << " stands on the map shown";
+        EXPECT_NEAR(at.y, 0, 0.01f) << "team " << team << " keeps to the edge of its spawn point";
+        spots.insert({std::round(at.x), std::round(at.y)});
     }
-    for (int team = 3; team <= 4; ++team)
-        EXPECT_EQ(after[static_cast<size_t>(team - 1)], before[static_cast<size_t>(team - 1)])
-            << "team " << team;
+    EXPECT_EQ(spots.size(), 5u) << "no two leaders share a spot";
+    // Beyond the two points, the others share them from the last one back, each a step further in.
+    const float last = after[1].x;
+    EXPECT_NEAR(after[2].x, last > 0 ? last - 10 : last + 10, 0.01f);
+    EXPECT_NEAR(after[3].x, -(after[2].x), 0.01f);
+    EXPECT_NEAR(after[4].x, last > 0 ? last - 20 : last + 20, 0.01f);
     map = other;
     const std::vector<MinionBase*> members = Units(true);
     ASSERT_EQ(members.size(), 5u);

@@ -311,9 +311,9 @@ TEST_F(UIManagerFullScreenTest, AKilledPlayerIsProcessedAsKilledWhicheverButtonL
         Prefs::DeleteAll();
         engine.LoadSceneNow(0);
         Frames(30);
-        Game().TeamCount = 2;
         const std::vector<MinionLeader*> leaders = Teams({0, 4, 0});
         leaders[2]->Dead(TeamId{2});
+        leaders[1]->Dead(TeamId{3});
         leaders[0]->Dead(TeamId{2});
         ASSERT_EQ(Game().GetDeadRanking(), 1);
         Seconds(c.after);
@@ -333,7 +333,7 @@ TEST_F(UIManagerFullScreenTest, TheResultCountsOnceHoweverManyButtonsArePressed)
     next.onClick.Invoke();
     PublisherSdk::CloseAdvert();
     next.onClick.Invoke();
-    EXPECT_EQ(PlayerData::Get().XP(), RankManager::GetXpFromPosition(10));
+    EXPECT_EQ(PlayerData::Get().XP(), RankManager::GetXpFromPosition(2)) << "second of the two teams";
 }
 
 } // namespace
