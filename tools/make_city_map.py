@@ -172,6 +172,7 @@ def layout():
         "name": "Downtown",
         "size": 2 * HALF,
         "look": LOOK,
+        "nbMinionMax": 1500,  # minions on the map in all, the scattered ones and the pool
         "walls": {"height": 2.5, "thickness": 4, "color": WALL},
         "streets": streets,
         "parks": parks,

@@ -1,11 +1,14 @@
 #include "game/content/MapTemplateLoader.h"
 #include "game/content/MapLookLoader.h"
 #include "game/content/MapTemplateCheck.h"
+#include <optional>
 
 namespace {
 
 constexpr float maxMapSize = 4000;
 constexpr float maxHeight = 100;
+// What an engine frame is budgeted for.
+constexpr int maxMinions = 12000;
 
 float Coordinate(const ContentValue& node, float half) {
     return node.Float(-half, half);
@@ -99,16 +102,35 @@ MapTemplate::RandomObstacles ReadObstacles(const ContentValue& node) {
     return {node["nbObstacle"].Int(0, 1000), node["color"].Colour()};
 }
 
+// Each field may be left out, for the spawner's default; a map with none of them leaves the
+// spawner its own.
+std::optional<MapPopulation> ReadPopulation(const ContentValue& root) {
+    if (!root.Has("nbMinionMax") && !root.Has("refillShareOfMatch") && !root.Has("refillOnSchedule")) {
+        return std::nullopt;
+    }
+    MapPopulation population;
+    if (root.Has("nbMinionMax")) {
+        population.nbMinionMax = root["nbMinionMax"].Int(1, maxMinions);
+    }
+    if (root.Has("refillShareOfMatch")) {
+        population.refillShareOfMatch = root["refillShareOfMatch"].Float(0.05f, 1);
+    }
+    population.refillOnSchedule = root.BoolOr("refillOnSchedule", population.refillOnSchedule);
+    return population;
+}
+
 } // namespace
 
 MapTemplate ReadMapTemplate(const ContentValue& root) {
-    root.AllowOnly({"name", "size", "look", "walls", "streets", "parks", "spawners", "botSpawns",
-                    "interestPoints", "buildings", "trees", "obstacles"});
+    root.AllowOnly({"name", "size", "look", "nbMinionMax", "refillShareOfMatch", "refillOnSchedule", "walls",
+                    "streets", "parks", "spawners", "botSpawns", "interestPoints", "buildings", "trees",
+                    "obstacles"});
     MapTemplate map;
     map.name = root["name"].NonEmptyString();
     map.size = root["size"].Float(10, maxMapSize);
     const float half = map.size / 2;
     map.look = ReadMapLook(root["look"]);
+    map.population = ReadPopulation(root);
     map.walls = ReadWalls(root["walls"]);
     map.streets = ReadAreas(root["streets"], half);
     map.parks = ReadAreas(root["parks"], half);

@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "game/spawn/MapPopulation.h"
 #include "game/spawn/Spawner.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Component.h"
@@ -19,6 +21,8 @@ public:
     std::vector<Ref<Spawner>> Spawners;
     std::vector<Ref<GameObject>> InterestPoints;
     std::vector<Ref<GameObject>> BotSpawns;
+    // The map's own unit count and refill; without it the spawner keeps its own.
+    std::optional<MapPopulation> Population;
 
     // Discs where neutral minions are scattered: centred on the node, of radius half its
     // x scale.

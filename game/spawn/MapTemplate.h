@@ -1,6 +1,7 @@
 #pragma once
 #include "game/spawn/DIRECTION.h"
 #include "game/spawn/MapLook.h"
+#include "game/spawn/MapPopulation.h"
 #include "platform/core/Color.h"
 #include <optional>
 #include <string>
@@ -58,6 +59,8 @@ struct MapTemplate {
     std::string name; // the map's AssetName
     float size = 0;
     MapLook look;
+    // Left out, the spawner keeps its own.
+    std::optional<MapPopulation> population;
     Walls walls;
     std::vector<Area> streets; // roads with their pavements and kerbs
     std::vector<Area> parks;   // lawns

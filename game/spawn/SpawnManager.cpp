@@ -32,8 +32,6 @@ constexpr float kSpawnPointClearance = 5;
 constexpr float kUnitHeight = -0.5f;
 constexpr float kNeutralHeading = 180;
 constexpr int kInterestStride = 25;
-// The pool would be placed within five sixths of the match at the nominal rate.
-constexpr float kRefillShareOfMatch = 0.8333333f;
 constexpr float kFormationJitter = 0.5f;
 constexpr float kFormationDrag = 14;
 constexpr float kArrivalInterval = 0.05f;
@@ -75,6 +73,7 @@ void SpawnManager::Init() {
     const Transform* holder = map->transform().parent();
     Console::Log("Init : " + (holder ? holder->gameObject().name() : std::string()));
     ShowMap(*map);
+    TakePopulation(*map);
     const int direction = SpawnLeaders();
     SpawnMinions();
     SpawnAdditionalMinions();
@@ -189,6 +188,15 @@ void SpawnManager::InitNewMap(::MapInfo& mapInfo) {
     MinionManager::Get().UpdateMinionData();
     references.MapInfo = &mapInfo;
     ShowMap(mapInfo);
+    const int pooledBefore = PoolSizeFor(population.nbMinionMax);
+    TakePopulation(mapInfo);
+    // The map holds its own count: the pool grows or shrinks by the difference.
+    const int change = PoolSizeFor(population.nbMinionMax) - pooledBefore;
+    if (change > 0)
+        GrowPool(change);
+    else
+        ShrinkPool(-change);
+    ComputeRefillInterval();
     CollectInterestPoints(mapInfo);
     StoreMinions();
     const int direction = ResetLeaders();
@@ -320,17 +328,51 @@ void SpawnManager::SpawnMinions() {
             minions.AddMinionAgent(*agent);
     }
 
-    const int pooled = std::max(0, nbMinionMax - nbMinionInitSpawn);
-    if (pooled > 0)
-        _newtSpawnTime =
-            1.0f / (static_cast<float>(pooled) /
-                    (static_cast<float>(GameManager::Get().GameTimerDuration) * kRefillShareOfMatch));
-    for (int i = 0; i < pooled; ++i) {
+    GrowPool(PoolSizeFor(population.nbMinionMax));
+    ComputeRefillInterval();
+}
+
+void SpawnManager::TakePopulation(const ::MapInfo& map) {
+    if (map.Population)
+        population = *map.Population;
+}
+
+int SpawnManager::PoolSizeFor(int nbMinionMax) const {
+    return std::max(0, nbMinionMax - nbMinionInitSpawn);
+}
+
+void SpawnManager::GrowPool(int count) {
+    Transform* content = MinionContent();
+    for (int i = 0; i < count; ++i) {
         GameObject* unit = Object::Instantiate(references.MinionTemplate, Vector3::zero(),
                                                Quaternion::Euler(0, 0, kNeutralHeading), content);
         _minionsList.emplace_back(unit);
         _minionsPool.emplace_back(unit);
     }
+}
+
+// The last pooled minions go, as far as the pool still holds them.
+void SpawnManager::ShrinkPool(int count) {
+    std::vector<GameObject*> removed;
+    for (; count > 0 && !_minionsPool.empty(); --count) {
+        removed.push_back(_minionsPool.back().get());
+        _minionsPool.pop_back();
+        Object::Destroy(removed.back());
+    }
+    std::sort(removed.begin(), removed.end());
+    std::erase_if(_minionsList, [&removed](const Ref<GameObject>& unit) {
+        return std::binary_search(removed.begin(), removed.end(), unit.get());
+    });
+}
+
+// The nominal rate places the whole pool, as the map's count makes it, within its share of
+// the match.
+void SpawnManager::ComputeRefillInterval() {
+    const int pooled = PoolSizeFor(population.nbMinionMax);
+    if (pooled > 0)
+        _newtSpawnTime =
+            1.0f / (static_cast<float>(pooled) / (static_cast<float>(GameManager::Get().GameTimerDuration) *
+                                                  population.refillShareOfMatch));
 }
 
 std::optional<Vector3> SpawnManager::FindScatterPoint() const {
@@ -485,9 +527,20 @@ void SpawnManager::Update() {
     if (!GameManager::Get().GameRunning() || _minionsPool.empty())
         return;
     _spawnTime += Time::deltaTime;
-    if (_spawnTime >= _newtSpawnTime) {
-        SpawnAtPosition(GetRandomPosition());
-        _spawnTime = 0; // time beyond the interval is dropped: at most one minion a frame
-    }
+    Refill();
     _randomIndex = Random::Range(0, static_cast<int>(_interestPoints.size()));
+}
+
+void SpawnManager::Refill() {
+    if (!population.refillOnSchedule) {
+        if (_spawnTime >= _newtSpawnTime) {
+            SpawnAtPosition(GetRandomPosition());
+            _spawnTime = 0; // time beyond the interval is dropped: at most one minion a frame
+        }
+        return;
+    }
+    while (_spawnTime >= _newtSpawnTime && !_minionsPool.empty()) {
+        SpawnAtPosition(GetRandomPosition());
+        _spawnTime -= _newtSpawnTime;
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "game/crowd/TeamId.h"
 #include "game/maps/MapInfo.h"
+#include "game/spawn/MapPopulation.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/routines/Routine.h"
@@ -36,8 +37,9 @@ public:
 
     EditorReferences references;
     int nbMinionInitSpawn = 100;
-    // Scattered and pooled minions together.
-    int nbMinionMax = 1500;
+    // The unit count (nbMinionMax) and the refill; a map that carries its own replaces
+    // them when it is populated or moved onto.
+    MapPopulation population;
 
     // Once per scene load; a second call is refused.
     void Init();
@@ -71,6 +73,12 @@ private:
     void ReleaseStoredMinions();
     void ShowMap(const ::MapInfo& map);
     void SpawnMinions();
+    void TakePopulation(const ::MapInfo& map);
+    int PoolSizeFor(int nbMinionMax) const;
+    void GrowPool(int count);
+    void ShrinkPool(int count);
+    void ComputeRefillInterval();
+    void Refill();
     void SpawnAdditionalMinions();
     static int RankReward(int rank);
     Routine ReplaceMinion(Ref<MinionBase> minion, bool animated, int index);

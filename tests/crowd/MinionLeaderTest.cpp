@@ -27,7 +27,7 @@ MinionLeader& PlayerWithPool(int pooled, const std::shared_ptr<Material>& bodies
     spawner->references.MinionTemplate = UnitTemplates::Minion(bodies);
     spawner->references.LeaderTemplate = UnitTemplates::Leader(bodies);
     spawner->nbMinionInitSpawn = 0;
-    spawner->nbMinionMax = pooled;
+    spawner->population.nbMinionMax = pooled;
     spawner->Init();
     return *MinionManager::Get().GetLeader(TeamId::Player);
 }

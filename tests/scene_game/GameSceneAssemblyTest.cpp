@@ -205,7 +205,7 @@ TEST_F(GameSceneTest, TheMatchStatisticsCountThePooledCopies) {
         units += static_cast<int>(root->GetComponentsInChildren<MinionBase>(true).size());
         leaders += static_cast<int>(root->GetComponentsInChildren<MinionLeader>(true).size());
     }
-    const int minionsMax = SpawnManager::Get().nbMinionMax;
+    const int minionsMax = SpawnManager::Get().population.nbMinionMax;
     testing::internal::CaptureStdout();
     GameManager::Get().GameStart();
     Frames(60);

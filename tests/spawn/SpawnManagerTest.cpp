@@ -60,7 +60,7 @@ protected:
                                UnitTemplates::Crown(Color::yellow(), Color::red()),
                                GameObject::Find("CameraRig")};
         spawner->nbMinionInitSpawn = nbInit;
-        spawner->nbMinionMax = nbMax;
+        spawner->population.nbMinionMax = nbMax;
         return *spawner;
     }
 
@@ -317,6 +317,20 @@ TEST_F(SpawnManagerTest, RefillAtTheDefaultRateTakesEverySecondFrame) {
     EXPECT_EQ(Pooled(), 1400 - 15);
 }
 
+TEST_F(SpawnManagerTest, AMapsOwnCountAndScheduledRefillReplaceTheSpawnersAndPlaceSeveralAFrame) {
+    // 300 pooled over five sixths of a one-second match: 360 a second, 12 a frame.
+    Game().GameTimerDuration = 1;
+    MapTemplate layout = TestMap(1);
+    layout.population = MapPopulation{300, 0.8333333f, true};
+    Populate(layout, 0, 1000);
+    EXPECT_EQ(Pooled(), 300);
+    Game().GameStart();
+    Frames(15);
+    EXPECT_NEAR(Pooled(), 300 - 180, 1) << "the time beyond each interval is kept";
+    Frames(15);
+    EXPECT_EQ(Pooled(), 0);
+}
+
 TEST_F(SpawnManagerTest, PopulatingScansThePathGrid) {
     Build(TestMap(1), 10, 10);
     ASSERT_EQ(pathfinder->graph(), nullptr);
@@ -404,6 +418,28 @@ TEST_F(InitNewMapTest, ANeutralWithNoFreeSpotLeavesPlayAndThePoolKeepsItsUnits) 
     while (spawner->SpawnAtPosition({0, 0, 0}))
         ++placed;
     EXPECT_EQ(placed, 5) << "only the pooled units come back";
+}
+
+TEST_F(InitNewMapTest, ThePoolGrowsOrShrinksToTheCountOfTheMapMovedOnto) {
+    engine.LoadSceneNow(0);
+    Frames(30);
+    MapTemplate small = TestMap(4);
+    small.population = MapPopulation{20};
+    Populate(small, 0, 0);
+    MinionLeader& player = *Minions().GetLeader(TeamId::Player);
+    spawner->SpawnAdditionalMinionsForTeam(5, TeamId::Player, player.transform(), false);
+    Frames(3);
+    MapTemplate large = TestMap(4);
+    large.population = MapPopulation{60};
+    MapInfo* first = map;
+    spawner->InitNewMap(*BuildOther(large));
+    spawner->InitNewMap(*first);
+    Frames(1);
+    int placed = 0;
+    while (spawner->SpawnAtPosition({0, 0, 0}))
+        ++placed;
+    EXPECT_EQ(placed, 15) << "the five members taken before stay out of the pool";
+    EXPECT_EQ(Units(true).size(), 20u);
 }
 
 TEST_F(InitNewMapTest, GoingToAnotherMapAndBackReshufflesTheSpawnPoints) {
