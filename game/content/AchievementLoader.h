@@ -1,5 +1,5 @@
 #pragma once
-#include "game/progress/AchievementDefinition.h"
+#include "game/content/AchievementDefinition.h"
 #include "platform/content/ContentValue.h"
 #include <vector>
 

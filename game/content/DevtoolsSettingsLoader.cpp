@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "game/progress/PlayerData.h"
+#include "game/content/NameLists.h"
 #include "platform/core/Console.h"
 #include "platform/ui/Utf8.h"
 
@@ -17,8 +17,8 @@ std::string AccessCodeProblem(const std::string& code) {
     for (const char c : code)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             return "holds a character the name field cannot take";
-    if (Utf8::Prefix(code, PlayerData::NameCharacterLimit).size() != code.size())
-        return "is longer than the " + std::to_string(PlayerData::NameCharacterLimit) +
+    if (Utf8::Prefix(code, NameLists::NameCharacterLimit).size() != code.size())
+        return "is longer than the " + std::to_string(NameLists::NameCharacterLimit) +
                " characters the name field takes";
     return "";
 }

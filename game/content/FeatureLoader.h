@@ -1,5 +1,5 @@
 #pragma once
-#include "game/flow/FeatureDefinition.h"
+#include "game/content/FeatureDefinition.h"
 #include "platform/content/ContentValue.h"
 #include "platform/core/AnimationCurve.h"
 #include <map>

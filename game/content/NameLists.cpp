@@ -4,7 +4,6 @@
 #include <cctype>
 #include <filesystem>
 
-#include "game/progress/PlayerData.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentFile.h"
 #include "platform/ui/Utf8.h"
@@ -19,9 +18,9 @@ void CheckName(const std::string& label, const std::string& name, std::size_t in
     const std::string where = label + ": name " + std::to_string(index + 1);
     if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c); }))
         throw ContentError(where + " is empty");
-    if (Utf8::CodePointCount(name) > PlayerData::NameCharacterLimit)
+    if (Utf8::CodePointCount(name) > NameLists::NameCharacterLimit)
         throw ContentError(where + " \"" + name + "\" is longer than " +
-                           std::to_string(PlayerData::NameCharacterLimit) + " characters");
+                           std::to_string(NameLists::NameCharacterLimit) + " characters");
 }
 
 std::string ReadNameList(const std::string& contentDir, const char* file) {

@@ -1,9 +1,14 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
 // The bot name lists, each one text of names separated by commas.
 struct NameLists {
+    // The most characters (code points) of a name, as many as the home screen's name
+    // field takes; a longer one is cut when read and when set.
+    static constexpr size_t NameCharacterLimit = 16;
+
     std::string latin;
     std::string chinese;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/presentation/TeamPalette.h"
+#include "game/content/TeamPalette.h"
 #include "platform/content/ContentValue.h"
 
 // Reads palette.json: the team colour palette, three lists of one length.

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/progress/RankTables.h"
+#include "game/content/RankTables.h"
 #include "platform/content/ContentValue.h"
 
 // Reads ranks.json: the rank table and the easier test table, both of the same length,

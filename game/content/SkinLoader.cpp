@@ -1,6 +1,6 @@
 #include "game/content/SkinLoader.h"
 #include "game/content/ColourContrast.h"
-#include "game/skins/SkinModelTemplate.h"
+#include "game/content/SkinModelTemplate.h"
 #include <array>
 #include <set>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/skins/SkinParameter.h"
+#include "game/content/SkinParameter.h"
 #include "platform/content/ContentValue.h"
 
 // Reads skins.json: the catalogue with its models, colours and flags.

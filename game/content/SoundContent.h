@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "game/presentation/SoundCue.h"
+#include "game/content/SoundCue.h"
 #include "platform/audio/Tone.h"
 
 // When the game's events make a sound, and how loud.

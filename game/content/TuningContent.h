@@ -1,5 +1,5 @@
 #pragma once
-#include "game/flow/TuningParameters.h"
+#include "game/content/TuningParameters.h"
 #include "platform/core/AnimationCurve.h"
 #include <map>
 #include <string>

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "game/content/UiLayoutPaths.h"
-#include "game/ui/UiSprites.h"
+#include "game/content/UiSprites.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentFile.h"
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "game/content/UiSprites.h"
 #include "game/devtools/DebugManager.h"
 #include "game/devtools/FPSDisplayCustom.h"
 #include "game/devtools/TapPerSecDisplay.h"
 #include "game/skins/SkinList.h"
 #include "game/skins/SkinSlot.h"
-#include "game/ui/UiSprites.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Button.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/content/SkinParameter.h"
 #include "game/crowd/Skin.h"
-#include "game/skins/SkinParameter.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"

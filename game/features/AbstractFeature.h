@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/flow/FeatureState.h"
+#include "game/content/FeatureState.h"
 #include "platform/scene/Component.h"
 
 // One variant under A/B test: it knows its cohort and, applied, overwrites some tuning

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/flow/FeatureDefinition.h"
+#include "game/content/FeatureDefinition.h"
 
 class FeatureManager;
 

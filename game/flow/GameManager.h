@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "game/content/TuningParameters.h"
 #include "game/flow/STATES.h"
-#include "game/flow/TuningParameters.h"
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Color.h"
 #include "platform/core/Quaternion.h"

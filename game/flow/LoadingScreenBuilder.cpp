@@ -1,7 +1,7 @@
 #include "game/flow/LoadingScreenBuilder.h"
 
+#include "game/content/UiSprites.h"
 #include "game/presentation/Rotate.h"
-#include "game/ui/UiSprites.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/presentation/TeamPalette.h"
+#include "game/content/TeamPalette.h"
 #include "platform/scene/SceneSingleton.h"
 
 // A palette of team colours by index. During a match crowds wear their skins' colours; the

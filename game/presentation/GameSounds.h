@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "game/content/SoundCue.h"
 #include "game/crowd/TeamId.h"
-#include "game/presentation/SoundCue.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/SceneSingleton.h"
 

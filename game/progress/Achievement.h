@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/progress/AchievementKeys.h"
+#include "game/content/AchievementKeys.h"
 #include "platform/scene/Component.h"
 
 // One achievement: a counter to bring to an objective, and the skin it unlocks once reached.

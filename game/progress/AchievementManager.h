@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/progress/AchievementKeys.h"
+#include "game/content/AchievementKeys.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSingleton.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/progress/AchievementDefinition.h"
+#include "game/content/AchievementDefinition.h"
 #include "platform/scene/Prefab.h"
 
 // The template of one authored achievement: an object named after it carrying the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/content/UiSprites.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
@@ -11,7 +12,6 @@
 #include "game/progress/RankManager.h"
 #include "game/skins/InventoryManager.h"
 #include "game/ui/UIUtils.h"
-#include "game/ui/UiSprites.h"
 #include "platform/core/Format.h"
 #include "platform/core/Mathf.h"
 #include "platform/graphics/Camera.h"

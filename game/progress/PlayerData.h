@@ -1,4 +1,5 @@
 #pragma once
+#include "game/content/NameLists.h"
 #include "game/progress/PrefsKeys.h"
 #include "platform/scene/SceneSingleton.h"
 #include <string>
@@ -13,9 +14,7 @@ public:
     static constexpr const char* PLAYER_PREFS_SKIN_ID = PrefsKeys::PLAYER_PREFS_SKIN_ID;
     static constexpr const char* PLAYER_PREFS_BEST_SCORE = PrefsKeys::PLAYER_PREFS_BEST_SCORE;
     static constexpr const char* PLAYER_PREFS_XP = PrefsKeys::PLAYER_PREFS_XP;
-    // The most characters (code points) of a name, as many as the home screen's name
-    // field takes; a longer one is cut when read and when set.
-    static constexpr size_t NameCharacterLimit = 16;
+    static constexpr size_t NameCharacterLimit = NameLists::NameCharacterLimit;
 
     const std::string& PlayerName() const { return _playerName; }
     // Index into the team colour palette.

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/progress/PlayerRankInfos.h"
+#include "game/content/PlayerRankInfos.h"
 #include "game/progress/RankMemory.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSingleton.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "game/skins/SkinParameter.h"
+#include "game/content/SkinParameter.h"
 
 class Engine;
 

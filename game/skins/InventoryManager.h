@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/content/SkinParameter.h"
 #include "game/crowd/Skin.h"
 #include "game/progress/PrefsKeys.h"
-#include "game/skins/SkinParameter.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSingleton.h"
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "game/content/SkinModelTemplate.h"
 #include "game/crowd/TeamSkins.h"
 #include "game/skins/InventoryManager.h"
-#include "game/skins/SkinModelTemplate.h"
 #include "platform/scene/Ref.h"
 
 // The skin inventory as the crowd sees it.

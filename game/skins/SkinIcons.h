@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/skins/SkinParameter.h"
+#include "game/content/SkinParameter.h"
 
 // The picture of every skin on the skin screens, the unlock pop-ups and the match's banner.
 // A picture shipped under the content folder, icons/skins/<skin id>.png, takes precedence;

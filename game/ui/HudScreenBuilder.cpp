@@ -1,12 +1,12 @@
 #include "game/ui/HudScreenBuilder.h"
 
 #include "game/content/UiLayoutPaths.h"
+#include "game/content/UiSprites.h"
 #include "game/presentation/CameraCanvasScaler.h"
 #include "game/ui/HudWidgetBuilder.h"
 #include "game/ui/UIArrowhead.h"
 #include "game/ui/UIDangerArrow.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UiSprites.h"
 #include "game/ui/UiTreeBuilder.h"
 #include "platform/ui/Canvas.h"
 

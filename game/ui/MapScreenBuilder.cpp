@@ -1,10 +1,10 @@
 #include "game/ui/MapScreenBuilder.h"
 
+#include "game/content/UiSprites.h"
 #include "game/presentation/BannerInset.h"
 #include "game/presentation/OrientationRect.h"
 #include "game/ui/MapUIManager.h"
 #include "game/ui/UIMapSlot.h"
-#include "game/ui/UiSprites.h"
 #include "platform/localisation/LocalizedText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/content/UiSprites.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/RankManager.h"
-#include "game/ui/UiSprites.h"
 #include "platform/core/Mathf.h"
 #include "platform/indicators/OffScreenIndicator.h"
 #include "platform/localisation/LocalizationManager.h"

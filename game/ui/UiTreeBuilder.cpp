@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "game/content/UiSprites.h"
 #include "game/presentation/BannerInset.h"
 #include "game/presentation/DisableForPlatform.h"
 #include "game/presentation/OrientationRect.h"
 #include "game/presentation/Rotate.h"
 #include "game/ui/HudWidgetBuilder.h"
-#include "game/ui/UiSprites.h"
 #include "platform/core/Quaternion.h"
 #include "platform/localisation/LocalizedText.h"
 #include "platform/scene/GameObject.h"

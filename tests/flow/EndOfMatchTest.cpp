@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/content/AchievementKeys.h"
 #include "game/flow/PublisherSdkPump.h"
-#include "game/progress/AchievementKeys.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/PrefsKeys.h"
 #include "game/progress/RankManager.h"

@@ -6,7 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "game/progress/AchievementKeys.h"
+#include "game/content/AchievementKeys.h"
 #include "game/progress/PrefsKeys.h"
 #include "platform/jobs/JobSystem.h"
 #include "tests/flow/GameSceneRun.h"

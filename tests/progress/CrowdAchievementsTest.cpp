@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/content/AchievementKeys.h"
 #include "game/progress/Achievement.h"
-#include "game/progress/AchievementKeys.h"
 #include "game/progress/AchievementTemplate.h"
 #include "tests/flow/MatchScene.h"
 #include "tests/progress/TestAchievements.h"

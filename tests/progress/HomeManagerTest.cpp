@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/content/UiSprites.h"
 #include "game/crowd/MinionBase.h"
 #include "game/skins/InventoryManager.h"
 #include "game/ui/InGameFeedback.h"
-#include "game/ui/UiSprites.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/progress/HomeScene.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/progress/AchievementKeys.h"
+#include "game/content/AchievementKeys.h"
 #include "tests/progress/HomeScene.h"
 
 namespace {

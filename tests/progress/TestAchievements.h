@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "game/progress/AchievementDefinition.h"
-#include "game/progress/AchievementKeys.h"
+#include "game/content/AchievementDefinition.h"
+#include "game/content/AchievementKeys.h"
 
 // An achievement counting one key toward an objective, unlocking a skin.
 inline AchievementDefinition AchievementCounting(const std::string& name, AchievementKeys key, int objective,

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "game/skins/SkinModelTemplate.h"
-#include "game/skins/SkinParameter.h"
+#include "game/content/SkinModelTemplate.h"
+#include "game/content/SkinParameter.h"
 
 // Small skin catalogues: "DEFAULT_1" (the default skin) first, then built-in-body skins
 // "BASE_2", "BASE_3" … and own-model skins "MODEL_1", "MODEL_2" … each with a colour of

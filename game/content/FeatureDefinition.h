@@ -1,5 +1,5 @@
 #pragma once
-#include "game/flow/FeatureState.h"
+#include "game/content/FeatureState.h"
 #include "platform/core/AnimationCurve.h"
 #include <map>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/skins/SkinModelPart.h"
+#include "game/content/SkinModelPart.h"
 #include <vector>
 
 // The look of a skin that does not recolour the unit's built-in body: the whole figure,

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/progress/RankMedal.h"
+#include "game/content/RankMedal.h"
 #include "platform/core/Color.h"
 
 // One rank of the rank table, fields in table order.

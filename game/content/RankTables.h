@@ -1,5 +1,5 @@
 #pragma once
-#include "game/progress/PlayerRankInfos.h"
+#include "game/content/PlayerRankInfos.h"
 #include <vector>
 
 // The rank table and the easier one that an A/B feature copies over it.

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/progress/AchievementKeys.h"
+#include "game/content/AchievementKeys.h"
 #include <string>
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/ui/UiSprites.h"
+#include "game/content/UiSprites.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "game/progress/RankMedal.h"
+#include "game/content/RankMedal.h"
 #include "platform/ui/SpriteLibrary.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/skins/SkinModel.h"
+#include "game/content/SkinModel.h"
 #include "platform/scene/Prefab.h"
 #include <string>
 

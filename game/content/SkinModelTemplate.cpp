@@ -1,4 +1,4 @@
-#include "game/skins/SkinModelTemplate.h"
+#include "game/content/SkinModelTemplate.h"
 
 #include <memory>
 #include <vector>
