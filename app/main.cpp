@@ -26,6 +26,7 @@
 #include "platform/content/ContentDigest.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/Console.h"
+#include "platform/core/OutputPath.h"
 #include "platform/core/Time.h"
 #include "platform/jobs/JobSystem.h"
 #include "platform/prefs/Prefs.h"
@@ -50,6 +51,17 @@ int CheckContentFiles(const std::string& contentDir) {
     if (problems.empty())
         std::puts("content ok");
     return problems.empty() ? 0 : 1;
+}
+
+// A recording or screenshot is never written over a pipe, a device or a link.
+std::string OutputTargetProblem(const Options& options) {
+    if (!options.recordPath.empty())
+        if (std::string problem = OutputPathProblem(options.recordPath); !problem.empty())
+            return "--record: " + problem;
+    for (const auto& screenshot : options.screenshots)
+        if (std::string problem = OutputPathProblem(screenshot.path); !problem.empty())
+            return "--screenshot: " + problem;
+    return "";
 }
 
 // What a game run records or replays, worked out before the engine starts.
@@ -104,7 +116,7 @@ std::optional<Tape> PlanTape(const Options& options) {
 
 // Registers and loads the first scene, on that map when one is named; 0, or (with the
 // problem printed) 1 when the content cannot be read and 2 when the map asked for is not in
-// the catalogue.
+// the catalogue (1 when a recording asks for it: the file is at fault, not the command).
 int StartScene(Engine& engine, const Options& options, const std::string& map) {
     try {
         if (options.demo)
@@ -115,6 +127,10 @@ int StartScene(Engine& engine, const Options& options, const std::string& map) {
         std::fprintf(stderr, "throngs: %s\n", problem.what());
         return 1;
     } catch (const std::invalid_argument& problem) {
+        if (!options.replayPath.empty()) {
+            std::fprintf(stderr, "throngs: %s: %s\n", options.replayPath.c_str(), problem.what());
+            return 1;
+        }
         std::fprintf(stderr, "throngs: --map: %s\n", problem.what());
         return 2;
     }
@@ -369,6 +385,10 @@ int main(int argc, char** argv) {
         return CheckContentFiles(options->contentDir);
     if (!options->captureSkinIconsDir.empty())
         return CaptureSkinIcons(*options);
+    if (const std::string problem = OutputTargetProblem(*options); !problem.empty()) {
+        std::fprintf(stderr, "throngs: %s\n", problem.c_str());
+        return 1;
+    }
     std::optional<Tape> tape = PlanTape(*options);
     if (!tape)
         return 1;

@@ -1,7 +1,17 @@
 #include "game/content/MapCatalogueLoader.h"
+#include "platform/content/BundleTransfer.h"
+#include <algorithm>
 #include <set>
 
 namespace {
+
+// A name goes into messages and on screen on one line.
+std::string Name(const ContentValue& node) {
+    std::string name = node.NonEmptyString();
+    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+        node.Fail("a name holds no control character");
+    return name;
+}
 
 MapAsset ReadMapAsset(const ContentValue& node) {
     node.AllowOnly(
@@ -12,10 +22,14 @@ MapAsset ReadMapAsset(const ContentValue& node) {
     if (!asset.isLocalMap && asset.url.empty()) {
         node["url"].Fail("a map that is downloaded needs its address");
     }
+    if (const std::string problem = BundleTransfer::AddressProblem(asset.url);
+        !asset.isLocalMap && !problem.empty()) {
+        node["url"].Fail(problem);
+    }
     asset.version = node["version"].Int(1, 1000000);
     asset.crc = node["crc"].UInt32();
-    asset.AssetName = node["AssetName"].NonEmptyString();
-    asset.DisplayName = node["DisplayName"].NonEmptyString();
+    asset.AssetName = Name(node["AssetName"]);
+    asset.DisplayName = Name(node["DisplayName"]);
     asset.Icon = node.Has("Icon") ? node["Icon"].NonEmptyString() : "";
     asset.levelUnlock = node["levelUnlock"].Int(0, 1000);
     return asset;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cfloat>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +15,8 @@
 #include "platform/core/ByteReader.h"
 #include "platform/core/ByteWriter.h"
 #include "platform/core/Checksum.h"
+#include "platform/core/OutputPath.h"
+#include "platform/core/UtcClock.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/EventSystem.h"
 
@@ -97,10 +101,26 @@ int ReadCode(ByteReader& in, int count, const char* what) {
     return code;
 }
 
-Vector2 ReadPoint(ByteReader& in) {
-    const float x = in.F32();
-    return {x, in.F32()};
+// A float the game can use: finite, within [min, max].
+float ReadFloat(ByteReader& in, float min, float max, const char* what) {
+    const float value = in.F32();
+    if (!(value >= min && value <= max))
+        throw Damaged(std::string(what) + " of " + std::to_string(value));
+    return value;
 }
+
+// Pointer positions in pixels, sticks within their unit square: far inside this.
+constexpr float kFarthest = 1 << 16;
+
+Vector2 ReadPoint(ByteReader& in) {
+    const float x = ReadFloat(in, -kFarthest, kFarthest, "a position");
+    return {x, ReadFloat(in, -kFarthest, kFarthest, "a position")};
+}
+
+// The game steps by a thirtieth of a second; a frame's times stay well within a second,
+// and real time always passes (a replay in the window paces itself by it).
+constexpr float kShortestRealTime = 1e-4f;
+constexpr float kLongestFrame = 1;
 
 int ReadSide(ByteReader& in) {
     const uint64_t pixels = in.Varint();
@@ -200,7 +220,7 @@ std::vector<Prefs::Entry> ReadProfile(ByteReader& in) {
             entry.value = ReadInt(in);
             break;
         case kFloat:
-            entry.value = in.F32();
+            entry.value = ReadFloat(in, -FLT_MAX, FLT_MAX, "a stored number");
             break;
         default:
             entry.value = in.String();
@@ -232,8 +252,11 @@ void WriteClock(ByteWriter& out, const std::vector<int64_t>& readings) {
 std::vector<int64_t> ReadClock(ByteReader& in) {
     std::vector<int64_t> readings(ReadCount(in));
     int64_t last = 0;
-    for (int64_t& reading : readings)
+    for (int64_t& reading : readings) {
         last = reading = Stepped(last, in.SignedVarint());
+        if (!UtcClock::Plausible(UtcClock::TimePoint(std::chrono::nanoseconds(reading))))
+            throw Damaged("a clock reading of " + std::to_string(reading) + " ns since 1970");
+    }
     return readings;
 }
 
@@ -301,6 +324,12 @@ std::vector<MatchRecording::Frame> ReadFrames(ByteReader& in) {
         const uint8_t flags = in.U8();
         if (flags & ~kAllFlags || ((flags & kRun) && flags != kRun))
             throw Damaged("a frame with the flags " + std::to_string(flags));
+        if (flags & kGameTime)
+            deltaTime = ReadFloat(in, 0, kLongestFrame, "a frame time");
+        if (flags & kRealTime)
+            unscaledDeltaTime = ReadFloat(in, kShortestRealTime, kLongestFrame, "a frame's real time");
+        if (unscaledDeltaTime == 0)
+            throw Damaged("a frame before any real time");
         if (flags == kRun) {
             const uint64_t run = in.Varint();
             if (run > kMostFrames - frames.size())
@@ -309,10 +338,6 @@ std::vector<MatchRecording::Frame> ReadFrames(ByteReader& in) {
                           MatchRecording::Frame{deltaTime, unscaledDeltaTime, {}, {}, {}});
             continue;
         }
-        if (flags & kGameTime)
-            deltaTime = in.F32();
-        if (flags & kRealTime)
-            unscaledDeltaTime = in.F32();
         MatchRecording::Frame frame{deltaTime, unscaledDeltaTime, {}, {}, {}};
         if (flags & kNewFrame)
             frame.beforeUpdates.push_back(InputEvent::NewFrame());
@@ -418,6 +443,9 @@ MatchRecording MatchRecording::Decode(std::string_view bytes, const std::string&
 
 bool MatchRecording::Save(const std::string& path, std::string& problem) const {
     namespace fs = std::filesystem;
+    problem = OutputPathProblem(path);
+    if (!problem.empty())
+        return false;
     const std::string bytes = Encode();
     const std::string temporary = path + ".part";
     {

@@ -33,7 +33,8 @@ struct ArchiveCloser {
 std::shared_ptr<AssetBundle> AssetBundle::Read(const std::string& archiveBytes, const std::string& name,
                                                std::size_t maxBytes, std::string& error) {
     const std::unique_ptr<archive, ArchiveCloser> reader(archive_read_new());
-    archive_read_support_format_zip(reader.get());
+    // The seekable reader takes the entries from the table at the end, so a cut one shows.
+    archive_read_support_format_zip_seekable(reader.get());
     archive_read_support_format_tar(reader.get());
     archive_read_support_filter_gzip(reader.get());
     if (archive_read_open_memory(reader.get(), archiveBytes.data(), archiveBytes.size()) != ARCHIVE_OK) {

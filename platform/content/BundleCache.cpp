@@ -1,10 +1,10 @@
 #include "platform/content/BundleCache.h"
+#include "platform/content/RegularFile.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -35,19 +35,13 @@ std::string BundleCache::KeyPrefix(const std::string& address) const {
     return std::string("bundle-") + hex + "-";
 }
 
-std::optional<std::string> BundleCache::Load(const std::string& address, std::uint32_t version) const {
+std::optional<std::string> BundleCache::Load(const std::string& address, std::uint32_t version,
+                                             std::size_t maxBytes) const {
     if (_directory.empty())
         return std::nullopt;
     const fs::path path = fs::path(_directory) / (KeyPrefix(address) + std::to_string(version));
-    std::error_code error;
-    if (!fs::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in && !in.eof())
-        return std::nullopt;
-    return bytes.str();
+    std::string error;
+    return RegularFile::Read(path.string(), maxBytes, error);
 }
 
 bool BundleCache::Store(const std::string& address, std::uint32_t version, const std::string& bytes) const {

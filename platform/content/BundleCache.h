@@ -12,7 +12,9 @@ public:
     // $XDG_CACHE_HOME/throngs, or ~/.cache/throngs; empty when neither is known.
     static std::string DefaultDirectory();
 
-    std::optional<std::string> Load(const std::string& address, std::uint32_t version) const;
+    // Nothing when the copy is absent, not a regular file or larger than maxBytes.
+    std::optional<std::string> Load(const std::string& address, std::uint32_t version,
+                                    std::size_t maxBytes) const;
     // False (and nothing kept) when the cache cannot be written; the bundle is still used.
     bool Store(const std::string& address, std::uint32_t version, const std::string& bytes) const;
 

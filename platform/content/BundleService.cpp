@@ -48,7 +48,7 @@ Transfers& State() {
 void Work(const std::shared_ptr<BundleRequest>& request, const BundleService::Settings& settings) {
     const BundleCache cache(settings.cacheDirectory);
     std::string error;
-    if (const auto cached = cache.Load(request->address(), request->version())) {
+    if (const auto cached = cache.Load(request->address(), request->version(), settings.limits.maxBytes)) {
         if (auto bundle = AssetBundle::Open(*cached, request->crc(), request->address(),
                                             settings.limits.maxBytes, error)) {
             request->Finish(std::move(bundle), "");

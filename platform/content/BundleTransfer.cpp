@@ -1,11 +1,15 @@
 #include "platform/content/BundleTransfer.h"
+#include "platform/content/RegularFile.h"
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
 namespace {
+
+constexpr std::string_view kFile = "file://";
 
 struct Body {
     std::string bytes;
@@ -30,8 +34,23 @@ struct CurlCloser {
 
 } // namespace
 
+std::string BundleTransfer::AddressProblem(const std::string& address) {
+    if (!address.starts_with("http://") && !address.starts_with("https://") && !address.starts_with(kFile))
+        return "the address must start with http://, https:// or file://";
+    if (std::any_of(address.begin(), address.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+        return "the address holds a control character";
+    return "";
+}
+
 std::optional<std::string> BundleTransfer::Fetch(const std::string& address, const Limits& limits,
                                                  std::string& error) {
+    error = AddressProblem(address);
+    if (!error.empty())
+        return std::nullopt;
+    // Read here rather than by the transfer library, which would wait on a pipe for ever.
+    if (address.starts_with(kFile))
+        return RegularFile::Read(address.substr(kFile.size()), limits.maxBytes, error);
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     const std::unique_ptr<CURL, CurlCloser> curl(curl_easy_init());

@@ -16,4 +16,7 @@ public:
     // body over the limit, a time-out.
     static std::optional<std::string> Fetch(const std::string& address, const Limits& limits,
                                             std::string& error);
+    // Why an address cannot be fetched (no http://, https:// or file:// at its start, a
+    // control character in it), or empty.
+    static std::string AddressProblem(const std::string& address);
 };

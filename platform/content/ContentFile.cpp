@@ -1,10 +1,7 @@
 #include "platform/content/ContentFile.h"
 #include "platform/content/ContentError.h"
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/content/RegularFile.h"
+#include <optional>
 
 namespace {
 
@@ -25,57 +22,20 @@ std::string ParseProblem(const nlohmann::json::exception& error) {
 
 class TooDeep : public std::exception {};
 
-// Closes the descriptor however the read ends.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : _fd(fd) {}
-    ~Descriptor() {
-        if (_fd >= 0) {
-            close(_fd);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd() const { return _fd; }
-
-private:
-    int _fd;
-};
-
 } // namespace
 
 ContentFile::ContentFile(nlohmann::json json, std::string label)
     : _json(std::move(json)), _label(std::move(label)) {}
 
 std::string ContentFile::ReadText(const std::string& path) {
-    // Without blocking: opening a pipe would otherwise wait for a writer.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.fd() < 0) {
-        throw ContentError(path + (errno == ENOENT
-                                       ? ": missing file"
-                                       : ": cannot open the file: " + std::string(std::strerror(errno))));
+    std::string error;
+    std::optional<std::string> text = RegularFile::Read(path, kMaxBytes, error);
+    if (!text) {
+        if (error.starts_with("larger than"))
+            error = "larger than the " + std::to_string(kMaxBytes >> 20) + " MiB a content file may hold";
+        throw ContentError(path + ": " + error);
     }
-    struct stat status {};
-    if (fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        throw ContentError(path + ": not a regular file");
-    }
-    // The size can change under us: reading stops as soon as it passes the limit.
-    std::string text;
-    char buffer[64 * 1024];
-    for (ssize_t n; (n = read(file.fd(), buffer, sizeof buffer)) != 0;) {
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            throw ContentError(path + ": cannot read the file: " + std::strerror(errno));
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > kMaxBytes) {
-            throw ContentError(path + ": larger than the " + std::to_string(kMaxBytes >> 20) +
-                               " MiB a content file may hold");
-        }
-    }
-    return text;
+    return std::move(*text);
 }
 
 ContentFile ContentFile::Load(const std::string& path) {

@@ -17,6 +17,8 @@ public:
     static void SetVerbose(bool verbose);
     // Replaces where lines go; an empty sink restores the standard one.
     static void SetSink(Sink sink);
+    // The text with every control character (line breaks, NUL) written as \xNN.
+    static std::string OneLine(std::string_view text);
 
 private:
     static void Write(Level level, std::string_view line);

@@ -22,6 +22,13 @@ void UtcClock::SetSource(std::function<TimePoint()> newSource) {
     source = std::move(newSource);
 }
 
+bool UtcClock::Plausible(TimePoint time) {
+    using namespace std::chrono;
+    constexpr sys_days first = year{1970} / January / 1;
+    constexpr sys_days end = year{2200} / January / 1;
+    return time >= TimePoint(first) && time < TimePoint(end);
+}
+
 std::string UtcClock::ToIso8601(TimePoint time) {
     using namespace std::chrono;
     const auto since = time.time_since_epoch();
@@ -60,6 +67,8 @@ std::optional<UtcClock::TimePoint> UtcClock::ParseIso8601(std::string_view text)
         rest.remove_prefix(1);
     if (!rest.empty())
         return std::nullopt;
+    if (year < 1970 || year >= 2200)
+        return std::nullopt; // beyond what the time arithmetic holds
     const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                               std::chrono::day{static_cast<unsigned>(day)}};
     if (!date.ok() || hour > 23 || minute > 59 || second > 59 || hour < 0 || minute < 0 || second < 0)

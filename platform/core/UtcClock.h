@@ -19,9 +19,13 @@ public:
     // reading of the system clock, a replay gives them back. Empty: the system clock.
     static void SetSource(std::function<TimePoint()> source);
 
+    // The dates the game's arithmetic on days and times holds: from 1970 to the end of
+    // 2199. A stored date or a recorded reading outside them is not one.
+    static bool Plausible(TimePoint time);
+
     // ISO 8601 with milliseconds, e.g. 2024-05-01T12:34:56.789Z.
     static std::string ToIso8601(TimePoint time);
     // Reads what ToIso8601 writes (the fraction and the 'Z' may be left out); none for any
-    // other text.
+    // other text, and for a date that is not Plausible.
     static std::optional<TimePoint> ParseIso8601(std::string_view text);
 };

@@ -7,6 +7,7 @@
 #include <stb_image_write.h>
 
 #include "platform/core/Console.h"
+#include "platform/core/OutputPath.h"
 #include "platform/render/Gl.h"
 
 bool Screenshot::Write(const std::string& path, int width, int height) {
@@ -23,6 +24,10 @@ bool Screenshot::Write(const std::string& path, int width, int height) {
                     rows.data() + (static_cast<size_t>(height) - 1 - y) * stride);
     for (size_t i = 3; i < rows.size(); i += 4)
         rows[i] = 255;
+    if (const std::string problem = OutputPathProblem(path); !problem.empty()) {
+        Console::Error("cannot write screenshot " + problem);
+        return false;
+    }
     if (!stbi_write_png(path.c_str(), width, height, 4, rows.data(), static_cast<int>(stride))) {
         Console::Error("cannot write screenshot " + path);
         return false;

@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "BundleTestArchive.h"
@@ -164,4 +165,59 @@ TEST(BundleServiceResolveTest, RelativeFileAddressesAreReadFromTheBaseFolder) {
     EXPECT_EQ(BundleService::Resolve("file://bundles/A.v1", "/content"), "file:///content/bundles/A.v1");
     EXPECT_EQ(BundleService::Resolve("file:///abs/A.v1", "/content"), "file:///abs/A.v1");
     EXPECT_EQ(BundleService::Resolve("http://host/A.v1", "/content"), "http://host/A.v1");
+}
+
+// Whatever an address or the cache holds, the request ends with a reason, at once.
+TEST_F(BundleServiceTest, PipesDevicesBareNamesAndControlCharactersGiveNoBundle) {
+    const std::filesystem::path fifo = cacheDir.string() + "-fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string address;
+        std::string error;
+    } cases[] = {
+        {"file://" + fifo.string(), "not a regular file"},
+        {"file:///dev/zero", "not a regular file"},
+        {"file:///no/such/bundle", "missing file"},
+        {"null", "the address must start with http://, https:// or file://"},
+        {Address("a1\r\nHost: elsewhere"), "the address holds a control character"},
+        {Address("a1") + std::string(1, '\0') + "x", "the address holds a control character"},
+    };
+    for (const auto& item : cases) {
+        const auto request = BundleService::Send(item.address, 1, 0);
+        Await(*request);
+        EXPECT_FALSE(request->assetBundle()) << item.address;
+        EXPECT_EQ(request->error(), item.error) << item.address;
+    }
+    std::filesystem::remove(fifo);
+}
+
+// A cached copy is read no further than a download would be: an oversized one is fetched
+// again, and the fetched bundle replaces it.
+TEST_F(BundleServiceTest, AnOversizedCachedCopyIsNotReadButFetchedAgain) {
+    BundleService::Settings settings = BundleService::settings();
+    settings.limits.maxBytes = 4000;
+    BundleService::Configure(settings);
+    const std::string bundle = MakeBundleArchive({{"M.json", "{}", ""}});
+    Serve("m1", bundle);
+    Await(*BundleService::Send(Address("m1"), 1, 0));
+    ASSERT_EQ(Hits("m1"), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(cacheDir))
+        std::filesystem::resize_file(entry.path(), 100'000);
+    const auto again = BundleService::Send(Address("m1"), 1, 0);
+    Await(*again);
+    EXPECT_TRUE(again->assetBundle());
+    EXPECT_EQ(Hits("m1"), 2);
+}
+
+// The archive's table of contents at its end is read: one cut short is refused even when
+// no checksum guards the bundle.
+TEST(AssetBundleTest, ACentralDirectoryCutShortIsRefused) {
+    const std::string whole = MakeBundleArchive({{"Town.json", "{}", ""}, {"Town.png", "png", ""}});
+    std::string error;
+    ASSERT_TRUE(AssetBundle::Open(whole, 0, "t", 1 << 20, error)) << error;
+    for (const std::size_t cut : {std::size_t{10}, std::size_t{30}, std::size_t{60}}) {
+        error.clear();
+        EXPECT_FALSE(AssetBundle::Open(whole.substr(0, whole.size() - cut), 0, "t", 1 << 20, error)) << cut;
+        EXPECT_FALSE(error.empty()) << cut;
+    }
 }

@@ -21,12 +21,22 @@ TEST(UtcClock, ReadsTheShortFormsAndRefusesEverythingElse) {
         std::optional<UtcClock::TimePoint> expected;
     };
     const Case cases[] = {
-        {"2025-05-01T12:00:00Z", noon},           {"2025-05-01T12:00:00", noon},
-        {"2025-05-01T12:00:00.5Z", noon + 500ms}, {"2025-05-01T12:00:00.123456Z", noon + 123ms},
+        {"2025-05-01T12:00:00Z", noon},
+        {"2025-05-01T12:00:00", noon},
+        {"2025-05-01T12:00:00.5Z", noon + 500ms},
+        {"2025-05-01T12:00:00.123456Z", noon + 123ms},
         {"2025-02-30T12:00:00Z", std::nullopt}, // no such day
-        {"2025-05-01T24:00:00Z", std::nullopt},   {"2025-05-01 12:00:00", std::nullopt},
-        {"2025-05-01T12:00:00.Z", std::nullopt},  {"2025-05-01T12:00:00+02:00", std::nullopt},
-        {"05/01/2025 12:00:00", std::nullopt},    {"", std::nullopt},
+        {"2025-05-01T24:00:00Z", std::nullopt},
+        {"2025-05-01 12:00:00", std::nullopt},
+        {"2025-05-01T12:00:00.Z", std::nullopt},
+        {"2025-05-01T12:00:00+02:00", std::nullopt},
+        {"05/01/2025 12:00:00", std::nullopt},
+        {"", std::nullopt},
+        // Dates the time arithmetic cannot hold.
+        {"9999-12-31T23:59:59Z", std::nullopt},
+        {"1677-01-01T00:00:00Z", std::nullopt},
+        {"1969-12-31T23:59:59Z", std::nullopt},
+        {"2199-12-31T23:59:59Z", sys_days{2199y / December / 31} + 23h + 59min + 59s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UtcClock::ParseIso8601(c.text), c.expected) << c.text;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -71,8 +73,8 @@ std::string Sealed(const ByteWriter& body, uint16_t format = MatchRecording::For
     return file.Take();
 }
 
-// The conditions of a match, with no profile, then the frame records' count.
-ByteWriter BodyWithFrames(uint64_t records) {
+// The conditions of a match up to its stored profile.
+ByteWriter Conditions() {
     ByteWriter body;
     body.String("1.2.3+abc");
     body.U64(1);
@@ -87,24 +89,62 @@ ByteWriter BodyWithFrames(uint64_t records) {
     body.Varint(0); // its experience
     body.Varint(0); // and rank at the last one
     body.Varint(0); // no skin to announce
+    return body;
+}
+
+// The conditions with no profile, then the frame records' count.
+ByteWriter BodyWithFrames(uint64_t records) {
+    ByteWriter body = Conditions();
     body.Varint(0); // no stored entry
     body.Varint(0); // no clock reading
     body.Varint(records);
     return body;
 }
 
+// One frame record with its game and real times, and the flags of what follows them.
+ByteWriter TimedFrame(float deltaTime, float realTime, uint8_t flags = 0, uint64_t records = 1) {
+    ByteWriter body = BodyWithFrames(records);
+    body.U8(static_cast<uint8_t>(1 | 64 | flags));
+    body.F32(deltaTime);
+    body.F32(realTime);
+    return body;
+}
+
 ByteWriter UnknownInput() {
-    ByteWriter body = BodyWithFrames(1);
-    body.U8(2); // events before the updates
+    ByteWriter body = TimedFrame(1.0f / 30, 1.0f / 30, 2); // events before the updates
     body.Varint(1);
     body.U8(99);
     return body;
 }
 
 ByteWriter EndlessRun() {
-    ByteWriter body = BodyWithFrames(1);
+    ByteWriter body = TimedFrame(1.0f / 30, 1.0f / 30, 0, 2);
     body.U8(16);
     body.Varint(uint64_t{1} << 40);
+    return body;
+}
+
+// A pointer event at (x, 0) before the updates.
+ByteWriter PointerAt(float x) {
+    ByteWriter body = TimedFrame(1.0f / 30, 1.0f / 30, 2);
+    body.Varint(1);
+    body.U8(static_cast<uint8_t>(InputEvent::Kind::Pointer));
+    body.F32(x);
+    body.F32(0);
+    body.U8(1);
+    return body;
+}
+
+// The conditions with one stored float and one clock reading, and no frame.
+ByteWriter BodyWith(float stored, int64_t reading) {
+    ByteWriter body = Conditions();
+    body.Varint(1); // one stored entry
+    body.String("volume");
+    body.U8(1); // a float
+    body.F32(stored);
+    body.Varint(1); // one clock reading
+    body.SignedVarint(reading);
+    body.Varint(0);
     return body;
 }
 
@@ -144,6 +184,30 @@ TEST(MatchRecordingTest, DamagedFilesAreRefusedWithWhatIsWrong) {
         {"an unknown input", Sealed(UnknownInput()), "match.thr: damaged: no input of kind 99"},
         {"an endless run of frames", Sealed(EndlessRun()), "match.thr: damaged: more than"},
         {"frames it does not hold", Sealed(BodyWithFrames(5)), "match.thr: damaged: a count of 5"},
+        // Every value is checked before the game uses it.
+        {"a frame time not a number", Sealed(TimedFrame(NAN, 1.0f / 30)),
+         "match.thr: damaged: a frame time of"},
+        {"an endless frame time", Sealed(TimedFrame(INFINITY, 1.0f / 30)),
+         "match.thr: damaged: a frame time of"},
+        {"a frame of 150 s", Sealed(TimedFrame(1.0f / 30, 150)),
+         "match.thr: damaged: a frame's real time of"},
+        {"a frame in no real time", Sealed(TimedFrame(1.0f / 30, 0)),
+         "match.thr: damaged: a frame's real time of"},
+        {"a negative frame time", Sealed(TimedFrame(-1, 1.0f / 30)), "match.thr: damaged: a frame time of"},
+        {"frames before their times", Sealed([] {
+             ByteWriter body = BodyWithFrames(1);
+             body.U8(16);
+             body.Varint(10);
+             return body;
+         }()),
+         "match.thr: damaged: a frame before any real time"},
+        {"a pointer at no number", Sealed(PointerAt(NAN)), "match.thr: damaged: a position of"},
+        {"a pointer far off", Sealed(PointerAt(1e30f)), "match.thr: damaged: a position of"},
+        {"a stored number not a number", Sealed(BodyWith(NAN, 0)), "match.thr: damaged: a stored number of"},
+        {"a clock reading before 1970", Sealed(BodyWith(1, -1)), "match.thr: damaged: a clock reading of -1"},
+        {"a clock reading in 2262", Sealed(BodyWith(1, INT64_MAX - 10)),
+         "match.thr: damaged: a clock reading of"},
+        {"plausible values", Sealed(BodyWith(0.5f, 1'700'000'000'000'000'000)), "accepted"},
     };
     for (const auto& c : cases)
         EXPECT_THAT(Refusal(c.bytes), HasSubstr(c.message)) << c.what;

@@ -63,11 +63,15 @@ TEST_F(PassiveDailyCheckTest, TheStartUpCheckWaitsTwoFrames) {
     EXPECT_EQ(Days(), 1);
 }
 
+// Dates beyond what the time arithmetic holds are unreadable too.
 TEST_F(PassiveDailyCheckTest, AnUnreadableTimeCountsAsNowAndIsWrittenAfresh) {
-    Prefs::SetString(PassiveDailyCheck::PLAYER_PREFS_LAST_CONNECTION, "last Tuesday");
-    Load();
-    EXPECT_EQ(Days(), 0);
-    EXPECT_EQ(Last(), "2025-06-02T18:00:00.000Z");
+    for (const char* stored : {"last Tuesday", "9999-12-31T23:59:59.000Z", "1600-01-01T00:00:00.000Z"}) {
+        SCOPED_TRACE(stored);
+        Prefs::SetString(PassiveDailyCheck::PLAYER_PREFS_LAST_CONNECTION, stored);
+        Load();
+        EXPECT_EQ(Days(), 0);
+        EXPECT_EQ(Last(), "2025-06-02T18:00:00.000Z");
+    }
 }
 
 TEST_F(PassiveDailyCheckTest, QuittingNotesTheTime) {
