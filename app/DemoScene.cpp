@@ -44,7 +44,7 @@ void Tint(GameObject& object, const Color& color) {
     MeshRenderer& renderer = object.RequireComponent<MeshRenderer>();
     MaterialPropertyBlock block;
     renderer.GetPropertyBlock(block);
-    block.SetColor("_Color", color);
+    block.SetColor(color);
     renderer.SetPropertyBlock(block);
 }
 

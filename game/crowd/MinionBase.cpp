@@ -51,7 +51,7 @@ void MinionBase::SetMeshColor(const Color& color) {
         return;
     MaterialPropertyBlock block;
     mesh->GetPropertyBlock(block);
-    block.SetColor("_Color", color);
+    block.SetColor(color);
     mesh->SetPropertyBlock(block);
 }
 

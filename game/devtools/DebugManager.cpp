@@ -200,7 +200,7 @@ void DebugManager::CALLBACK_TOGGLE_UnableGreenScreen(bool) {
     if (MeshRenderer* ground = references.Ground.get()) {
         MaterialPropertyBlock block;
         ground->GetPropertyBlock(block);
-        block.SetColor("_Color", kGreenScreen);
+        block.SetColor(kGreenScreen);
         ground->SetPropertyBlock(block);
         ground->material().color = kGreenScreen;
     }

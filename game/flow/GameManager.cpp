@@ -301,7 +301,7 @@ void GameManager::RecordHistory(bool won) {
 void GameManager::QuillboxGameEnd(int position) {
     const int score = MinionManager::Get().GetTeamSize(TeamId::Player);
     const int rank = PlayerRank();
-    const std::string skin = InventoryManager::Get().GetSkinForTeam(1).Id;
+    const std::string skin = InventoryManager::Get().GetSkinForTeam(TeamId::Player).Id;
     PublisherSdk::GameFinished(
         true, score,
         {{"Level", rank}, {"Score", score}, {"Position", position}, {"Skin", skin}, {"Rank", rank}});

@@ -64,7 +64,7 @@ MeshRenderer* AddMesh(GameObject& object, MeshKind mesh, const std::shared_ptr<M
     // One shared material per kind of surface; each object's own colour rides in its block,
     // so a see-through building keeps it.
     MaterialPropertyBlock block;
-    block.SetColor("_Color", color);
+    block.SetColor(color);
     renderer->SetPropertyBlock(block);
     renderer->shadow = shadow;
     return renderer;

@@ -42,7 +42,7 @@ constexpr float RewardedVideoPollSeconds = 0.5f;
 constexpr float WideScreenAspect = 0.6f;
 
 const Skin& PlayerSkin() {
-    return InventoryManager::Get().GetSkinForTeam(1);
+    return InventoryManager::Get().GetSkinForTeam(TeamId::Player);
 }
 
 void ShowMedal(Image& image, const RankMedal& medal) {

@@ -1,6 +1,8 @@
 #include "game/skins/InventoryManager.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "game/crowd/MinionManager.h"
 #include "game/progress/PlayerData.h"
@@ -14,9 +16,24 @@
 #include "platform/scene/GameObject.h"
 
 namespace {
-constexpr int kPlayerTeam = 1;
-constexpr int kFirstBotTeam = 2;
-constexpr int kLastTeam = 10;
+// Every team a match may have, the neutral one first; then the bots' alone.
+std::vector<TeamId> AllTeams() {
+    std::vector<TeamId> teams{TeamId::Neutral};
+    for (int slot = 0; slot < TeamId::MaxTeams; ++slot)
+        teams.push_back(TeamId::FromSlot(slot));
+    return teams;
+}
+
+std::vector<TeamId> BotTeams() {
+    std::vector<TeamId> teams;
+    for (int slot = TeamId::Player.slot() + 1; slot < TeamId::MaxTeams; ++slot)
+        teams.push_back(TeamId::FromSlot(slot));
+    return teams;
+}
+
+std::string HolderName(TeamId team) {
+    return "Pool team " + std::to_string(team.id());
+}
 // Bots wearing a model of their own, beyond which further bots redraw.
 constexpr int kOwnModelBots = 2;
 // Redraws toward a built-in-body skin: shared by all bots at attribution, per bot when
@@ -36,8 +53,8 @@ bool Contains(const std::vector<Skin*>& list, const Skin* skin) {
 // ---- creation ----
 
 void InventoryManager::Awake() {
-    for (int team = 0; team <= kLastTeam; ++team)
-        _poolSupports[team] = GameObject::Create("Pool team " + std::to_string(team), &transform());
+    for (const TeamId team : AllTeams())
+        _poolSupports[team] = GameObject::Create(HolderName(team), &transform());
     InitPlayerData();
 }
 
@@ -112,7 +129,7 @@ Skin* InventoryManager::FindSkin(const std::string& id) {
     return index < skinList.size() ? &skinList[index] : nullptr;
 }
 
-const Skin& InventoryManager::GetSkinForTeam(int teamId) const {
+const Skin& InventoryManager::GetSkinForTeam(TeamId teamId) const {
     const auto found = _skinAttribution.find(teamId);
     return found != _skinAttribution.end() ? *found->second : DefaultSkin();
 }
@@ -120,7 +137,7 @@ const Skin& InventoryManager::GetSkinForTeam(int teamId) const {
 // ---- the player's skin ----
 
 void InventoryManager::SetPlayerSkin(const std::string& id) {
-    const auto worn = _skinAttribution.find(kPlayerTeam);
+    const auto worn = _skinAttribution.find(TeamId::Player);
     const bool change = worn != _skinAttribution.end();
     Skin* previous = change ? worn->second : nullptr;
     if (change)
@@ -130,12 +147,12 @@ void InventoryManager::SetPlayerSkin(const std::string& id) {
         chosen = FindSkin(defaultSkin);
     if (!chosen)
         return; // an empty catalogue: nothing to wear
-    _skinAttribution[kPlayerTeam] = chosen;
+    _skinAttribution[TeamId::Player] = chosen;
     // A team's pool is rebuilt only when its skin changes.
     if (chosen != previous)
-        AllocPoolForTeam(kPlayerTeam);
+        AllocPoolForTeam(TeamId::Player);
     if (change)
-        for (int team = kFirstBotTeam; team <= kLastTeam; ++team) {
+        for (const TeamId team : BotTeams()) {
             const auto bot = _skinAttribution.find(team);
             if (bot == _skinAttribution.end() || bot->second != chosen)
                 continue;
@@ -149,7 +166,7 @@ void InventoryManager::SetPlayerSkin(const std::string& id) {
             TakeFromAvailable(replacement);
             AllocPoolForTeam(team);
             if (MinionManager* crowds = MinionManager::Find())
-                crowds->ChangeLeaderSkin(TeamId{team}, *replacement);
+                crowds->ChangeLeaderSkin(team, *replacement);
         }
     TakeFromAvailable(chosen);
 }
@@ -193,11 +210,11 @@ void InventoryManager::UnlockSkin(const std::string& id) {
 
 void InventoryManager::AttributeSkins() {
     _currentSkin = 0;
-    const auto player = _skinAttribution.find(kPlayerTeam);
+    const auto player = _skinAttribution.find(TeamId::Player);
     if (player != _skinAttribution.end())
         TakeFromAvailable(player->second);
     int redraws = 0; // shared by every bot: once spent, later bots keep their first draw
-    for (int team = kFirstBotTeam; team <= kLastTeam; ++team) {
+    for (const TeamId team : BotTeams()) {
         Skin* skin = DrawBotSkin(redraws, kRedrawBudget);
         // A catalogue short of ten skins (the content check refuses one): the rest wear the
         // default skin.
@@ -209,7 +226,7 @@ void InventoryManager::AttributeSkins() {
         TakeFromAvailable(skin);
     }
     for (const auto& [team, skin] : _skinAttribution)
-        if (team != kPlayerTeam)
+        if (team != TeamId::Player)
             AllocPoolForTeam(team);
 }
 
@@ -238,38 +255,38 @@ void InventoryManager::GiveBack(Skin* skin) {
 
 // ---- model pools ----
 
-GameObject* InventoryManager::Holder(int teamID) {
-    Ref<GameObject>& holder = _poolSupports[teamID];
+GameObject* InventoryManager::Holder(TeamId teamId) {
+    Ref<GameObject>& holder = _poolSupports[teamId];
     if (!holder)
-        holder = GameObject::Create("Pool team " + std::to_string(teamID), &transform());
+        holder = GameObject::Create(HolderName(teamId), &transform());
     return holder.get();
 }
 
-void InventoryManager::AllocPoolForTeam(int teamID) {
-    const auto old = _poolAlloc.find(teamID);
+void InventoryManager::AllocPoolForTeam(TeamId teamId) {
+    const auto old = _poolAlloc.find(teamId);
     if (old != _poolAlloc.end()) {
         Destroy(old->second.get());
         _poolAlloc.erase(old);
     }
-    if (const Ref<GameObject>& holder = _poolSupports[teamID])
+    if (const Ref<GameObject>& holder = _poolSupports[teamId])
         Destroy(holder->GetComponent<SkinObjectPool>());
-    const Skin& skin = GetSkinForTeam(teamID);
+    const Skin& skin = GetSkinForTeam(teamId);
     if (skin.IsBaseMesh)
         return;
-    _poolAlloc[teamID] = SkinObjectPool::AddNewPool(*Holder(teamID), skin.Model);
+    _poolAlloc[teamId] = SkinObjectPool::AddNewPool(*Holder(teamId), skin.Model);
 }
 
-SkinObjectPool* InventoryManager::PoolForTeam(int teamId) const {
+SkinObjectPool* InventoryManager::PoolForTeam(TeamId teamId) const {
     const auto found = _poolAlloc.find(teamId);
     return found == _poolAlloc.end() ? nullptr : found->second.get();
 }
 
-GameObject* InventoryManager::LoadSkinModel(int teamId) {
+GameObject* InventoryManager::LoadSkinModel(TeamId teamId) {
     SkinObjectPool* pool = PoolForTeam(teamId);
     return pool ? pool->GetNext() : nullptr;
 }
 
-void InventoryManager::UnloadSkinModel(int teamId, GameObject& obj) {
+void InventoryManager::UnloadSkinModel(TeamId teamId, GameObject& obj) {
     SkinObjectPool* pool = PoolForTeam(teamId);
     if (!pool) {
         Destroy(&obj);

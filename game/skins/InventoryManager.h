@@ -5,6 +5,7 @@
 
 #include "game/content/SkinParameter.h"
 #include "game/crowd/Skin.h"
+#include "game/crowd/TeamId.h"
 #include "game/progress/PrefsKeys.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSingleton.h"
@@ -41,18 +42,18 @@ public:
     // 0 when no catalogue skin has that id.
     int GetSkinIndex(const std::string& id) const;
     // The default skin for a team without one (team 0, or before the bots have theirs).
-    const Skin& GetSkinForTeam(int teamId) const;
+    const Skin& GetSkinForTeam(TeamId teamId) const;
 
     void SetPlayerSkin(const std::string& id);
     void SetPlayerSkin(int index);
     void UnlockSkin(const std::string& id);
     void UseSkin(const std::string& id);
     void AttributeSkins();
-    void AllocPoolForTeam(int teamID);
+    void AllocPoolForTeam(TeamId teamId);
     // A free model instance of the team's pool, activated; null when the team has none.
-    GameObject* LoadSkinModel(int teamId);
+    GameObject* LoadSkinModel(TeamId teamId);
     // Back to the team's pool, or destroyed when the team has no pool now.
-    void UnloadSkinModel(int teamId, GameObject& obj);
+    void UnloadSkinModel(TeamId teamId, GameObject& obj);
     void CheckIfSkinIsUnlocked();
     // Maintenance, not called by the game: shuffles the asset's entries after the first 14.
     void RandomizeList();
@@ -62,7 +63,7 @@ public:
     void SetMaxIndex(int value) { _maxIndex = value; }
     const std::string& DefaultSkinId() const { return defaultSkin; }
     // The team's pool, or null when its skin uses the built-in body.
-    SkinObjectPool* PoolForTeam(int teamId) const;
+    SkinObjectPool* PoolForTeam(TeamId teamId) const;
 
 private:
     void Awake() override;
@@ -78,15 +79,15 @@ private:
     Skin* DrawBotSkin(int& draws, int budget);
     void TakeFromAvailable(const Skin* skin);
     void GiveBack(Skin* skin);
-    GameObject* Holder(int teamID);
+    GameObject* Holder(TeamId teamId);
 
     std::vector<Skin> skinList;
     std::vector<Skin*> playerSkinList;
     std::vector<Skin*> availableSkins;
     std::string defaultSkin;
-    std::map<int, Ref<GameObject>> _poolSupports;
-    std::map<int, Ref<SkinObjectPool>> _poolAlloc;
-    std::map<int, Skin*> _skinAttribution;
+    std::map<TeamId, Ref<GameObject>> _poolSupports;
+    std::map<TeamId, Ref<SkinObjectPool>> _poolAlloc;
+    std::map<TeamId, Skin*> _skinAttribution;
     int _maxIndex = 0;
     int _currentSkin = 0;
 };

@@ -9,18 +9,16 @@ class InventorySkins final : public TeamSkins {
 public:
     explicit InventorySkins(InventoryManager& inventory) : _inventory(&inventory) {}
 
-    const Skin& GetSkinForTeam(TeamId teamId) const override {
-        return _inventory->GetSkinForTeam(teamId.id());
-    }
+    const Skin& GetSkinForTeam(TeamId teamId) const override { return _inventory->GetSkinForTeam(teamId); }
     // A pooled instance comes back turned by the steering of its last wearer.
     GameObject* LoadSkinModel(TeamId teamId) override {
-        GameObject* model = _inventory->LoadSkinModel(teamId.id());
+        GameObject* model = _inventory->LoadSkinModel(teamId);
         if (model)
             SkinModelTemplate::ApplyTemplatePose(model->transform());
         return model;
     }
     void UnloadSkinModel(TeamId teamId, GameObject& model) override {
-        _inventory->UnloadSkinModel(teamId.id(), model);
+        _inventory->UnloadSkinModel(teamId, model);
     }
     int MaxIndex() const override { return _inventory->MaxIndex(); }
 

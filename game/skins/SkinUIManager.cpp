@@ -28,7 +28,7 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 
 const Skin* PlayerSkin() {
     const InventoryManager* inventory = InventoryManager::Find();
-    return inventory ? &inventory->GetSkinForTeam(1) : nullptr;
+    return inventory ? &inventory->GetSkinForTeam(TeamId::Player) : nullptr;
 }
 
 bool IsUnlocked(const std::string& skinId) {
@@ -59,7 +59,7 @@ void SkinUIManager::InitializeSkinUi() {
     const InventoryManager* inventory = InventoryManager::Find();
     if (!inventory || references.Columns.size() != ColumnCount || !references.SkinSlotTemplate)
         return;
-    _selectedSkinId = _oldSkinId = _displaySkinId = inventory->GetSkinForTeam(1).Id;
+    _selectedSkinId = _oldSkinId = _displaySkinId = inventory->GetSkinForTeam(TeamId::Player).Id;
     const RectTransform* canvas = references.Canvas.get();
     const float scale = canvas ? canvas->rect().width / ReferenceWidth : 1;
     const std::vector<Skin>& skins = inventory->GetSkinList();

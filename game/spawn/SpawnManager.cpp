@@ -474,7 +474,7 @@ Routine SpawnManager::ReplaceMinion(Ref<MinionBase> minion, bool animated, int i
     co_await WaitForSeconds{static_cast<float>(index) * kArrivalInterval};
     if (!minion)
         co_return;
-    const Skin& skin = InventoryManager::Get().GetSkinForTeam(1);
+    const Skin& skin = InventoryManager::Get().GetSkinForTeam(TeamId::Player);
     if (skin.IsBaseMesh)
         minion->SetColor(skin.MeshColor);
     if (UIManager* ui = UIManager::Find())

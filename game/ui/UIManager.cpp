@@ -61,7 +61,7 @@ constexpr int KilledXpPlace = 10;
 constexpr int FsTopRows = 3;
 
 Color TeamColor(TeamId teamId) {
-    return InventoryManager::Get().GetSkinForTeam(teamId.id()).UITextColor;
+    return InventoryManager::Get().GetSkinForTeam(teamId).UITextColor;
 }
 
 std::string KillCounterText(int kills) {

@@ -30,7 +30,7 @@ void UIMapSlot::Refresh() {
     panel->gameObject().SetActive(shown);
     if (shown)
         if (const InventoryManager* inventory = InventoryManager::Find())
-            panel->SetColor(inventory->GetSkinForTeam(1).UITextColor);
+            panel->SetColor(inventory->GetSkinForTeam(TeamId::Player).UITextColor);
 }
 
 void UIMapSlot::SelectMap() {

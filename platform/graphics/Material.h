@@ -2,7 +2,7 @@
 #include "platform/core/Color.h"
 #include "platform/graphics/Shading.h"
 
-// How a surface is drawn: its colour ("_Color") and whether it is see-through. Renderers
+// How a surface is drawn: its colour and whether it is see-through. Renderers
 // hold materials by shared handle, so one material (the buildings', the transparent one)
 // can be worn by many renderers; tinting a single renderer goes through its property block.
 class Material {

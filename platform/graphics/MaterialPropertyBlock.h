@@ -1,22 +1,20 @@
 #pragma once
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
+#include <optional>
 
 #include "platform/core/Color.h"
 
 // Per-renderer overrides of material properties, so that thousands of renderers can share
-// one material and still each have their own colour. The renderer reads "_Color".
+// one material and still each have their own colour, which the renderer draws in place of
+// the material's.
 class MaterialPropertyBlock {
 public:
-    void SetColor(std::string_view name, const Color& color);
-    // The colour set under name, or transparent black when none is.
-    Color GetColor(std::string_view name) const;
-    bool HasColor(std::string_view name) const;
-    void Clear() { _colors.clear(); }
-    bool isEmpty() const { return _colors.empty(); }
+    void SetColor(const Color& color) { _color = color; }
+    // The colour set, or transparent black when none is.
+    Color GetColor() const { return _color.value_or(Color{0, 0, 0, 0}); }
+    bool HasColor() const { return _color.has_value(); }
+    void Clear() { _color.reset(); }
+    bool isEmpty() const { return !_color; }
 
 private:
-    std::vector<std::pair<std::string, Color>> _colors;
+    std::optional<Color> _color;
 };

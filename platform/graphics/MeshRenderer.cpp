@@ -15,7 +15,7 @@ Material& MeshRenderer::material() {
 }
 
 Color MeshRenderer::DrawColor() const {
-    if (_block.HasColor("_Color"))
-        return _block.GetColor("_Color");
+    if (_block.HasColor())
+        return _block.GetColor();
     return _sharedMaterial ? _sharedMaterial->color : Color{1, 1, 1, 1};
 }

@@ -28,7 +28,7 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _block; }
     void SetPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
 
-    // The colour drawn: the block's "_Color" when set, else the material's.
+    // The colour drawn: the block's when set, else the material's.
     Color DrawColor() const;
     bool IsTransparent() const { return _sharedMaterial && _sharedMaterial->transparent; }
     Shading DrawShading() const { return _sharedMaterial ? _sharedMaterial->shading : Shading::Lit; }

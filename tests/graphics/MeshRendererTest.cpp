@@ -15,7 +15,7 @@ protected:
 TEST_F(MeshRendererTest, PropertyBlockTintsOneRendererAndLeavesTheMaterial) {
     MaterialPropertyBlock block;
     a->GetPropertyBlock(block);
-    block.SetColor("_Color", Color::red());
+    block.SetColor(Color::red());
     a->SetPropertyBlock(block);
     EXPECT_EQ(a->DrawColor(), Color::red());
     EXPECT_EQ(b->DrawColor(), shared->color);
@@ -44,16 +44,17 @@ TEST_F(MeshRendererTest, SwappingTheSharedMaterialSwitchesTransparency) {
     EXPECT_FALSE(a->IsTransparent());
 }
 
-TEST(MaterialPropertyBlockTest, KeepsColoursByName) {
+TEST(MaterialPropertyBlockTest, KeepsTheLastColourUntilCleared) {
     MaterialPropertyBlock block;
     EXPECT_TRUE(block.isEmpty());
-    EXPECT_EQ(block.GetColor("_Color"), Color::clear());
-    block.SetColor("_Color", Color::green());
-    block.SetColor("_Emission", Color::white());
-    block.SetColor("_Color", Color::yellow());
-    EXPECT_EQ(block.GetColor("_Color"), Color::yellow());
-    EXPECT_TRUE(block.HasColor("_Emission"));
+    EXPECT_FALSE(block.HasColor());
+    EXPECT_EQ(block.GetColor(), Color::clear());
+    block.SetColor(Color::green());
+    block.SetColor(Color::yellow());
+    EXPECT_EQ(block.GetColor(), Color::yellow());
+    EXPECT_FALSE(block.isEmpty());
     block.Clear();
-    EXPECT_FALSE(block.HasColor("_Color"));
+    EXPECT_FALSE(block.HasColor());
+    EXPECT_EQ(block.GetColor(), Color::clear());
 }
 } // namespace

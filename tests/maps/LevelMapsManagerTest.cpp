@@ -329,7 +329,7 @@ TEST_F(MapScreenTest, SelectingAnUnlockedMapKeepsItAndTheHighlightFollowsTheShow
     screen.MapClicked("Harbour");
     EXPECT_TRUE(Shown(screen.references.SelectButton));
     EXPECT_FALSE(Shown(screen.references.MissionDisplay));
-    const Color playerColour = InventoryManager::Get().GetSkinForTeam(1).UITextColor;
+    const Color playerColour = InventoryManager::Get().GetSkinForTeam(TeamId::Player).UITextColor;
     for (const UIMapSlot* slot : screen.references.Column->GetComponentsInChildren<UIMapSlot>(true)) {
         const Image& panel = *slot->references.SelectionPanel;
         EXPECT_EQ(panel.gameObject().activeSelf(), slot->AssetName() == "Harbour") << slot->AssetName();

@@ -198,8 +198,8 @@ TEST_F(GameSoundsTest, ATapOnAButtonIsHeard) {
 TEST_F(GameSoundsTest, EachSkinUnlockBannerIsHeardAsItShows) {
     StartMatch();
     const InventoryManager& skins = InventoryManager::Get();
-    UIManager::Get().ShowSkinUnlock(skins.GetSkinForTeam(2));
-    UIManager::Get().ShowSkinUnlock(skins.GetSkinForTeam(3));
+    UIManager::Get().ShowSkinUnlock(skins.GetSkinForTeam(TeamId{2}));
+    UIManager::Get().ShowSkinUnlock(skins.GetSkinForTeam(TeamId{3}));
     driver.Frames(1);
     EXPECT_EQ(Heard(SoundCue::Unlock), 1);
     driver.Seconds(10);
@@ -213,7 +213,7 @@ TEST_F(GameSoundsTest, TheHomeScreensRankUpAndEachUnlockPopUpAreHeard) {
     home.ShowRankUp(1);
     EXPECT_EQ(Heard(SoundCue::RankUp), 1);
     const long unlocks = Heard(SoundCue::Unlock);
-    home.ShowUnlockPopUp(InventoryManager::Get().GetSkinForTeam(2));
+    home.ShowUnlockPopUp(InventoryManager::Get().GetSkinForTeam(TeamId{2}));
     EXPECT_EQ(Heard(SoundCue::Unlock), unlocks + 1);
     MapAsset map;
     map.AssetName = "Elsewhere";

@@ -22,7 +22,7 @@ protected:
 
     static TeamId Wearer(const std::string& skin) {
         for (int team = 1; team <= TeamId::MaxTeams; ++team)
-            if (InventoryManager::Get().GetSkinForTeam(team).Id == skin)
+            if (InventoryManager::Get().GetSkinForTeam(TeamId{team}).Id == skin)
                 return TeamId{team};
         return TeamId::None;
     }

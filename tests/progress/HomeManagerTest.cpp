@@ -222,7 +222,7 @@ TEST_F(HomeManagerTest, TheSkinArrowsWrapAroundTheUnlockedSkins) {
             Home().CALLBACK_BUTTON_OnPreviousSkinClicked();
         const Skin& chosen = inventory.GetSkin(c.to);
         EXPECT_EQ(PlayerData::Get().PlayerColorId(), chosen.Id);
-        EXPECT_EQ(inventory.GetSkinForTeam(1).Id, chosen.Id);
+        EXPECT_EQ(inventory.GetSkinForTeam(TeamId::Player).Id, chosen.Id);
         EXPECT_EQ(Refs().PlayButtonText->color(), chosen.UITextColor);
         EXPECT_EQ(Refs().PlayButtonTextShadow->color(), chosen.UIShadowColor);
     }

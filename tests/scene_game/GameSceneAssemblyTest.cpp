@@ -226,7 +226,7 @@ TEST_F(GameSceneTest, EveryTeamWearsASkinOfItsOwnFromTheFirstHomeScreen) {
     std::set<std::string> worn;
     int ownModels = 0;
     for (int team = 1; team <= minions.GetNbTeam(); ++team) {
-        const Skin& skin = inventory.GetSkinForTeam(team);
+        const Skin& skin = inventory.GetSkinForTeam(TeamId{team});
         worn.insert(skin.Id);
         const MinionBase& leader = *minions.GetLeader(TeamId{team})->Owner();
         if (skin.IsBaseMesh) {
@@ -239,7 +239,7 @@ TEST_F(GameSceneTest, EveryTeamWearsASkinOfItsOwnFromTheFirstHomeScreen) {
         EXPECT_EQ(leader.references.Mesh->DrawColor(), skin.MeshColor) << team;
     }
     EXPECT_EQ(worn.size(), 10u);
-    EXPECT_LE(ownModels - (inventory.GetSkinForTeam(1).IsBaseMesh ? 0 : 1), 2);
+    EXPECT_LE(ownModels - (inventory.GetSkinForTeam(TeamId::Player).IsBaseMesh ? 0 : 1), 2);
     EXPECT_EQ(AchievementManager::Get().Achievements().size(), 14u);
     EXPECT_EQ(ColorManager::Get().MaxIndex(), 9);
     EXPECT_NE(GameObject::Find("PassiveDailyCheck"), nullptr);

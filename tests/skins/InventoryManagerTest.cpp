@@ -21,7 +21,7 @@ public:
 int OwnModelBots(const InventoryManager& inventory) {
     int count = 0;
     for (int team = 2; team <= 10; ++team)
-        count += inventory.GetSkinForTeam(team).IsBaseMesh ? 0 : 1;
+        count += inventory.GetSkinForTeam(TeamId{team}).IsBaseMesh ? 0 : 1;
     return count;
 }
 
@@ -36,7 +36,7 @@ TEST_F(InventoryTest, FirstLaunchWearsTheDefaultSkinAndStoresEveryUnlockedOne) {
     const InventoryManager& inventory = Load(catalogue);
 
     EXPECT_EQ(PlayerData::Get().PlayerColorId(), "DEFAULT_1");
-    EXPECT_EQ(inventory.GetSkinForTeam(1).Id, "DEFAULT_1");
+    EXPECT_EQ(inventory.GetSkinForTeam(TeamId::Player).Id, "DEFAULT_1");
     EXPECT_EQ(inventory.GetSkinList().size(), 6u);
     EXPECT_EQ(Ids(inventory.GetPlayerSkinList()),
               (std::vector<std::string>{"DEFAULT_1", "BASE_3", "BASE_5"}));
@@ -46,7 +46,8 @@ TEST_F(InventoryTest, FirstLaunchWearsTheDefaultSkinAndStoresEveryUnlockedOne) {
     EXPECT_FALSE(Prefs::HasKey(PrefsKeys::UnlockedSkin("MODEL_1")));
     EXPECT_EQ(inventory.MaxIndex(), 2);
     EXPECT_EQ(inventory.DefaultSkinId(), "DEFAULT_1");
-    EXPECT_EQ(inventory.GetSkinForTeam(0).Id, "DEFAULT_1") << "the neutral team wears the default";
+    EXPECT_EQ(inventory.GetSkinForTeam(TeamId::Neutral).Id, "DEFAULT_1")
+        << "the neutral team wears the default";
 }
 
 TEST_F(InventoryTest, TenSkinsDressTenTeamsAlikeNoneTwice) {
@@ -89,8 +90,8 @@ TEST_F(InventoryTest, AShortCatalogueLeavesTheLastBotsInTheDefaultSkin) {
 TEST_F(InventoryTest, EveryOwnModelTeamHasAFullPoolAndBuiltInBodyTeamsNone) {
     const InventoryManager& inventory = Load(Catalogue(8, 2));
     for (int team = 1; team <= 10; ++team) {
-        const SkinObjectPool* pool = inventory.PoolForTeam(team);
-        if (inventory.GetSkinForTeam(team).IsBaseMesh) {
+        const SkinObjectPool* pool = inventory.PoolForTeam(TeamId{team});
+        if (inventory.GetSkinForTeam(TeamId{team}).IsBaseMesh) {
             EXPECT_EQ(pool, nullptr) << team;
             continue;
         }
@@ -111,15 +112,16 @@ TEST_F(InventoryTest, TakingABotsSkinGivesThatBotTheSkinThePlayerLeft) {
 
     PlayerData::Get().SetPlayerSkinId("MODEL_1");
     EXPECT_EQ(Prefs::GetString(PrefsKeys::PLAYER_PREFS_SKIN_ID), "MODEL_1");
-    EXPECT_EQ(inventory.GetSkinForTeam(1).Id, "MODEL_1");
-    EXPECT_EQ(inventory.GetSkinForTeam(botTeam).Id, "DEFAULT_1") << "the only skin nobody wore";
+    EXPECT_EQ(inventory.GetSkinForTeam(TeamId::Player).Id, "MODEL_1");
+    EXPECT_EQ(inventory.GetSkinForTeam(TeamId{botTeam}).Id, "DEFAULT_1") << "the only skin nobody wore";
     EXPECT_TRUE(inventory.AvailableSkins().empty());
-    EXPECT_EQ(inventory.PoolForTeam(botTeam), nullptr);
-    ASSERT_NE(inventory.PoolForTeam(1), nullptr);
-    EXPECT_EQ(inventory.PoolForTeam(1)->poolSize(), 24);
+    EXPECT_EQ(inventory.PoolForTeam(TeamId{botTeam}), nullptr);
+    ASSERT_NE(inventory.PoolForTeam(TeamId::Player), nullptr);
+    EXPECT_EQ(inventory.PoolForTeam(TeamId::Player)->poolSize(), 24);
     for (int team = 2; team <= 10; ++team) {
         if (team != botTeam) {
-            EXPECT_EQ(inventory.GetSkinForTeam(team).Id, before[static_cast<size_t>(team - 1)]) << team;
+            EXPECT_EQ(inventory.GetSkinForTeam(TeamId{team}).Id, before[static_cast<size_t>(team - 1)])
+                << team;
         }
     }
 }
@@ -130,13 +132,13 @@ TEST_F(InventoryTest, ChoosingTheWornSkinAgainChangesNothing) {
     PlayerData::Get().SetPlayerSkinId("MODEL_2");
     const std::vector<std::string> worn = TeamSkins(inventory);
     const std::vector<std::string> available = Ids(inventory.AvailableSkins());
-    const SkinObjectPool* pool = inventory.PoolForTeam(1);
+    const SkinObjectPool* pool = inventory.PoolForTeam(TeamId::Player);
 
     PlayerData::Get().SetPlayerSkinId("MODEL_2");
     engine.Frame(1.0f / 30);
     EXPECT_EQ(TeamSkins(inventory), worn);
     EXPECT_EQ(Ids(inventory.AvailableSkins()), available);
-    EXPECT_EQ(inventory.PoolForTeam(1), pool) << "the player's pool is kept";
+    EXPECT_EQ(inventory.PoolForTeam(TeamId::Player), pool) << "the player's pool is kept";
     ASSERT_NE(pool, nullptr);
     EXPECT_TRUE(pool->IsAlive());
 }
@@ -164,7 +166,7 @@ TEST_F(InventoryTest, AStoredSkinThatCannotBeWornFallsBackToTheDefault) {
         Prefs::DeleteAll();
         Prefs::SetString(PrefsKeys::PLAYER_PREFS_SKIN_ID, stored);
         const InventoryManager& inventory = Load(Catalogue(10, 1));
-        EXPECT_EQ(inventory.GetSkinForTeam(1).Id, "DEFAULT_1") << stored;
+        EXPECT_EQ(inventory.GetSkinForTeam(TeamId::Player).Id, "DEFAULT_1") << stored;
         EXPECT_EQ(PlayerData::Get().PlayerColorId(), "DEFAULT_1") << stored;
         EXPECT_EQ(Prefs::GetString(PrefsKeys::PLAYER_PREFS_SKIN_ID), "DEFAULT_1") << stored;
     }
@@ -182,9 +184,9 @@ TEST_F(InventoryTest, LookUpsNeverFailOnABadIdOrIndex) {
     Prefs::SetInt(PrefsKeys::UnlockedSkin("BASE_4"), 1);
     inventory.UnlockSkin("BASE_4");
     inventory.SetPlayerSkin(1); // the second unlocked skin
-    EXPECT_EQ(inventory.GetSkinForTeam(1).Id, "BASE_4");
+    EXPECT_EQ(inventory.GetSkinForTeam(TeamId::Player).Id, "BASE_4");
     inventory.SetPlayerSkin(2); // beyond the unlocked ones
-    EXPECT_EQ(inventory.GetSkinForTeam(1).Id, "BASE_4");
+    EXPECT_EQ(inventory.GetSkinForTeam(TeamId::Player).Id, "BASE_4");
 
     inventory.UseSkin("MODEL_1"); // locked
     EXPECT_FALSE(Prefs::HasKey(PrefsKeys::CURRENT_SKIN));

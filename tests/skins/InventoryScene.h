@@ -45,7 +45,7 @@ protected:
     static std::vector<std::string> TeamSkins(const InventoryManager& inventory) {
         std::vector<std::string> ids;
         for (int team = 1; team <= 10; ++team)
-            ids.push_back(inventory.GetSkinForTeam(team).Id);
+            ids.push_back(inventory.GetSkinForTeam(TeamId{team}).Id);
         return ids;
     }
 };

@@ -77,7 +77,7 @@ protected:
     static SkinUIManager& Screen() { return SkinUIManager::Get(); }
     static SkinUIManager::EditorReferences& Refs() { return Screen().references; }
     static std::string Stored() { return Prefs::GetString(PrefsKeys::PLAYER_PREFS_SKIN_ID, ""); }
-    static std::string Worn() { return InventoryManager::Get().GetSkinForTeam(1).Id; }
+    static std::string Worn() { return InventoryManager::Get().GetSkinForTeam(TeamId::Player).Id; }
     static bool Shown(const Ref<GameObject>& object) { return object->activeInHierarchy(); }
 };
 

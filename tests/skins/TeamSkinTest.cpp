@@ -25,7 +25,7 @@ protected:
 
     static TeamId TeamWearing(const std::string& id) {
         for (int team = 1; team <= 10; ++team)
-            if (Inventory().GetSkinForTeam(team).Id == id)
+            if (Inventory().GetSkinForTeam(TeamId{team}).Id == id)
                 return TeamId{team};
         return TeamId::Neutral;
     }
@@ -41,7 +41,7 @@ protected:
 
     // The unit shows an instance of its team's pool, in the skin's colour.
     static void ExpectModel(const MinionBase& unit, TeamId team) {
-        const SkinObjectPool* pool = Inventory().PoolForTeam(team.id());
+        const SkinObjectPool* pool = Inventory().PoolForTeam(team);
         ASSERT_NE(pool, nullptr);
         const GameObject* avatar = unit.references.Avatar.get();
         ASSERT_NE(avatar, nullptr);
@@ -49,7 +49,7 @@ protected:
         EXPECT_TRUE(avatar->activeInHierarchy());
         EXPECT_EQ(avatar->transform().parent(), &unit.transform());
         EXPECT_FALSE(unit.references.DefaultSkin->activeSelf());
-        EXPECT_EQ(unit.references.Mesh->DrawColor(), Inventory().GetSkinForTeam(team.id()).MeshColor);
+        EXPECT_EQ(unit.references.Mesh->DrawColor(), Inventory().GetSkinForTeam(team).MeshColor);
     }
 
     static void ExpectBuiltInBody(const MinionBase& unit, const Color& color) {
@@ -88,7 +88,7 @@ TEST_F(TeamSkinTest, AUnitJoiningAModelTeamWearsAPooledInstanceAndCreatesNothing
     GameObject* worn = recruits[0]->references.Avatar.get();
     recruits[0]->MinionLost();
     EXPECT_FALSE(worn->activeSelf());
-    EXPECT_EQ(worn->transform().parent(), &Inventory().PoolForTeam(team.id())->transform());
+    EXPECT_EQ(worn->transform().parent(), &Inventory().PoolForTeam(team)->transform());
     ExpectBuiltInBody(*recruits[0], Color::white());
 }
 
@@ -108,7 +108,7 @@ TEST_F(TeamSkinTest, AModelIsDrawnPartByPartInItsColoursFacingTheWayItsUnitRuns)
     unit.SetRotation(Quaternion::Euler(0, 0, 70));
     DrawList list;
     list.Collect(engine);
-    const Color body = Inventory().GetSkinForTeam(team.id()).MeshColor;
+    const Color body = Inventory().GetSkinForTeam(team).MeshColor;
     const auto& capsules = list.opaque[static_cast<size_t>(MeshKind::Capsule)];
     ASSERT_EQ(capsules.size(), 2u); // one leader per model
     EXPECT_TRUE(
@@ -132,15 +132,15 @@ TEST_F(TeamSkinTest, ThePlayerTakingABotsSkinReskinsThatTeamAtOnce) {
     const TeamId team = TeamWearing("MODEL_1");
     ASSERT_GE(team, TeamId{2});
     Crowd(LeaderOf(team), 4);
-    const Ref<SkinObjectPool> oldPool = Inventory().PoolForTeam(team.id());
+    const Ref<SkinObjectPool> oldPool = Inventory().PoolForTeam(team);
     const Ref<GameObject> oldInstance = Units(team)[1]->references.Avatar.get();
 
     Inventory().SetPlayerSkin("MODEL_1");
     const Color left = Inventory().GetSkin("DEFAULT_1")->MeshColor;
-    EXPECT_EQ(Inventory().GetSkinForTeam(team.id()).Id, "DEFAULT_1");
+    EXPECT_EQ(Inventory().GetSkinForTeam(team).Id, "DEFAULT_1");
     for (const MinionBase* unit : Units(team))
         ExpectBuiltInBody(*unit, left);
-    EXPECT_EQ(Inventory().PoolForTeam(team.id()), nullptr);
+    EXPECT_EQ(Inventory().PoolForTeam(team), nullptr);
     Frames(1);
     EXPECT_FALSE(oldPool) << "the old pool goes";
     EXPECT_FALSE(oldInstance) << "and the instances it made";
@@ -150,10 +150,10 @@ TEST_F(TeamSkinTest, ThePlayerTakingABotsSkinReskinsThatTeamAtOnce) {
     const TeamId other = TeamWearing("BASE_2");
     Crowd(LeaderOf(other), 3);
     Inventory().SetPlayerSkin("BASE_2");
-    EXPECT_EQ(Inventory().GetSkinForTeam(other.id()).Id, "MODEL_1");
+    EXPECT_EQ(Inventory().GetSkinForTeam(other).Id, "MODEL_1");
     for (const MinionBase* unit : Units(other))
         ExpectModel(*unit, other);
-    EXPECT_EQ(Inventory().PoolForTeam(1), nullptr) << "the player's new skin is a built-in body";
+    EXPECT_EQ(Inventory().PoolForTeam(TeamId::Player), nullptr) << "the player's new skin is a built-in body";
     EXPECT_TRUE(Inventory().AvailableSkins().empty());
 }
 

@@ -55,7 +55,9 @@ protected:
 
     static UIManager& Ui() { return UIManager::Get(); }
     static UIManager::EditorReferences& Refs() { return Ui().references; }
-    static Color TeamColor(int team) { return InventoryManager::Get().GetSkinForTeam(team).UITextColor; }
+    static Color TeamColor(int team) {
+        return InventoryManager::Get().GetSkinForTeam(TeamId{team}).UITextColor;
+    }
 
     // Teams 1, 2, … with these crowd sizes, registered in that order.
     std::vector<MinionLeader*> Teams(const std::vector<int>& sizes) {
