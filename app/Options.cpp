@@ -36,6 +36,7 @@ enum Scope : unsigned {
     kAutopilot = 1 << 5, // only with --autoplay, in either loop
     kReplay = 1 << 6,
     kCapture = 1 << 7,
+    kEdit = 1 << 8,
 };
 constexpr unsigned kLoops = kWindow | kHeadless;
 constexpr unsigned kAnyRun = kDemo | kLoops; // the game or the demonstration, either loop
@@ -162,6 +163,16 @@ const char* AutoplayMap(std::string_view text, Options& options) {
     return options.autoplayMap.empty() ? "a map's name" : nullptr;
 }
 
+const char* EditMap(std::string_view text, Options& options) {
+    options.editMap = std::string(text);
+    return options.editMap.empty() ? "a map's name or a template file" : nullptr;
+}
+
+const char* EditScript(std::string_view text, Options& options) {
+    options.editScript = std::string(text);
+    return options.editScript.empty() ? "a file name" : nullptr;
+}
+
 const char* QuitAfter(std::string_view text, Options& options) {
     float seconds = 0;
     if (!ParseSeconds(text, seconds))
@@ -173,7 +184,7 @@ const char* QuitAfter(std::string_view text, Options& options) {
 // Every option, in the order the usage lists them (the README's order).
 const OptionRow kOptions[] = {
     {"--headless", nullptr, "run without a window at a fixed 1/30 s frame", Switch<&Options::headless>,
-     kAnyRun | kReplay},
+     kAnyRun | kReplay | kEdit},
     {"--autoplay", nullptr,
      "the autopilot plays: closes the home screen's pop-ups, taps Play, steers,\n"
      "taps through the end screens",
@@ -205,21 +216,22 @@ const OptionRow kOptions[] = {
     {"--seed", "N", "seed the random generator (reproducible runs)", Seed, kAnyRun},
     {"--map", "NAME", "play on the catalogue's map NAME (maps.json) instead of the stored choice", MapName,
      kLoops},
-    {"--data-dir", "DIR", "keep the player's progress in DIR/throngs.db", DataDir, kAnyRun},
+    {"--data-dir", "DIR", "keep the player's progress in DIR/throngs.db", DataDir, kAnyRun | kEdit},
     {"--content", "DIR",
      "read the game's content from DIR (default: share/throngs beside the\n"
      "installed program's folder, else the source tree's content/)",
-     ContentDir, kAnywhere | kReplay},
+     ContentDir, kAnywhere | kReplay | kEdit},
     {"--check-content", nullptr, "validate every content file, print \"content ok\" or the problems",
      Switch<&Options::checkContent>, kCheck},
     {"--capture-skin-icons", "DIR",
      "render each skin's 256x256 icon into DIR/<skin id>.png and stop\n"
      "(needs a display: a window draws them)",
      CaptureSkinIcons, kCapture},
-    {"--window", "WxH", "window size in points (default 540x960)", WindowSize, kDemo | kWindow | kReplay},
+    {"--window", "WxH", "window size in points (default 540x960)", WindowSize,
+     kDemo | kWindow | kReplay | kEdit},
     {"--screenshot", "SECONDS:FILE.png", "write the window's frame at that game time (repeatable)",
-     Screenshot, kDemo | kWindow | kReplay},
-    {"--quit-after", "SECONDS", "end the run at that game time", QuitAfter, kAnyRun | kReplay},
+     Screenshot, kDemo | kWindow | kReplay | kEdit},
+    {"--quit-after", "SECONDS", "end the run at that game time", QuitAfter, kAnyRun | kReplay | kEdit},
     {"--print-fps", nullptr, "print the average frame rate when the window closes",
      Switch<&Options::printFps>, kDemo | kWindow | kReplay},
     {"--fixed-step", nullptr,
@@ -227,8 +239,17 @@ const OptionRow kOptions[] = {
      "a seeded window run replays the headless one (screenshot tests)",
      Switch<&Options::fixedStep>, kWindow},
     {"--demo", nullptr, "show the renderer's demonstration scene", Switch<&Options::demo>, kAnyRun},
-    {"--verbose", nullptr, "print console information lines", Switch<&Options::verbose>, kAnywhere | kReplay},
-    {"--help", nullptr, "show this text", Switch<&Options::help>, kAnywhere | kReplay},
+    {"--edit-map", "NAME",
+     "open the map editor on NAME: the catalogue's map, the work saved under\n"
+     "that name, a template file (NAME.json) or a new map",
+     EditMap, kEdit},
+    {"--edit-script", "FILE",
+     "run the editor commands in FILE as the editor opens (with --headless,\n"
+     "all at once, then exit: 1 when one is refused)",
+     EditScript, kEdit},
+    {"--verbose", nullptr, "print console information lines", Switch<&Options::verbose>,
+     kAnywhere | kReplay | kEdit},
+    {"--help", nullptr, "show this text", Switch<&Options::help>, kAnywhere | kReplay | kEdit},
 };
 
 // Why an option given cannot work in the run the others ask for; empty when it can.
@@ -236,6 +257,15 @@ std::string Conflict(const OptionRow& row, const Options& options) {
     const std::string flag(row.flag);
     if (options.checkContent)
         return row.scope & kCheck ? "" : flag + " cannot go with --check-content, which runs no game";
+    if (!options.editMap.empty()) {
+        if (!(row.scope & kEdit))
+            return flag + " cannot go with --edit-map, which opens the editor";
+        if (options.headless && (row.scope & kWindow) && !(row.scope & kHeadless))
+            return flag + " cannot go with --headless, which has no window";
+        return "";
+    }
+    if (row.scope == kEdit)
+        return flag + " needs --edit-map: it is the editor's";
     if (!options.captureSkinIconsDir.empty())
         return row.scope & kCapture
                    ? ""
@@ -357,6 +387,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     for (const OptionRow* row : given)
         if (error = options.help ? "" : Conflict(*row, options); !error.empty())
             return std::nullopt;
+    if (!options.help && options.headless && !options.editMap.empty() && options.editScript.empty()) {
+        error = "--edit-map with --headless needs --edit-script: nobody would press a button";
+        return std::nullopt;
+    }
     if (options.headless && options.autoplay && options.matches == 0 && options.frames < 0 &&
         !options.quitAfter)
         options.matches = 1;

@@ -42,6 +42,10 @@ struct Options {
     bool printFps = false;
     bool fixedStep = false; // each frame steps the game by the headless 1/30 s
     bool demo = false;      // the renderer's demonstration scene instead of the game
+
+    // The map editor.
+    std::string editMap;    // the map opened in the editor; empty: no editor
+    std::string editScript; // editor commands run as the editor opens; empty: none
 };
 
 // Parses argv; on a bad or unknown argument returns nothing and sets error.

@@ -18,6 +18,8 @@
 #include "game/devtools/RecordingError.h"
 #include "game/devtools/RunMonitor.h"
 #include "game/devtools/SaveToPng.h"
+#include "game/editor/EditScript.h"
+#include "game/editor/EditorFiles.h"
 #include "game/maps/AssetLoader.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "game/scene/IconCaptureScene.h"
@@ -330,6 +332,36 @@ int CaptureSkinIcons(const Options& options) {
 #endif
 }
 
+// The editor keeps its work beside the player's progress.
+std::string EditorDirectory(const Options& options) {
+    return (std::filesystem::path(Prefs::DefaultPath(options.dataDir)).parent_path() / "editor").string();
+}
+
+// The map editor: headless, it runs its script and ends (1 when a command was refused);
+// in the window, the player edits, the script (if any) playing its part.
+int RunEditor(const Options& options) {
+    std::optional<EditorSession> session;
+    std::optional<EditScript> script;
+    try {
+        session.emplace(EditorFiles::Open(options.editMap, options.contentDir, EditorDirectory(options)));
+    } catch (const std::invalid_argument& problem) {
+        std::fprintf(stderr, "throngs: --edit-map: %s\n", problem.what());
+        return 1;
+    }
+    if (!options.editScript.empty()) {
+        std::string error;
+        script = EditScript::Load(options.editScript, error);
+        if (!script) {
+            std::fprintf(stderr, "throngs: --edit-script: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    if (options.headless)
+        return script->RunAll(*session) ? 0 : 1;
+    std::fputs("throngs: the editor's window is not built yet\n", stderr);
+    return 1;
+}
+
 int Run(const Options& options, unsigned seed, Tape tape) {
     int status = 1;
     {
@@ -389,6 +421,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "throngs: %s\n", problem.c_str());
         return 1;
     }
+    if (!options->editMap.empty())
+        return RunEditor(*options);
     std::optional<Tape> tape = PlanTape(*options);
     if (!tape)
         return 1;

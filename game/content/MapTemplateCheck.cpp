@@ -1,5 +1,7 @@
 #include "game/content/MapTemplateCheck.h"
 #include "game/content/AreaGrid.h"
+#include "game/content/MapWalkCheck.h"
+#include "game/spawn/NearestEdge.h"
 #include <cmath>
 #include <optional>
 
@@ -25,6 +27,9 @@ public:
         for (std::size_t i = 0; i < _map.interestPoints.size(); ++i)
             CheckOpen(Name("interestPoints", i), _map.interestPoints[i].x, _map.interestPoints[i].y);
         Need(!_map.interestPoints.empty(), "interestPoints", "a map needs at least one interest point");
+        // Worth walking only once the points stand where they may.
+        if (_problems.empty())
+            _problems = CheckMapWalkable(_map);
         return _problems;
     }
 
@@ -87,13 +92,6 @@ private:
             Need(false, where, "lies inside " + Name("buildings", *building));
         else if (const std::optional<std::size_t> tree = _trees.FirstHolding(x, y))
             Need(false, where, "lies inside " + Name("trees", *tree));
-    }
-
-    // The edge a point is nearest to, as the spawner's tables read it: TOP is +y, RIGHT +x.
-    static DIRECTION NearestEdge(float x, float y) {
-        if (std::fabs(y) >= std::fabs(x))
-            return y >= 0 ? DIRECTION::TOP : DIRECTION::BOTTOM;
-        return x >= 0 ? DIRECTION::RIGHT : DIRECTION::LEFT;
     }
 
     // Few enough (kMostSpawnPoints) to compare each with those before it.

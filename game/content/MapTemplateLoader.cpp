@@ -121,7 +121,7 @@ std::optional<MapPopulation> ReadPopulation(const ContentValue& root) {
 
 } // namespace
 
-MapTemplate ReadMapTemplate(const ContentValue& root) {
+MapTemplate ReadMapTemplateAsWritten(const ContentValue& root) {
     root.AllowOnly({"name", "size", "look", "nbMinionMax", "refillShareOfMatch", "refillOnSchedule", "walls",
                     "streets", "parks", "spawners", "botSpawns", "interestPoints", "buildings", "trees",
                     "obstacles"});
@@ -144,6 +144,11 @@ MapTemplate ReadMapTemplate(const ContentValue& root) {
     if (root.Has("obstacles")) {
         map.obstacles = ReadObstacles(root["obstacles"]);
     }
+    return map;
+}
+
+MapTemplate ReadMapTemplate(const ContentValue& root) {
+    MapTemplate map = ReadMapTemplateAsWritten(root);
     const std::vector<MapProblem> problems = CheckMapTemplate(map);
     if (!problems.empty()) {
         const MapProblem& first = problems.front();

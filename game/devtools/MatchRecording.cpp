@@ -1,4 +1,5 @@
 #include "game/devtools/MatchRecording.h"
+#include "platform/core/AtomicFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -442,29 +443,10 @@ MatchRecording MatchRecording::Decode(std::string_view bytes, const std::string&
 }
 
 bool MatchRecording::Save(const std::string& path, std::string& problem) const {
-    namespace fs = std::filesystem;
     problem = OutputPathProblem(path);
     if (!problem.empty())
         return false;
-    const std::string bytes = Encode();
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            problem = "cannot write " + temporary + ": " + std::strerror(errno);
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, path, error);
-    if (error) {
-        problem = "cannot write " + path + ": " + error.message();
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return AtomicFile::Write(path, Encode(), problem);
 }
 
 MatchRecording MatchRecording::Load(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "platform/content/BundleCache.h"
 #include "platform/content/RegularFile.h"
+#include "platform/core/AtomicFile.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,13 +59,6 @@ bool BundleCache::Store(const std::string& address, std::uint32_t version, const
             fs::remove(entry.path(), error);
     }
     const fs::path path = fs::path(_directory) / (prefix + std::to_string(version));
-    const fs::path partial = path.string() + ".part-" + std::to_string(::getpid());
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            return false;
-    }
-    fs::rename(partial, path, error);
-    return !error;
+    std::string problem;
+    return AtomicFile::Write(path.string(), bytes, problem);
 }
