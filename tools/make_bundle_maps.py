@@ -84,6 +84,7 @@ def layout(spec):
         "name": spec["name"],
         "size": 2 * half,
         "look": spec["look"],
+        **spec.get("population", {}),
         "walls": {"height": 2.5, "thickness": 4, "color": spec["wall"]},
         "streets": streets,
         "parks": parks,
@@ -132,6 +133,19 @@ MAPS = [
         "look": look("#CFE3F5", "#EEF3F7", "#E2EAF0", "#DCE4EA", "#FFFFFF", "#5B6775", "#E6EEF2",
                      "#3F6A5E", "#5E4A3A", "#FFB627", "#E23B52", "#304860", "#B8C6D3", "#FFFFFF",
                      (160, 25, "#C8D8EA"), "#9FB3CC", "#6A7684", 0.3, "#E6EFF7", 90, 480),
+    },
+    {   # Five times Downtown's ground: brick and stone boroughs under an autumn evening, for
+        # crowds of ten thousand; the refill keeps to its schedule so that all of them arrive.
+        "name": "Boroughs", "seed": 73, "half": 380, "ring": 16,
+        "streets": [12, 12, 12, 20, 12, 12, 20, 12, 12, 12],
+        "sidewalk": 2.5, "parks": {(1, 8), (2, 2), (5, 5), (8, 1), (9, 9), (4, 9), (9, 4)}, "maxLots": 3,
+        "low": 5, "high": 16, "spawnBlocks": [1, 3, 5, 7, 9], "wall": "#6A5A55",
+        "facades": ["#B5523B", "#D98E5F", "#8F5E4A", "#E3C29A", "#6E7F8F", "#C46F4F", "#A39081",
+                    "#D7B46A"],
+        "population": {"nbMinionMax": 10000, "refillOnSchedule": True},
+        "look": look("#E9B99A", "#CDBCA8", "#A8907E", "#D2C5B4", "#EFE6D8", "#3B3C48", "#A9B45E",
+                     "#C56F2E", "#5C4030", "#FFD04A", "#2B9E78", "#2F3550", "#7C665F", "#F2EAD8",
+                     (290, 38, "#F0BE96"), "#8E7F9A", "#4A3C36", 0.42, "#EBC7AD", 220, 1200),
     },
 ]
 

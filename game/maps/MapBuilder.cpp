@@ -252,6 +252,7 @@ MapInfo& MapBuilder::Build(const MapTemplate& map) {
     GameObject* root = Child("Map", *holder, {});
     auto& info = *root->AddComponent<MapInfo>();
     info.Map = root;
+    info.Size = map.size;
     info.Population = map.population;
     root->AddComponent<SceneLook>()->look = map.look.scene;
 

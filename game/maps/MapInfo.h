@@ -21,6 +21,8 @@ public:
     std::vector<Ref<Spawner>> Spawners;
     std::vector<Ref<GameObject>> InterestPoints;
     std::vector<Ref<GameObject>> BotSpawns;
+    // The side of the map's square, centred on the origin; 0 when not known.
+    float Size = 0;
     // The map's own unit count and refill; without it the spawner keeps its own.
     std::optional<MapPopulation> Population;
 

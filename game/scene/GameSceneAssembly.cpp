@@ -1,7 +1,6 @@
 #include "game/scene/GameSceneAssembly.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -135,13 +134,10 @@ const MapTemplate& FirstMap(const GameContent& content) {
     throw ContentError("maps.json: the first map has no template");
 }
 
-// The wanderers' grid covers the map's square (both centred on the origin); the spawner
-// scans it once the map is populated.
-void BuildPathfinder(const MapTemplate& map) {
+// The wanderers' grid; the spawner fits it to the map it populates and scans it.
+void BuildPathfinder() {
     auto* pathfinder = GameObject::Create("Pathfinder")->AddComponent<Pathfinder>();
     pathfinder->obstacleSource = SceneObstacles::Tagged(GameTag::Obstacle);
-    GridGraph::Settings& grid = pathfinder->graphSettings;
-    grid.width = grid.depth = static_cast<int>(std::ceil(map.size / grid.nodeSize));
 }
 
 // The map screen, opened from the home screen's map button, which it hides while open;
@@ -338,7 +334,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
 
     MapInfo& map = MapBuilder::Build(mapTemplate);
     WireDebugMenu(content.devtools, *home, screens, *rig, map);
-    BuildPathfinder(mapTemplate);
+    BuildPathfinder();
     auto* spawner = Controller<SpawnManager>("SpawnManager");
     const auto bodies = std::make_shared<Material>(kNeutralBody);
     spawner->references = {&map, UnitTemplates::Minion(bodies), UnitTemplates::Leader(bodies),

@@ -1,6 +1,7 @@
 #include "game/spawn/SpawnManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/actors/IA.h"
 #include "game/actors/MinionAgent.h"
@@ -77,9 +78,7 @@ void SpawnManager::Init() {
     const int direction = SpawnLeaders();
     SpawnMinions();
     SpawnAdditionalMinions();
-    Physics::SyncTransforms();
-    if (Pathfinder* paths = Pathfinder::Find())
-        paths->Scan();
+    ScanPaths(*map);
     CollectInterestPoints(*map);
     TurnToStartEdge(direction);
 }
@@ -110,6 +109,20 @@ void SpawnManager::TurnToStartEdge(int direction) {
     _camRotation = static_cast<float>(_camParentRotationFromSpawnerDir[d]);
     if (GameObject* rig = references.CamParent.get())
         rig->transform().SetEulerAngles({0, 0, _camRotation});
+}
+
+// The wanderers' grid covers the map's square (both centred on the origin), scanned once the
+// physics world has taken up the placed units.
+void SpawnManager::ScanPaths(const ::MapInfo& map) {
+    Physics::SyncTransforms();
+    Pathfinder* paths = Pathfinder::Find();
+    if (!paths)
+        return;
+    if (map.Size > 0) {
+        GridGraph::Settings& grid = paths->graphSettings;
+        grid.width = grid.depth = static_cast<int>(std::ceil(map.Size / grid.nodeSize));
+    }
+    paths->Scan();
 }
 
 Transform* SpawnManager::MinionContent() const {
@@ -201,9 +214,7 @@ void SpawnManager::InitNewMap(::MapInfo& mapInfo) {
     StoreMinions();
     const int direction = ResetLeaders();
     TurnToStartEdge(direction);
-    Physics::SyncTransforms();
-    if (Pathfinder* paths = Pathfinder::Find())
-        paths->Scan();
+    ScanPaths(mapInfo);
     ResetMinions();
     ReleaseStoredMinions();
 }

@@ -89,6 +89,7 @@ private:
     Vector3 LeaderSpot(int slot) const;
     void CollectBotSpawns(const ::MapInfo& map);
     void CollectInterestPoints(const ::MapInfo& map);
+    void ScanPaths(const ::MapInfo& map);
     void TurnToStartEdge(int direction);
     std::optional<Vector3> FindScatterPoint() const;
     Vector3 ScatterCandidate() const;

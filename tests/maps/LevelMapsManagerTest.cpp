@@ -141,7 +141,7 @@ TEST_F(LevelMapsManagerTest, FirstLaunchStartsOnceOnTheFirstMapAndTheBundlesJoin
     EXPECT_EQ(LinesStartingWith("Map loaded callback"), 1);
     EXPECT_EQ(LinesStartingWith("Init : "), 1);
     Settle();
-    EXPECT_EQ(LevelMapsManager::Get().references.MapList.size(), 4u);
+    EXPECT_EQ(LevelMapsManager::Get().references.MapList.size(), 5u);
     // Downloaded maps stay hidden until chosen.
     for (const Ref<GameObject>& map : LevelMapsManager::Get().references.MapList)
         EXPECT_EQ(map->GetComponentInChildren<MapInfo>(true)->Map->activeSelf(), map->name() == "Downtown");
@@ -245,13 +245,13 @@ TEST_F(LevelMapsManagerTest, CheckMapUnlockAnnouncesEachDownloadedMapOnceAcrossL
     std::vector<std::string> announced;
     for (const LevelMapsManager::Map& map : maps.CheckMapUnlock())
         announced.push_back(map.MapAsset->AssetName);
-    EXPECT_EQ(announced, (std::vector<std::string>{"Harbour", "Oldtown", "Frostgate"}));
+    EXPECT_EQ(announced, (std::vector<std::string>{"Harbour", "Oldtown", "Frostgate", "Boroughs"}));
     EXPECT_TRUE(maps.CheckMapUnlock().empty());
     Settle();
     engine.LoadSceneNow(0); // as after a match, or a restart: only the store remembers
     Frames(2);
     EXPECT_TRUE(LevelMapsManager::Get().CheckMapUnlock().empty());
-    EXPECT_EQ(LevelMapsManager::Get().MapUnlockedCount(), 4);
+    EXPECT_EQ(LevelMapsManager::Get().MapUnlockedCount(), 5);
 }
 
 TEST_F(LevelMapsManagerTest, LocksAndRanksFollowTheCatalogue) {
