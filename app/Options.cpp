@@ -173,6 +173,14 @@ const char* EditScript(std::string_view text, Options& options) {
     return options.editScript.empty() ? "a file name" : nullptr;
 }
 
+const char* Watchdog(std::string_view text, Options& options) {
+    float seconds = 0;
+    if (!ParseSeconds(text, seconds) || seconds <= 0)
+        return "a number of seconds above 0";
+    options.watchdogSeconds = seconds;
+    return nullptr;
+}
+
 const char* QuitAfter(std::string_view text, Options& options) {
     float seconds = 0;
     if (!ParseSeconds(text, seconds))
@@ -213,6 +221,10 @@ const OptionRow kOptions[] = {
      "in the window at its pace (the recording holds the seed and progress)",
      Replay, kLoops | kReplay},
     {"--frames", "N", "stop after N frames (headless only)", Frames, kDemo | kHeadless | kReplay},
+    {"--watchdog", "SECONDS",
+     "end a headless run whose frame takes longer than SECONDS (default 30)\n"
+     "with one line naming it, exit status 3",
+     Watchdog, kDemo | kHeadless | kReplay},
     {"--seed", "N", "seed the random generator (reproducible runs)", Seed, kAnyRun},
     {"--map", "NAME", "play on the catalogue's map NAME (maps.json) instead of the stored choice", MapName,
      kLoops},

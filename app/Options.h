@@ -8,7 +8,8 @@
 // What the command line asks of one run.
 struct Options {
     bool headless = false;
-    int frames = -1; // stop after that many frames; -1 runs until the game ends
+    int frames = -1;            // stop after that many frames; -1 runs until the game ends
+    float watchdogSeconds = 30; // a headless frame running longer ends the run (exit 3)
     std::optional<unsigned> seed;
     std::string dataDir;    // empty: the user's data directory
     std::string contentDir; // empty: DefaultContentDir()

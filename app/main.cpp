@@ -33,6 +33,7 @@
 #include "platform/jobs/JobSystem.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Watchdog.h"
 #include "platform/ui/Screen.h"
 
 #ifdef THRONGS_HAS_WINDOW
@@ -209,7 +210,10 @@ void AttachPlayers(Devtools& tools, const Options& options) {
 
 // 0 when the run ended as asked; 1 when the frames ran out before the matches did.
 int RunHeadless(Engine& engine, const Options& options, const Devtools& tools) {
+    Watchdog watchdog(options.watchdogSeconds);
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        watchdog.FrameBegins(Time::frameCount + 1, tools.monitor ? tools.monitor->finishedMatches() + 1 : 1,
+                             engine.sceneSeed().value_or(0));
         const std::optional<FrameTimes> times =
             tools.replayer ? tools.replayer->NextFrame() : FrameTimes{kStepSeconds, kStepSeconds};
         if (!times)

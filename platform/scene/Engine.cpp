@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/EngineActivity.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/SceneServices.h"
 
@@ -238,18 +239,28 @@ void Engine::Frame(float deltaTime, float unscaledDeltaTime) {
     Time::unscaledTime += Time::unscaledDeltaTime;
     ++Time::frameCount;
 
+    EngineActivity::Enter("the input");
     if (onInput)
         onInput();
+    EngineActivity::Enter("the updates");
     RunUpdates();
+    EngineActivity::Enter("the routines");
     _routines.ResumeTimed();
+    EngineActivity::Enter("the tweens");
     SceneServices::StepAfterTimedRoutines(deltaTime);
+    EngineActivity::Enter("the late updates");
     RunLateUpdates();
+    EngineActivity::Enter("the drawing");
     if (onDraw)
         onDraw();
+    EngineActivity::Enter("the end-of-frame routines");
     _routines.ResumeEndOfFrame();
+    EngineActivity::Enter("the destruction");
     FlushDestroyed();
+    EngineActivity::Enter("the scene load");
     if (_pendingScene >= 0)
         LoadSceneNow(std::exchange(_pendingScene, -1));
+    EngineActivity::Enter("between frames");
 }
 
 void Engine::MergeNewComponents() {
@@ -280,10 +291,12 @@ void Engine::RunUpdates() {
             continue;
         if (!component->_started) {
             component->_started = true;
+            EngineActivity::Running(typeid(*component));
             component->Start();
             if (!component->_live)
                 continue;
         }
+        EngineActivity::Running(typeid(*component));
         component->Update();
         anyWithout = anyWithout || !component->_hasUpdate;
     }
@@ -298,6 +311,7 @@ void Engine::RunLateUpdates() {
     for (size_t i = 0; i < count; ++i) {
         Component* component = _lateUpdates[i];
         if (component->_live && component->_started) {
+            EngineActivity::Running(typeid(*component));
             component->LateUpdate();
             anyWithout = anyWithout || !component->_hasLateUpdate;
         }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Files a run is pointed at that are not what they claim: a --record or --screenshot target
 # that is a pipe, a device or a link is refused (exit 1) and left as it was; a recording
-# that names a map the catalogue lacks is refused with one line and exit 1.
+# that names a map the catalogue lacks is refused with one line and exit 1; a frame past the
+# watchdog's bound ends the run with one line and exit 3.
 set -euo pipefail
 throngs=$1
 work=$(mktemp -d)
@@ -50,3 +51,11 @@ header = good[:10] + struct.pack("<I", len(body))
 open(f"{work}/atlantis.thr", "wb").write(header + body + struct.pack("<I", zlib.crc32(header + body)))
 PY
 refused "atlantis.thr: no map \"Atlantis\" in maps.json" --headless --replay "$work/atlantis.thr"
+
+# A frame that takes longer than the watchdog's bound ends the run: one line, exit 3.
+status=0
+"$throngs" --headless --autoplay --seed 3 --data-dir "$work/data" --watchdog 0.001 >/dev/null 2>"$work/err" ||
+    status=$?
+[ "$status" -eq 3 ] && [ "$(wc -l <"$work/err")" -eq 1 ] &&
+    grep -qE '^throngs: watchdog: frame [0-9]+ of match 1 \(seed 3\) has run [0-9.]+ s, longer than 0.001 s, in ' "$work/err" ||
+    { echo "watchdog: status $status" >&2; cat "$work/err" >&2; exit 1; }

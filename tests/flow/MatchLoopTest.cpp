@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,7 +11,6 @@
 
 #include "game/content/AchievementKeys.h"
 #include "game/progress/PrefsKeys.h"
-#include "platform/jobs/JobSystem.h"
 #include "tests/flow/GameSceneRun.h"
 
 namespace {
@@ -70,10 +72,12 @@ TEST_F(MatchLoopTest, ThreeMatchesLeaveTheirResultsInTheStoreAndNothingElseSurvi
     ExpectStoreHolds(expected);
 }
 
+constexpr const char* kChildStore = "THRONGS_KILLED_CHILD_STORE";
+constexpr const char* kChildPipe = "THRONGS_KILLED_CHILD_PIPE";
+
 // The child plays two whole matches, starts a third and tells the parent, then plays on
 // until it is killed.
 [[noreturn]] void PlayUntilKilled(const std::string& storePath, int tellParent) {
-    JobSystem::SetInline(true); // the parent's workers did not come along
     Prefs::Open(storePath);
     Engine engine;
     const MatchDriver driver(engine);
@@ -88,17 +92,42 @@ TEST_F(MatchLoopTest, ThreeMatchesLeaveTheirResultsInTheStoreAndNothingElseSurvi
         driver.Frames(1);
 }
 
+// The child's side, in a process of its own that the test below starts; skipped in any
+// other run.
+TEST(MatchLoopKilledChild, PlaysUntilKilled) {
+    const char* storePath = std::getenv(kChildStore);
+    const char* pipe = std::getenv(kChildPipe);
+    if (!storePath || !pipe)
+        GTEST_SKIP() << "the child of MatchLoopKilledTest";
+    PlayUntilKilled(storePath, std::atoi(pipe));
+}
+
+// A fresh process rather than a fork: whatever threads the suite started before, the
+// child has none it cannot see.
+pid_t StartChild(const std::string& storePath, int tellParent) {
+    std::vector<std::string> environment{std::string(kChildStore) + "=" + storePath,
+                                         std::string(kChildPipe) + "=" + std::to_string(tellParent)};
+    for (char** entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=MatchLoopKilledChild.PlaysUntilKilled";
+    char* argv[] = {program.data(), filter.data(), nullptr};
+    pid_t child = -1;
+    return posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) == 0 ? child : -1;
+}
+
 TEST(MatchLoopKilledTest, AKillMidMatchLosesNothingAlreadyStored) {
     const TempStore store;
     Prefs::Close(); // the child opens its own connection
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
+    fcntl(pipeEnds[0], F_SETFD, FD_CLOEXEC); // the child keeps only the end it writes
+    const pid_t child = StartChild(store.path(), pipeEnds[1]);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        PlayUntilKilled(store.path(), pipeEnds[1]);
-    }
     close(pipeEnds[1]);
     char told = 0;
     const bool midMatch = read(pipeEnds[0], &told, 1) == 1;
