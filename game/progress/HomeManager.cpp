@@ -7,11 +7,9 @@
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
-#include "game/presentation/GameSounds.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
 #include "game/skins/InventoryManager.h"
-#include "game/ui/UIUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/Mathf.h"
 #include "platform/graphics/Camera.h"
@@ -20,6 +18,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/SpriteLibrary.h"
+#include "platform/ui/UIUtils.h"
 
 namespace {
 // Pop-ups: the backdrop darkens to this while the panel grows to twice its laid-out size.
@@ -359,7 +358,7 @@ void HomeManager::ClosePopUp(RectTransform& popUp, Image& fade, Button& button,
 }
 
 void HomeManager::ShowRankUp(int rank) {
-    GameSounds::Announce(SoundCue::RankUp);
+    Announce(SoundCue::RankUp);
     const RankManager& ranks = RankManager::Get();
     const PlayerRankInfos& now = ranks.GetRankInfos(rank);
     const PlayerRankInfos& before = ranks.GetRankInfos(rank - 1);
@@ -448,7 +447,7 @@ void HomeManager::ShowUnlockPopUp(const Skin& skin) {
                                      [&shown](const Skin& s) { return s.Id == shown.Id; });
     if (queued != _skinWaitList.end())
         _skinWaitList.erase(queued);
-    GameSounds::Announce(SoundCue::Unlock);
+    Announce(SoundCue::Unlock);
     EditorReferences& r = references;
     ShowPicture(*r.SkinUnlockImage, shown.Icon, "person", shown.MeshColor);
     OpenPopUp(*r.SkinUnlockObject, *r.SkinUnlockPopup, *r.SkinUnlockFadeImage, *r.SkinUnlockButton);
@@ -482,7 +481,7 @@ void HomeManager::ShowMapUnlockPopUp(const MapAsset& map) {
                                      [&shown](const MapAsset& m) { return m.AssetName == shown.AssetName; });
     if (queued != _mapWaitList.end())
         _mapWaitList.erase(queued);
-    GameSounds::Announce(SoundCue::Unlock);
+    Announce(SoundCue::Unlock);
     EditorReferences& r = references;
     ShowPicture(*r.MapUnlockImage, shown.Icon, "pin", Color::white());
     r.MapRewardext->SetText(shown.DisplayName);
@@ -508,4 +507,9 @@ void HomeManager::CALLBACK_BUTTON_MapUnlockPopUpComplete() {
         }
         _isUnlockingSkin = false;
     });
+}
+
+void HomeManager::Announce(SoundCue cue) const {
+    if (hooks.Announce)
+        hooks.Announce(cue);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/SoundCue.h"
 #include "game/crowd/Skin.h"
 #include "game/maps/MapAsset.h"
 #include "platform/routines/Routine.h"
@@ -82,6 +83,8 @@ public:
         // The home screen is filled: the skin screen builds its grid.
         std::function<void()> InitializeSkins;
         std::function<void()> OpenMaps;
+        // The screen's announcements (rank-up, unlocks).
+        std::function<void(SoundCue)> Announce;
     };
 
     EditorReferences references;
@@ -125,6 +128,7 @@ public:
     void CALLBACK_BUTTON_MapUnlockPopUpComplete();
 
 private:
+    void Announce(SoundCue cue) const;
     void Awake() override;
     void Start() override;
     void Update() override;

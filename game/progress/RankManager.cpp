@@ -2,11 +2,10 @@
 
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
-#include "game/presentation/ColorManager.h"
 #include "game/progress/AchievementManager.h"
+#include "game/progress/ColorManager.h"
 #include "game/progress/HomeManager.h"
 #include "game/progress/PlayerData.h"
-#include "game/ui/UIManager.h"
 #include "platform/core/Assertion.h"
 #include "platform/scene/Engine.h"
 
@@ -105,14 +104,13 @@ void RankManager::OnHideRankUp() {
     const int index = PlayerData::Get().PlayerColorIndex();
     const Color text = colours ? colours->GetUIShadowColorForIndex(index) : Color::white();
     const Color burst = colours ? colours->GetMeshColorForIndex(index) : Color::white();
-    UIManager* ui = UIManager::Find();
     for (const Ref<MinionBase>& ref : followers) {
         MinionBase* follower = ref.get();
         if (!follower)
             continue;
         follower->gameObject().SetActive(true);
-        if (ui)
-            ui->FeedbackMinionEnrolled(*follower, "+1", RewardTextSize, text);
+        if (hooks.ShowGain)
+            hooks.ShowGain(*follower, "+1", RewardTextSize, text);
         follower->PlayEnrollFX(burst);
         follower->PlayIdleAnim();
     }

@@ -1,8 +1,11 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "game/content/PlayerRankInfos.h"
 #include "game/progress/RankMemory.h"
+#include "platform/core/Color.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSingleton.h"
 
@@ -14,6 +17,13 @@ class MinionBase;
 // home screen was last shown. A copy in a reloaded scene takes itself away.
 class RankManager final : public SceneSingleton<RankManager, SecondInstance::DestroysItself> {
 public:
+    struct Hooks {
+        // Floats a gain's text over a follower the rank-up show hands back, at this size
+        // and colour; unset, none floats.
+        std::function<void(MinionBase&, const std::string&, float, const Color&)> ShowGain;
+    };
+
+    Hooks hooks;
     std::vector<PlayerRankInfos> RankInfos;     // rank 0 first, requiredXp rising
     std::vector<PlayerRankInfos> RankInfosTest; // the easier table an A/B feature copies over it
 

@@ -16,14 +16,12 @@
 #include "game/features/SwitchboardBuilder.h"
 #include "game/flow/FollowTarget.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LoadingScreenBuilder.h"
 #include "game/flow/PublisherSdkPump.h"
 #include "game/flow/TimerManager.h"
 #include "game/maps/AssetLoader.h"
 #include "game/maps/LevelMapsManager.h"
 #include "game/maps/MapBuilder.h"
 #include "game/maps/MapInfo.h"
-#include "game/presentation/ColorManager.h"
 #include "game/presentation/EnrollFXTemplate.h"
 #include "game/presentation/GameSounds.h"
 #include "game/presentation/SoundBank.h"
@@ -31,9 +29,9 @@
 #include "game/presentation/TransparencyManager.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/AchievementTemplate.h"
+#include "game/progress/ColorManager.h"
 #include "game/progress/CrowdAchievements.h"
 #include "game/progress/HomeManager.h"
-#include "game/progress/HomeScreenBuilder.h"
 #include "game/progress/Migration.h"
 #include "game/progress/PassiveDailyCheck.h"
 #include "game/progress/PlayerData.h"
@@ -43,18 +41,20 @@
 #include "game/skins/InventoryManager.h"
 #include "game/skins/InventorySkins.h"
 #include "game/skins/SkinIcons.h"
-#include "game/skins/SkinScreenBuilder.h"
-#include "game/skins/SkinUIManager.h"
 #include "game/skins/SkinUnlocker.h"
 #include "game/spawn/ObjectPool.h"
 #include "game/spawn/PoolManager.h"
 #include "game/spawn/SpawnManager.h"
+#include "game/ui/HomeScreenBuilder.h"
 #include "game/ui/HudScreenBuilder.h"
 #include "game/ui/InGameFeedbackTemplate.h"
 #include "game/ui/InGameScreens.h"
+#include "game/ui/LoadingScreenBuilder.h"
 #include "game/ui/MapScreenBuilder.h"
 #include "game/ui/MapUIManager.h"
 #include "game/ui/SettingsScreenBuilder.h"
+#include "game/ui/SkinScreenBuilder.h"
+#include "game/ui/SkinUIManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISettings.h"
 #include "platform/content/ContentError.h"
@@ -265,6 +265,10 @@ void BuildRanks(const RankTables& ranks) {
     if (RankManager::Find())
         return;
     auto* manager = Controller<RankManager>("RankManager");
+    manager->hooks.ShowGain = [](MinionBase& unit, const std::string& text, float size, const Color& color) {
+        if (UIManager* ui = UIManager::Find())
+            ui->FeedbackMinionEnrolled(unit, text, size, color);
+    };
     manager->RankInfos = ranks.RankInfos;
     manager->RankInfosTest = ranks.RankInfosTest;
 }
@@ -281,6 +285,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     auto* home = Controller<HomeManager>("HomeManager");
     const GameManager::EditorReferences screens = BuildScreens(layouts, *home);
     UISettings& settings = SettingsScreenBuilder::Build(*screens.HomeCanvas, layouts.settings);
+    home->hooks.Announce = [](SoundCue cue) { GameSounds::Announce(cue); };
     home->hooks.OpenSettings = [panel = Ref<UISettings>(&settings)] {
         if (UISettings* shown = panel.get())
             shown->TriggerSettings();

@@ -8,13 +8,13 @@
 #include "game/progress/RankManager.h"
 #include "game/ui/PanelCamera.h"
 #include "game/ui/UIMapSlot.h"
-#include "game/ui/UIUtils.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIUtils.h"
 
 namespace {
 constexpr float kSlideSeconds = 0.3f;

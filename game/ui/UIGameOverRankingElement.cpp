@@ -1,9 +1,9 @@
 #include "game/ui/UIGameOverRankingElement.h"
 
 #include "game/progress/RankManager.h"
-#include "game/ui/UIUtils.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Sequence.h"
+#include "platform/ui/UIUtils.h"
 
 namespace {
 // Rows wait behind the left edge, each lower place further out, and end in a staircase.

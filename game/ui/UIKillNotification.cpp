@@ -1,6 +1,6 @@
 #include "game/ui/UIKillNotification.h"
 
-#include "game/ui/UIUtils.h"
+#include "platform/ui/UIUtils.h"
 
 namespace {
 // The ribbon hides its full width behind the left edge and slides in to show its tip.

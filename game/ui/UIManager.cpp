@@ -14,7 +14,6 @@
 #include "game/ui/InGameFeedback.h"
 #include "game/ui/UIArrowhead.h"
 #include "game/ui/UIDangerArrow.h"
-#include "game/ui/UIUtils.h"
 #include "platform/core/Console.h"
 #include "platform/core/Format.h"
 #include "platform/graphics/Camera.h"
@@ -24,6 +23,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/SpriteLibrary.h"
+#include "platform/ui/UIUtils.h"
 
 namespace {
 // Phones taller than 1:2 keep the HUD clear of the notch and follow the width.

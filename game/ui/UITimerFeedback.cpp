@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ui/UIUtils.h"
+#include "platform/ui/UIUtils.h"
 
 namespace {
 // Beyond a minute the clock on the HUD says enough.

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/UIUtils.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UIUtils.h"
 #include "tests/ui_game/HudFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "game/skins/UISkinSlot.h"
+#include "game/ui/UISkinSlot.h"
 
 #include "game/skins/InventoryManager.h"
-#include "game/skins/SkinUIManager.h"
+#include "game/ui/SkinUIManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

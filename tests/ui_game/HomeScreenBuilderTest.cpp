@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/content/UiLayoutPaths.h"
-#include "game/progress/HomeScreenBuilder.h"
+#include "game/ui/HomeScreenBuilder.h"
 #include "game/ui/UiTreeBuilder.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Button.h"

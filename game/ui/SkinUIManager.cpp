@@ -1,18 +1,18 @@
-#include "game/skins/SkinUIManager.h"
+#include "game/ui/SkinUIManager.h"
 
 #include "game/progress/Achievement.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/PlayerData.h"
 #include "game/skins/InventoryManager.h"
-#include "game/skins/UISkinSlot.h"
 #include "game/ui/PanelCamera.h"
-#include "game/ui/UIUtils.h"
+#include "game/ui/UISkinSlot.h"
 #include "platform/core/ColorUtility.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIUtils.h"
 
 namespace {
 constexpr float kSlideSeconds = 0.3f;

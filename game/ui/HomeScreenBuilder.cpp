@@ -1,4 +1,4 @@
-#include "game/progress/HomeScreenBuilder.h"
+#include "game/ui/HomeScreenBuilder.h"
 
 #include <functional>
 #include <map>

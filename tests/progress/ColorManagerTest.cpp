@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/presentation/ColorManager.h"
 #include "game/presentation/ColorUtils.h"
+#include "game/progress/ColorManager.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/PrefsKeys.h"
 #include "platform/core/Random.h"

@@ -1,4 +1,4 @@
-#include "game/flow/LoadingScreenBuilder.h"
+#include "game/ui/LoadingScreenBuilder.h"
 
 #include "game/content/UiSprites.h"
 #include "game/presentation/Rotate.h"

@@ -1,4 +1,4 @@
-#include "game/presentation/ColorManager.h"
+#include "game/progress/ColorManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/ui/UIUtils.h"
+#include "platform/ui/UIUtils.h"
 
 #include <algorithm>
 #include <cmath>

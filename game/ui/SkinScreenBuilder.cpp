@@ -1,9 +1,9 @@
-#include "game/skins/SkinScreenBuilder.h"
+#include "game/ui/SkinScreenBuilder.h"
 
 #include "game/content/UiLayoutPaths.h"
 #include "game/skins/SkinUI.h"
-#include "game/skins/SkinUIManager.h"
-#include "game/skins/UISkinSlot.h"
+#include "game/ui/SkinUIManager.h"
+#include "game/ui/UISkinSlot.h"
 #include "game/ui/UiTreeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
