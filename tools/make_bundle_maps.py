@@ -93,6 +93,7 @@ def layout(spec):
         "interestPoints": points,
         "buildings": buildings,
         "trees": trees,
+        **({"obstacles": spec["obstacles"]} if "obstacles" in spec else {}),
     })
 
 
@@ -111,6 +112,8 @@ MAPS = [
         "name": "Harbour", "seed": 31, "half": 150, "ring": 12, "streets": [11, 16, 11],
         "sidewalk": 2, "parks": {(0, 3)}, "maxLots": 3, "low": 3, "high": 8,
         "spawnBlocks": [0, 3], "wall": "#4B5563",
+        # Stacks of crates left about the quays.
+        "obstacles": {"nbObstacle": 40, "maxSide": 3, "color": "#8A6A45"},
         "facades": ["#9C4A3A", "#B5654A", "#7D6B5D", "#C98F5A", "#5E6F7A", "#A05A44"],
         "look": look("#A7B8C6", "#B8B4AA", "#7E95A3", "#C3C0B8", "#E4E1DA", "#34383F", "#7FA67A",
                      "#456E4A", "#6A5140", "#F2B233", "#1E7FC2", "#2D3B48", "#6F7378", "#E8E4D6",
@@ -129,6 +132,8 @@ MAPS = [
         "name": "Frostgate", "seed": 59, "half": 170, "ring": 16, "streets": [20, 14, 20],
         "sidewalk": 3, "parks": {(0, 0), (3, 3), (1, 2)}, "maxLots": 2, "low": 10, "high": 22,
         "spawnBlocks": [0, 1, 2, 3], "wall": "#8FA3B5",
+        # Blocks of ice cut from the frozen squares, on the wide avenues.
+        "obstacles": {"nbObstacle": 60, "maxSide": 4, "color": "#8FB8D6"},
         "facades": ["#D9E4EE", "#AFC4D6", "#E8ECF1", "#8EA7BD", "#C7D3DE", "#6F8CA6"],
         "look": look("#CFE3F5", "#EEF3F7", "#E2EAF0", "#DCE4EA", "#FFFFFF", "#5B6775", "#E6EEF2",
                      "#3F6A5E", "#5E4A3A", "#FFB627", "#E23B52", "#304860", "#B8C6D3", "#FFFFFF",

@@ -27,6 +27,7 @@ public:
         for (std::size_t i = 0; i < _map.interestPoints.size(); ++i)
             CheckOpen(Name("interestPoints", i), _map.interestPoints[i].x, _map.interestPoints[i].y);
         Need(!_map.interestPoints.empty(), "interestPoints", "a map needs at least one interest point");
+        CheckObstacles();
         // Worth walking only once the points stand where they may.
         if (_problems.empty())
             _problems = CheckMapWalkable(_map);
@@ -44,9 +45,10 @@ private:
     }
 
     bool CheckCounts() {
-        const std::size_t objects = _map.streets.size() + _map.parks.size() + _map.buildings.size() +
-                                    _map.trees.size() + _map.spawners.size() + _map.botSpawns.size() +
-                                    _map.interestPoints.size();
+        const std::size_t objects =
+            _map.streets.size() + _map.parks.size() + _map.buildings.size() + _map.trees.size() +
+            _map.spawners.size() + _map.botSpawns.size() + _map.interestPoints.size() +
+            (_map.obstacles ? static_cast<std::size_t>(_map.obstacles->nbObstacle) : 0);
         Need(objects <= kMostMapObjects, "",
              "holds " + std::to_string(objects) + " objects; a map holds at most " +
                  std::to_string(kMostMapObjects));
@@ -115,6 +117,16 @@ private:
             }
         }
         Need(!points.empty(), "spawners", "a map needs at least one spawn point");
+    }
+
+    // The placer draws centres from maxSide - half to half - maxSide: that range must exist.
+    void CheckObstacles() {
+        if (!_map.obstacles)
+            return;
+        const MapTemplate::RandomObstacles& obstacles = *_map.obstacles;
+        Need(static_cast<float>(2 * obstacles.maxSide) < _map.size, "obstacles.maxSide",
+             "obstacles of " + std::to_string(obstacles.maxSide) + " a side leave no room in the map");
+        Need(obstacles.color.a > 0, "obstacles.color", "the obstacles would be invisible");
     }
 
     const MapTemplate& _map;

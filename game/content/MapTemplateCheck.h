@@ -24,6 +24,6 @@ constexpr std::size_t kMostMapObjects = 50'000;
 constexpr std::size_t kMostMapProblems = 100;
 
 // The map's problems in the order of its lists (streets, parks, buildings, trees, spawn
-// points, scatter zones, interest points); none for a map that plays. Takes time in
+// points, scatter zones, interest points, random obstacles); none for a map that plays. Takes time in
 // proportion to the map's objects.
 std::vector<MapProblem> CheckMapTemplate(const MapTemplate& map);

@@ -98,8 +98,11 @@ MapTemplate::Walls ReadWalls(const ContentValue& node) {
 }
 
 MapTemplate::RandomObstacles ReadObstacles(const ContentValue& node) {
-    node.AllowOnly({"nbObstacle", "color"});
-    return {node["nbObstacle"].Int(0, 1000), node["color"].Colour()};
+    node.AllowOnly({"nbObstacle", "color", "maxSide"});
+    MapTemplate::RandomObstacles obstacles{node["nbObstacle"].Int(0, 1000), node["color"].Colour()};
+    if (node.Has("maxSide"))
+        obstacles.maxSide = node["maxSide"].Int(1, MapTemplate::RandomObstacles{}.maxSide);
+    return obstacles;
 }
 
 // Each field may be left out, for the spawner's default; a map with none of them leaves the

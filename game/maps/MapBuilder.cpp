@@ -10,6 +10,7 @@
 #include "game/crowd/Obstacle.h"
 #include "game/maps/MapInfo.h"
 #include "game/maps/StreetLayout.h"
+#include "game/spawn/MapManager.h"
 #include "game/spawn/Spawner.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/SceneLook.h"
@@ -17,6 +18,9 @@
 #include "platform/scene/GameObject.h"
 
 namespace {
+// No obstacle comes this near a spawn point: the leader, its starting crowd, and the leaders
+// that share the point along its edge start in the clear.
+constexpr float kLeaderStartRoom = 14;
 using Area = MapTemplate::Area;
 
 // Heights of what is painted on the ground (heights grow toward -z), so that each layer
@@ -245,6 +249,22 @@ void AddOutskirts(GameObject& root, const MapTemplate& map, const std::shared_pt
                 AddOutskirtBlock(*blocks, map, c, side * r, buildings);
         }
 }
+// Inactive, so that it wakes and places when the map is first shown: a map that is never
+// played draws nothing from the match's random numbers.
+GameObject* AddObstaclePlacer(GameObject& root, const MapTemplate& map,
+                              const MapTemplate::RandomObstacles& obstacles) {
+    GameObject* object = Child("Obstacles", root, {});
+    object->SetActive(false);
+    auto* placer = object->AddComponent<MapManager>();
+    placer->references = {MapManager::ObstaclePrefab(obstacles.color), object};
+    placer->nbObstacle = obstacles.nbObstacle;
+    placer->maxSide = obstacles.maxSide;
+    placer->halfArea = static_cast<int>(map.size / 2);
+    for (const MapTemplate::SpawnPoint& point : map.spawners)
+        placer->keepClear.push_back({point.x, point.y});
+    placer->keepClearRadius = kLeaderStartRoom;
+    return object;
+}
 } // namespace
 
 MapInfo& MapBuilder::Build(const MapTemplate& map) {
@@ -292,5 +312,7 @@ MapInfo& MapBuilder::Build(const MapTemplate& map) {
     for (const MapTemplate::Point& point : map.interestPoints)
         info.InterestPoints.emplace_back(Child("Point", *interest, {point.x, point.y, 0}));
     info.MinionContent = Child("MinionContent", *root, {});
+    if (map.obstacles)
+        info.Obstacles = AddObstaclePlacer(*root, map, *map.obstacles);
     return info;
 }

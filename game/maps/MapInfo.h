@@ -17,6 +17,9 @@ public:
     Ref<GameObject> Map;
     // Parent of the map's leaders, crowns and minions.
     Ref<GameObject> MinionContent;
+    // The random obstacle placer, when the map has one: built inactive, it places its
+    // obstacles when the map is first shown, before the leaders stand on it.
+    Ref<GameObject> Obstacles;
     // The leaders' spawn points, on the map's edges.
     std::vector<Ref<Spawner>> Spawners;
     std::vector<Ref<GameObject>> InterestPoints;

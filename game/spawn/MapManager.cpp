@@ -1,5 +1,7 @@
 #include "game/spawn/MapManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "game/crowd/GameLayer.h"
@@ -15,9 +17,6 @@
 #include "platform/physics/Physics.h"
 
 namespace {
-// Obstacles stay inside the map's square (side 340) and are at most 20 units a side.
-constexpr int kHalfArea = 170;
-constexpr int kMaxSide = 20;
 constexpr int kTries = 10;
 // The free-space test looks 10 units around the centre along y whatever the depth.
 constexpr float kQueryHalfY = 10;
@@ -36,8 +35,8 @@ void MapManager::SpawnObstacles() {
         return;
     }
     for (int n = 0; n < nbObstacle; ++n) {
-        const int width = Random::Range(1, kMaxSide + 1);
-        const int depth = Random::Range(1, kMaxSide + 1);
+        const int width = Random::Range(1, maxSide + 1);
+        const int depth = Random::Range(1, maxSide + 1);
         TryToPlace(width, depth);
     }
 }
@@ -46,8 +45,8 @@ void MapManager::TryToPlace(int width, int depth) const {
     const Vector3 halfExtents{static_cast<float>(width), kQueryHalfY, static_cast<float>(depth)};
     for (int attempt = 0; attempt < kTries; ++attempt) {
         // Two statements: the draws must come in this order.
-        const int x = Random::Range(width - kHalfArea, kHalfArea - width);
-        const int y = Random::Range(width - kHalfArea, kHalfArea - width);
+        const int x = Random::Range(width - halfArea, halfArea - width);
+        const int y = Random::Range(width - halfArea, halfArea - width);
         const Vector3 center{static_cast<float>(x), static_cast<float>(y), kCenterZ};
         if (!IsFree(center, halfExtents))
             continue;
@@ -62,13 +61,24 @@ void MapManager::TryToPlace(int width, int depth) const {
     }
 }
 
-bool MapManager::IsFree(const Vector3& center, const Vector3& halfExtents) {
+bool MapManager::IsFree(const Vector3& center, const Vector3& halfExtents) const {
+    if (!ClearOfKeptPoints(center, halfExtents))
+        return false;
     for (const Collider* collider : Physics::OverlapBox(center, halfExtents)) {
         const GameObject& object = collider->gameObject();
         if (object.CompareTag(GameTag::Obstacle) || object.CompareTag(GameTag::Minion))
             return false;
     }
     return true;
+}
+
+// The query box, widened by the radius, holds none of the points.
+bool MapManager::ClearOfKeptPoints(const Vector3& center, const Vector3& halfExtents) const {
+    const float reachX = halfExtents.x + keepClearRadius;
+    const float reachY = halfExtents.y + keepClearRadius;
+    return std::none_of(keepClear.begin(), keepClear.end(), [&](const Vector2& point) {
+        return std::abs(point.x - center.x) < reachX && std::abs(point.y - center.y) < reachY;
+    });
 }
 
 Prefab MapManager::ObstaclePrefab(const Color& color) {

@@ -1,13 +1,16 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Color.h"
+#include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Ref.h"
 
-// Fills the map's square with randomly sized box obstacles when it is created, never two in
-// the same place and never on a unit.
+// Fills the map's square with randomly sized box obstacles when it wakes, never two in the
+// same place, never on a unit and never on a point kept clear.
 class MapManager final : public Component {
 public:
     struct EditorReferences {
@@ -17,6 +20,13 @@ public:
 
     EditorReferences references;
     int nbObstacle = 200;
+    // The obstacles stay in the square of this half side, centred on the origin.
+    int halfArea = 170;
+    // The largest side an obstacle is drawn with.
+    int maxSide = 20;
+    // Points no obstacle comes within keepClearRadius of (where leaders start).
+    std::vector<Vector2> keepClear;
+    float keepClearRadius = 0;
 
     void SpawnObstacles();
 
@@ -28,5 +38,6 @@ private:
     void Awake() override;
 
     void TryToPlace(int width, int depth) const;
-    static bool IsFree(const Vector3& center, const Vector3& halfExtents);
+    bool IsFree(const Vector3& center, const Vector3& halfExtents) const;
+    bool ClearOfKeptPoints(const Vector3& center, const Vector3& halfExtents) const;
 };

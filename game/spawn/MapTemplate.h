@@ -50,10 +50,12 @@ struct MapTemplate {
         float thickness = 0;
         Color color{};
     };
-    // The random obstacle placer of the map, when it has one.
+    // The random obstacle placer of the map, when it has one: boxes of 1 to maxSide units a
+    // side, scattered over the map when it is first shown.
     struct RandomObstacles {
         int nbObstacle = 0;
         Color color{};
+        int maxSide = 20;
     };
 
     std::string name; // the map's AssetName

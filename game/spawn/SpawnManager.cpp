@@ -86,6 +86,8 @@ void SpawnManager::Init() {
 void SpawnManager::ShowMap(const ::MapInfo& map) {
     if (GameObject* root = map.Map.get())
         root->SetActive(true);
+    if (GameObject* obstacles = map.Obstacles.get())
+        obstacles->SetActive(true);
     CollectBotSpawns(map);
 }
 

@@ -52,6 +52,21 @@ TEST(MapTemplateCheck, NamesEachObjectThatKeepsTheMapFromPlaying) {
               }));
 }
 
+TEST(MapTemplateCheck, RandomObstaclesMustFitTheMapAndShow) {
+    MapTemplate map = PlayableMap();
+    map.obstacles = MapTemplate::RandomObstacles{30, {0.5f, 0.5f, 0.5f, 1}, 4};
+    EXPECT_EQ(CheckMapTemplate(map), std::vector<MapProblem>{});
+    map.obstacles = MapTemplate::RandomObstacles{30, {0.5f, 0.5f, 0.5f, 0}, 50};
+    EXPECT_EQ(CheckMapTemplate(map),
+              (std::vector<MapProblem>{
+                  {"obstacles.maxSide", "obstacles of 50 a side leave no room in the map"},
+                  {"obstacles.color", "the obstacles would be invisible"},
+              }));
+    map.obstacles = MapTemplate::RandomObstacles{static_cast<int>(kMostMapObjects), {0, 0, 0, 1}, 4};
+    EXPECT_EQ(CheckMapTemplate(map).front(),
+              (MapProblem{"", "holds 50006 objects; a map holds at most 50000"}));
+}
+
 TEST(MapTemplateCheck, EmptyListsAndTooManyObjectsAreRefused) {
     MapTemplate empty = PlayableMap();
     empty.spawners.clear();

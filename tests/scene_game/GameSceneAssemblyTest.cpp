@@ -328,6 +328,14 @@ TEST_F(GameSceneTest, AMapChangeOnTheHomeScreenPutsEveryLeaderOnTheMapShown) {
             EXPECT_GT(Vector3::Distance(at, other), 5) << "team " << team << " stands on another leader";
         spots.push_back(at);
     }
+    // Its crates were placed as it was shown, before the leaders came, and clear of them.
+    ASSERT_NE(shown.Obstacles.get(), nullptr);
+    const std::vector<Transform*> crates = shown.Obstacles->transform().children();
+    EXPECT_GT(crates.size(), 10u);
+    for (const Transform* crate : crates)
+        for (const Vector3& leader : spots)
+            EXPECT_GT(
+                Vector3::Distance({leader.x, leader.y, 0}, {crate->position().x, crate->position().y, 0}), 8);
 }
 
 TEST_F(GameSceneTest, OnAMapOfFewerSpawnPointsAPlayerKilledFirstIsLastOfTheTeamsThatPlayed) {

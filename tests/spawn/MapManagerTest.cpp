@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ protected:
     GameObject* content = GameObject::Create("Obstacles");
 
     // The map's placer, created as the scene assembly creates it: it places at once.
-    void PlaceObstacles(uint32_t seed, int count, Prefab templ = MapManager::ObstaclePrefab(kObstacleColor)) {
+    void PlaceObstacles(uint32_t seed, int count, Prefab templ = MapManager::ObstaclePrefab(kObstacleColor),
+                        const std::function<void(MapManager&)>& configure = {}) {
         Random::InitState(seed);
         GameObject* map = GameObject::Create("Map");
         const Engine::BuildScope scope(engine);
@@ -49,6 +51,8 @@ protected:
         placer->references.ObstacleTemplate = std::move(templ);
         placer->references.ObstacleContent = content;
         placer->nbObstacle = count;
+        if (configure)
+            configure(*placer);
     }
 
     // A box standing on the ground, as buildings and crowds present themselves to queries.
@@ -165,6 +169,29 @@ TEST_F(MapManagerTest, KeepsClearOfUnitsAndObstaclesOnly) {
         EXPECT_EQ(onTheBlocker == 0, c.avoided) << onTheBlocker << " on the blocker";
         EXPECT_GT(Obstacles().size(), 50u) << "the other half still fills";
         Object::DestroyImmediate(blocker);
+    }
+}
+
+// A smaller map and smaller obstacles, clear of the points where leaders start.
+TEST_F(MapManagerTest, ASmallerSquareAndSideKeepClearOfTheKeptPoints) {
+    const std::vector<Vector2> kept{{0, 45}, {-45, 0}, {20, -20}};
+    PlaceObstacles(4, 200, MapManager::ObstaclePrefab(kObstacleColor), [&kept](MapManager& placer) {
+        placer.halfArea = 50;
+        placer.maxSide = 3;
+        placer.keepClear = kept;
+        placer.keepClearRadius = 8;
+    });
+    const std::vector<GameObject*> obstacles = Obstacles();
+    EXPECT_GT(obstacles.size(), 50u);
+    for (const GameObject* obstacle : obstacles) {
+        const Footprint box = FootprintOf(*obstacle);
+        SCOPED_TRACE(Text(obstacle->transform().position()));
+        EXPECT_LE(std::max(box.halfX, box.halfY) * 2, 3);
+        EXPECT_LE(std::abs(box.x) + box.halfX, 50);
+        EXPECT_LE(std::abs(box.y) + box.halfY, 50);
+        for (const Vector2& point : kept)
+            EXPECT_FALSE(std::abs(point.x - box.x) < box.halfX + 8 &&
+                         std::abs(point.y - box.y) < box.halfY + 8);
     }
 }
 

@@ -338,6 +338,31 @@ TEST_F(SpawnManagerTest, PopulatingScansThePathGrid) {
     EXPECT_NE(pathfinder->graph(), nullptr);
 }
 
+// The placer wakes when the map is first shown, so a map that is never played draws nothing.
+TEST_F(SpawnManagerTest, AMapsRandomObstaclesArePlacedWhenItIsPopulatedClearOfTheLeaders) {
+    engine.LoadSceneNow(0);
+    Frames(30);
+    Game().TeamCount = 4;
+    MapTemplate layout = TestMap(4);
+    layout.obstacles = MapTemplate::RandomObstacles{60, Color::white(), 3};
+    Build(layout, 10, 10);
+    ASSERT_NE(map->Obstacles.get(), nullptr);
+    EXPECT_TRUE(map->Obstacles->transform().children().empty());
+    spawner->Init();
+    const std::vector<Transform*> obstacles = map->Obstacles->transform().children();
+    EXPECT_GT(obstacles.size(), 20u);
+    for (const Transform* obstacle : obstacles) {
+        EXPECT_EQ(obstacle->gameObject().tag(), GameTag::Obstacle);
+        for (int team = 1; team <= Minions().GetNbTeam(); ++team) {
+            const Vector3 leader = Minions().GetLeader(TeamId{team})->transform().position();
+            EXPECT_GT(Vector3::Distance({leader.x, leader.y, 0},
+                                        {obstacle->position().x, obstacle->position().y, 0}),
+                      10)
+                << "team " << team;
+        }
+    }
+}
+
 // ---- moving the population onto another map ----
 
 class InitNewMapTest : public SpawnManagerTest {
