@@ -156,13 +156,19 @@ int CheckAutoplayMap(const Options& options) {
     return 2;
 }
 
-// Bundles are cached per user; a seeded run, and one whose matches are recorded or
-// replayed, takes each at a fixed frame so that it replays.
-void ConfigureBundles(const Options& options, bool recorded) {
+// How long a seeded headless run waits, at the frame after asking, for a bundle to arrive.
+constexpr float kBundleAwaitSeconds = 2;
+
+// Bundles are cached per user. Play never waits for them: the window and unseeded runs
+// take each when it arrives (a recording keeps the frame, a replay takes it there); a
+// seeded headless run takes each at the frame after asking, waiting a short while for it,
+// so that the same seed plays the same match.
+void ConfigureBundles(const Options& options) {
     BundleService::Settings settings;
     settings.cacheDirectory = BundleCache::DefaultDirectory();
     settings.baseDirectory = options.contentDir;
-    settings.awaitEachRequest = options.seed.has_value() || recorded;
+    if (options.headless && options.seed && options.replayPath.empty())
+        settings.awaitSeconds = kBundleAwaitSeconds;
     BundleService::Configure(settings);
 }
 
@@ -375,7 +381,7 @@ int Run(const Options& options, unsigned seed, Tape tape) {
         if (!options.headless)
             Screen::SetResolution(options.windowWidth, options.windowHeight);
         Devtools tools = AttachTape(std::move(tape), options);
-        ConfigureBundles(options, tools.recorder || tools.replayer);
+        ConfigureBundles(options);
         if (const int problem =
                 StartScene(engine, options, tools.replayer ? tools.replayer->recording().map : options.map))
             return problem;
@@ -398,7 +404,7 @@ int Run(const Options& options, unsigned seed, Tape tape) {
     }
     // Workers first: a job still running must not outlive what it touches.
     JobSystem::Shutdown();
-    BundleService::Shutdown();
+    BundleService::Cancel();
     return status;
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/devtools/MatchFingerprint.h"
 #include "game/progress/RankManager.h"
 #include "game/skins/SkinUnlocker.h"
+#include "platform/content/BundleService.h"
 #include "platform/core/Console.h"
 #include "platform/core/Time.h"
 #include "platform/core/UtcClock.h"
@@ -39,11 +40,18 @@ std::string FreeName(const fs::path& folder, const std::string& stem) {
 void MatchRecorder::Awake() {
     InputFeed::SetListener([this](const InputEvent& event) { Hear(event); });
     UtcClock::SetSource([this] { return ReadClock(); });
+    BundleService::SetPace(
+        {nullptr, [this](const BundleRequest& request, bool arrived) {
+             const size_t frames = _recording.frames.size();
+             _recording.bundleTakes.push_back(
+                 {static_cast<uint32_t>(frames > 0 ? frames - 1 : 0), request.address(), arrived});
+         }});
     Engine::Current().onSceneLoad = [this] { SceneLoading(); };
 }
 
 void MatchRecorder::OnDestroy() {
     InputFeed::SetListener(nullptr);
+    BundleService::SetPace({});
     UtcClock::SetSource(nullptr);
     Engine::Current().onSceneLoad = nullptr;
 }

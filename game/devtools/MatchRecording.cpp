@@ -375,6 +375,15 @@ MatchRecording ReadBody(std::string_view body) {
         id = in.String();
     recording.profile = ReadProfile(in);
     recording.clockReadings = ReadClock(in);
+    recording.bundleTakes.resize(ReadCount(in));
+    for (MatchRecording::BundleTake& take : recording.bundleTakes) {
+        const uint64_t frame = in.Varint();
+        if (frame >= kMostFrames)
+            throw Damaged("a bundle taken at frame " + std::to_string(frame));
+        take.frame = static_cast<uint32_t>(frame);
+        take.address = in.String();
+        take.arrived = ReadBool(in);
+    }
     recording.frames = ReadFrames(in);
     if (in.left() > 0)
         throw Damaged(std::to_string(in.left()) + " bytes after the last frame");
@@ -401,6 +410,12 @@ std::string MatchRecording::Encode() const {
         body.String(id);
     WriteProfile(body, profile);
     WriteClock(body, clockReadings);
+    body.Varint(bundleTakes.size());
+    for (const BundleTake& take : bundleTakes) {
+        body.Varint(take.frame);
+        body.String(take.address);
+        body.U8(take.arrived);
+    }
     WriteFrames(body, frames);
 
     ByteWriter file;

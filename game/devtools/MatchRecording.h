@@ -44,13 +44,23 @@ struct MatchRecording {
     std::vector<std::string> skinsToAnnounce;
     std::vector<Prefs::Entry> profile;
     std::vector<int64_t> clockReadings; // nanoseconds since 1970, UTC
+    // The downloaded bundles the game took, in order: at which frame, and whether each had
+    // arrived (a run may take one as not arrived after waiting for it a while).
+    struct BundleTake {
+        uint32_t frame = 0;
+        std::string address;
+        bool arrived = false;
+
+        bool operator==(const BundleTake&) const = default;
+    };
+    std::vector<BundleTake> bundleTakes;
     std::vector<Frame> frames;
 
     bool operator==(const MatchRecording&) const = default;
 
     // The file: a header (magic, format, body length), the body, and a CRC-32 of both.
     static constexpr std::string_view Magic = "THRONGSR";
-    static constexpr uint16_t Format = 2;
+    static constexpr uint16_t Format = 3;
     static constexpr const char* Extension = ".thr";
     // Frames from one fingerprint to the next: a second at 30 frames a second.
     static constexpr size_t FingerprintFrames = 30;

@@ -6,6 +6,7 @@
 #include "game/devtools/MatchFingerprint.h"
 #include "game/progress/RankManager.h"
 #include "game/skins/SkinUnlocker.h"
+#include "platform/content/BundleService.h"
 #include "platform/core/UtcClock.h"
 #include "platform/input/InputFeed.h"
 #include "platform/localisation/LocalizationManager.h"
@@ -29,6 +30,7 @@ void MatchReplayer::Awake() {
     engine.SetSeed(_recording.seed);
     engine.onSceneLoad = [this] { SceneLoading(); };
     UtcClock::SetSource([this] { return ReadClock(); });
+    BundleService::SetPace({[this](const BundleRequest& request) { return TakeBundle(request); }, nullptr});
     for (const Prefs::Entry& entry : _recording.profile)
         Restore(entry);
     // The language the match was played in, whatever this machine's is: the game starts in
@@ -41,6 +43,22 @@ void MatchReplayer::Awake() {
 void MatchReplayer::OnDestroy() {
     Engine::Current().onSceneLoad = nullptr;
     UtcClock::SetSource(nullptr);
+    BundleService::SetPace({});
+}
+
+// A bundle is taken at the frame the recording took it, as it was then: arrived or not.
+std::optional<bool> MatchReplayer::TakeBundle(const BundleRequest& request) {
+    const size_t frame = _next > 0 ? _next - 1 : 0;
+    for (size_t i = 0; i < _recording.bundleTakes.size(); ++i) {
+        const MatchRecording::BundleTake& take = _recording.bundleTakes[i];
+        if (_bundlesTaken[i] || take.address != request.address())
+            continue;
+        if (take.frame > frame)
+            return std::nullopt;
+        _bundlesTaken[i] = true;
+        return take.arrived;
+    }
+    return std::nullopt;
 }
 
 // The recorded readings, in order; past them (the run's end), the last one again.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/devtools/MatchRecording.h"
+#include "platform/content/BundleRequest.h"
 #include "platform/core/FrameTimes.h"
 #include "platform/core/UtcClock.h"
 #include "platform/scene/SceneSingleton.h"
@@ -17,7 +18,8 @@ class MatchReplayer final : public SceneSingleton<MatchReplayer> {
 public:
     // label: the file's name, for the messages.
     MatchReplayer(MatchRecording recording, std::string label)
-        : _recording(std::move(recording)), _label(std::move(label)) {}
+        : _recording(std::move(recording)), _label(std::move(label)),
+          _bundlesTaken(_recording.bundleTakes.size(), false) {}
 
     // Where the recorder stood, where the autopilot's input went in.
     int ExecutionOrder() const override { return -2500; }
@@ -37,6 +39,7 @@ private:
 
     void SceneLoading();
     UtcClock::TimePoint ReadClock();
+    std::optional<bool> TakeBundle(const BundleRequest& request);
     void Astray(const std::string& what);
 
     // The next scene's frames the run monitor needs to close the match.
@@ -49,4 +52,5 @@ private:
     int _loads = 0;   // scene loads seen, the first scene's included
     int _closing = 0; // closing frames still to run
     std::string _problem;
+    std::vector<bool> _bundlesTaken; // by the recording's takes
 };

@@ -32,16 +32,14 @@ Routine AssetLoader::DownloadAssetBundle(std::size_t index) {
     const MapAsset asset = _mapAssets[index];
     const auto version = static_cast<std::uint32_t>(asset.version);
     const auto request = BundleService::Send(asset.url + std::to_string(version), version, asset.crc);
-    if (BundleService::settings().awaitEachRequest) {
+    std::optional<BundleService::Outcome> outcome;
+    do
         co_await NextFrame{};
-        request->Wait();
-    }
-    while (!request->isDone())
-        co_await NextFrame{};
-    std::shared_ptr<AssetBundle> bundle = request->assetBundle();
+    while (!(outcome = BundleService::Take(*request)));
+    std::shared_ptr<AssetBundle> bundle = outcome->bundle;
     _mapAssets[index].bundle = bundle;
     if (!bundle) {
-        Console::Error("AssetBundle failed: " + request->address() + ": " + request->error());
+        Console::Error("AssetBundle failed: " + request->address() + ": " + outcome->error);
         co_return;
     }
     Console::Log("AssetBundle loaded: " + bundle->name());

@@ -20,6 +20,8 @@ public:
 
     bool isDone() const { return _done.load(std::memory_order_acquire); }
     void Wait() const;
+    // Waits at most that long; whether it is done.
+    bool WaitFor(float seconds) const;
     // Once done: the bundle, or null with error() saying why.
     std::shared_ptr<AssetBundle> assetBundle() const { return isDone() ? _bundle : nullptr; }
     const std::string& error() const { return _error; }

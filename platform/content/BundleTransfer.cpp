@@ -28,6 +28,11 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) 
     return length;
 }
 
+// Called about once a second and at every step of the transfer: non-zero ends it.
+int Progress(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
+}
+
 struct CurlCloser {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
@@ -44,7 +49,7 @@ std::string BundleTransfer::AddressProblem(const std::string& address) {
 }
 
 std::optional<std::string> BundleTransfer::Fetch(const std::string& address, const Limits& limits,
-                                                 std::string& error) {
+                                                 std::string& error, const std::atomic<bool>* cancel) {
     error = AddressProblem(address);
     if (!error.empty())
         return std::nullopt;
@@ -74,6 +79,11 @@ std::optional<std::string> BundleTransfer::Fetch(const std::string& address, con
     curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Append);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+    if (cancel) {
+        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, Progress);
+        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, cancel);
+        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    }
     const CURLcode result = curl_easy_perform(handle);
     if (body.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         error = "larger than " + std::to_string(limits.maxBytes) + " bytes";

@@ -221,3 +221,44 @@ TEST(AssetBundleTest, ACentralDirectoryCutShortIsRefused) {
         EXPECT_FALSE(error.empty()) << cut;
     }
 }
+
+// A server that accepts and sends nothing holds no one up: the game is told "not yet" at
+// once, asking again gives the same transfer, and a seeded run's bounded wait gives up.
+TEST_F(BundleServiceTest, AStalledServerNeverHoldsTheGameUp) {
+    Serve("slow1", MakeBundleArchive({{"S.json", "{}", ""}}));
+    Hold("slow1");
+    const auto request = BundleService::Send(Address("slow1"), 1, 0);
+    EXPECT_FALSE(BundleService::Take(*request));
+    EXPECT_EQ(BundleService::Send(Address("slow1"), 1, 0), request);
+
+    BundleService::Settings settings = BundleService::settings();
+    settings.awaitSeconds = 0.2f;
+    BundleService::Configure(settings);
+    const std::optional<BundleService::Outcome> gaveUp = BundleService::Take(*request);
+    ASSERT_TRUE(gaveUp);
+    EXPECT_FALSE(gaveUp->bundle);
+    EXPECT_EQ(gaveUp->error, "no answer within 0.2 s; taken without it");
+    Release("slow1");
+    Await(*request);
+    EXPECT_EQ(Hits("slow1"), 1);
+}
+
+// A bundle that failed is asked for again after 1, then 2, then 4 more asks.
+TEST_F(BundleServiceTest, AFailedBundleIsAskedForAgainLessAndLessOften) {
+    std::vector<int> hits;
+    for (int ask = 0; ask < 10; ++ask) {
+        const auto request = BundleService::Send(Address("gone1"), 1, 0);
+        Await(*request);
+        EXPECT_FALSE(request->assetBundle());
+        hits.push_back(Hits("gone1"));
+    }
+    EXPECT_EQ(hits, (std::vector<int>{1, 1, 2, 2, 2, 3, 3, 3, 3, 3}));
+    // Once it is there, the next ask that reaches the server takes it, and the count starts over.
+    Serve("gone1", MakeBundleArchive({{"G.json", "{}", ""}}));
+    std::shared_ptr<BundleRequest> request;
+    for (int ask = 0; ask < 2 && !(request && request->assetBundle()); ++ask) {
+        request = BundleService::Send(Address("gone1"), 1, 0);
+        Await(*request);
+    }
+    EXPECT_TRUE(request->assetBundle());
+}

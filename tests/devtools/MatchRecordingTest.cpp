@@ -36,6 +36,8 @@ MatchRecording Sample() {
     recording.skinsToAnnounce = {"CAT", "KING"};
     recording.profile = {{"NAME", std::string("Zoë")}, {"XP", -7}, {"ZOOM", 0.25f}};
     recording.clockReadings = {1766588400123456789, 1766588400156789012, 1766588399000000000};
+    recording.bundleTakes = {{1, "file://bundles/Harbour.v1", true},
+                             {40, "http://127.0.0.1:9/Oldtown.v1", false}};
     recording.frames.push_back({kStep,
                                 0.05f,
                                 {InputEvent::NewFrame(), InputEvent::Pointer({1.5f, -2}, true),
@@ -97,6 +99,7 @@ ByteWriter BodyWithFrames(uint64_t records) {
     ByteWriter body = Conditions();
     body.Varint(0); // no stored entry
     body.Varint(0); // no clock reading
+    body.Varint(0); // no bundle taken
     body.Varint(records);
     return body;
 }
@@ -144,6 +147,7 @@ ByteWriter BodyWith(float stored, int64_t reading) {
     body.F32(stored);
     body.Varint(1); // one clock reading
     body.SignedVarint(reading);
+    body.Varint(0); // no bundle taken
     body.Varint(0);
     return body;
 }
@@ -179,7 +183,7 @@ TEST(MatchRecordingTest, DamagedFilesAreRefusedWithWhatIsWrong) {
         {"its length changed", lengthChanged, "match.thr: "},
         {"another file", std::string(100, 'a'), "match.thr: not a match recording"},
         {"another format", Sealed(BodyWithFrames(0), 1),
-         "match.thr: recording format 1; this build reads format 2"},
+         "match.thr: recording format 1; this build reads format 3"},
         {"an empty match", Sealed(BodyWithFrames(0)), "accepted"},
         {"an unknown input", Sealed(UnknownInput()), "match.thr: damaged: no input of kind 99"},
         {"an endless run of frames", Sealed(EndlessRun()), "match.thr: damaged: more than"},

@@ -342,7 +342,7 @@ TEST_F(GameSceneTest, OnAMapOfFewerSpawnPointsAPlayerKilledFirstIsLastOfTheTeams
     Prefs::SetString(LevelMapsManager::PLAYER_PREFS_LAST_SELECTED_MAP, "Harbour");
     BundleService::Settings bundles; // taken at once, not raced against the start-up's wait
     bundles.baseDirectory = std::string(THRONGS_SOURCE_DIR) + "/content";
-    bundles.awaitEachRequest = true;
+    bundles.awaitSeconds = 10;
     BundleService::Configure(bundles);
     engine.LoadSceneNow(0);
     Frames(30);
