@@ -1,6 +1,7 @@
 #include "game/flow/GameManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -216,11 +217,17 @@ void GameManager::SetFollowCamTarget(GameObject& target) {
 }
 
 GameManager::CameraPose GameManager::ZoomPose(int playerMinionCount) const {
-    const float t = Mathf::Min(1.0f, static_cast<float>(playerMinionCount) / kFullZoomCrowd);
+    const float crowd = static_cast<float>(playerMinionCount);
+    const float t = Mathf::Min(1.0f, crowd / kFullZoomCrowd);
     const float a = DezoomCurve.Evaluate(t);
+    // On a map that holds more units, a crowd past the full zoom's keeps the camera going
+    // back along its line of sight as far as the crowd's width grows, up to the map's count.
+    const SpawnManager* spawner = SpawnManager::Find();
+    const float mapCount = spawner ? static_cast<float>(spawner->population.nbMinionMax) : kFullZoomCrowd;
+    const float back = std::sqrt(Mathf::Max(1.0f, Mathf::Min(crowd, mapCount) / kFullZoomCrowd));
     return {Mathf::Lerp(FOVMin, FOVMax, a),
             Quaternion::Lerp(_initCamRotation, Quaternion::Euler(kZoomedOutEuler), a),
-            Vector3::Lerp(_initCamOffset, kZoomedOutOffset, a)};
+            Vector3::Lerp(_initCamOffset, kZoomedOutOffset, a) * back};
 }
 
 void GameManager::SetCameraZoomInit(int playerMinionCount) {

@@ -63,6 +63,15 @@ const std::array<float, kMeshKindCount>& MeshReach() {
     return reach;
 }
 
+// About 25 and 9 pixels of a 960-pixel-high view.
+MeshKind BodyFor(float screenShare) {
+    constexpr float kSmallShare = 0.026f;
+    constexpr float kTinyShare = 0.009f;
+    if (screenShare < kTinyShare)
+        return MeshKind::DistantUnitBody;
+    return screenShare < kSmallShare ? MeshKind::FarUnitBody : MeshKind::UnitBody;
+}
+
 float DepthFrom(const DrawList::Instance& instance, const glm::vec3& eye, const glm::vec3& forward) {
     const glm::vec3 position(instance.model[12], instance.model[13], instance.model[14]);
     return glm::dot(position - eye, forward);
@@ -98,11 +107,9 @@ bool DrawList::ViewVolume::Sees(const glm::vec3& centre, float radius) const {
     return inside(glm::dot(offset, right), tanHalfWidth) && inside(glm::dot(offset, up), tanHalfHeight);
 }
 
-bool DrawList::ViewVolume::LooksSmall(const glm::vec3& position, float size) const {
-    // About 25 pixels of a 960-pixel-high view.
-    constexpr float kSmallShare = 0.026f;
+float DrawList::ViewVolume::ScreenShare(const glm::vec3& position, float size) const {
     const float depth = glm::dot(position - eye, forward);
-    return size < kSmallShare * 2 * tanHalfHeight * depth;
+    return size / (2 * tanHalfHeight * std::max(depth, nearPlane));
 }
 
 void DrawList::Collect(const Engine& engine) {
@@ -148,8 +155,8 @@ void DrawList::Visit(const GameObject& object, const Matrix& parentMatrix, const
                 const float reach = MeshReach()[static_cast<size_t>(mesh)] * scale;
                 if (!_volume->Sees(glm::vec3(world[3]), reach))
                     continue;
-                if (mesh == MeshKind::UnitBody && _volume->LooksSmall(glm::vec3(world[3]), reach))
-                    mesh = MeshKind::FarUnitBody;
+                if (mesh == MeshKind::UnitBody)
+                    mesh = BodyFor(_volume->ScreenShare(glm::vec3(world[3]), reach));
             }
             Instance instance{worldMatrix, renderer.DrawColor(), 0, renderer.DrawShading(), renderer.shadow};
             if (animator) {

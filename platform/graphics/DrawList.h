@@ -45,7 +45,7 @@ public:
     };
 
     // Leave out the meshes the camera cannot see, and draw unit bodies small on screen with
-    // fewer faces (the window does; a test reads everything as it is).
+    // fewer faces, the farthest with fewest (the window does; a test reads everything as it is).
     bool leaveOutUnseen = false;
 
     // Replaces the contents with what the engine's scene shows now.
@@ -66,9 +66,9 @@ private:
     struct ViewVolume {
         explicit ViewVolume(const Camera& camera);
         bool Sees(const glm::vec3& centre, float radius) const;
-        // Whether something that size there spans only a sliver of the view's height: a
-        // unit body there is drawn with fewer faces.
-        bool LooksSmall(const glm::vec3& position, float size) const;
+        // The share of the view's height something that size spans there: a unit body
+        // small on screen is drawn with fewer faces, one a few pixels high with fewest.
+        float ScreenShare(const glm::vec3& position, float size) const;
 
         glm::vec3 eye, right, up, forward;
         float tanHalfHeight, tanHalfWidth, nearPlane, farPlane;

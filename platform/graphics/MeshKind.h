@@ -7,7 +7,19 @@
 // on the origin with +y up and facing +z, as a model stands once its node is turned by
 // Euler(-90, 0, 0) onto the map; its arms and legs swing with the animator above it.
 // FarUnitBody is the same figure with fewer faces, drawn in its place where it is small on
-// screen.
-enum class MeshKind { Box, Sphere, Cylinder, Capsule, Cone, Quad, UnitBody, FarUnitBody, Count };
+// screen; DistantUnitBody, where it is a few pixels high, is a block for the legs and torso
+// and a coarse head, the cheapest of the three.
+enum class MeshKind {
+    Box,
+    Sphere,
+    Cylinder,
+    Capsule,
+    Cone,
+    Quad,
+    UnitBody,
+    FarUnitBody,
+    DistantUnitBody,
+    Count
+};
 
 constexpr int kMeshKindCount = static_cast<int>(MeshKind::Count);

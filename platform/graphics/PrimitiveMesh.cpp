@@ -257,6 +257,15 @@ void UnitBody(Builder& b, bool far) {
     else
         b.Sphere(0.21f, {0, hip + 0.56f + 0.19f, 0}, 4, 8);
 }
+// A few pixels high nobody sees the limbs swing: the legs and torso are one block, the head
+// a coarse ball as high as the others'.
+void DistantUnitBody(Builder& b) {
+    const float hip = PrimitiveMesh::kHipHeight;
+    b.part = MeshData::Rigid;
+    b.FlatBox({0, (hip + 0.56f) / 2, 0}, {0.5f, hip + 0.56f, 0.3f}, FaceBit(1, -1));
+    b.part = MeshData::Round;
+    b.Sphere(0.21f, {0, hip + 0.56f + 0.19f, 0}, 4, 4, std::numbers::pi_v<float> / 2);
+}
 } // namespace
 
 MeshData PrimitiveMesh::Build(MeshKind kind) {
@@ -286,6 +295,9 @@ MeshData PrimitiveMesh::Build(MeshKind kind) {
         break;
     case MeshKind::FarUnitBody:
         UnitBody(b, true);
+        break;
+    case MeshKind::DistantUnitBody:
+        DistantUnitBody(b);
         break;
     case MeshKind::Count:
         break;

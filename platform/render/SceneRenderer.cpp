@@ -187,8 +187,9 @@ void SceneRenderer::DrawSurfaces(const Batches& batches) {
 }
 
 const ShaderProgram& SceneRenderer::ProgramFor(size_t kind, Shading shading) const {
-    const bool body =
-        kind == static_cast<size_t>(MeshKind::UnitBody) || kind == static_cast<size_t>(MeshKind::FarUnitBody);
+    const bool body = kind == static_cast<size_t>(MeshKind::UnitBody) ||
+                      kind == static_cast<size_t>(MeshKind::FarUnitBody) ||
+                      kind == static_cast<size_t>(MeshKind::DistantUnitBody);
     return body ? _bodies : *_surfaces[static_cast<size_t>(shading)];
 }
 

@@ -9,34 +9,53 @@ constexpr float kLeap = 3;
 } // namespace
 
 void StepInterpolator::Record(const Engine& engine) {
-    _previous.clear();
-    for (const auto& [transform, pose] : _latest)
-        _previous.emplace(transform, pose);
-    _latest.clear();
+    std::swap(_before, _last);
+    _last.clear();
+    _cursor = 0;
+    _beforeIndex.clear();
+    _indexed = false;
     _moves.clear();
     for (GameObject* root : engine.roots())
         if (root->IsAlive())
-            Visit(root->transform());
+            Visit(root->transform(), true);
 }
 
-void StepInterpolator::Visit(Transform& transform) {
-    const Pose pose{transform.parent(), transform.localPosition(), transform.localRotation()};
-    _latest.emplace_back(&transform, pose);
-    const auto before = _previous.find(&transform);
-    if (before != _previous.end()) {
-        const Pose& from = before->second;
-        const bool moved = from.position != pose.position || !(from.rotation == pose.rotation);
-        if (moved && from.parent == pose.parent && Vector3::Distance(from.position, pose.position) < kLeap)
-            _moves.push_back({&transform, from, pose});
+const StepInterpolator::Seen* StepInterpolator::Before(const Transform* transform) {
+    if (_cursor < _before.size() && _before[_cursor].transform == transform)
+        return &_before[_cursor++];
+    if (!_indexed) {
+        for (size_t i = 0; i < _before.size(); ++i)
+            _beforeIndex.emplace(_before[i].transform, i);
+        _indexed = true;
     }
+    const auto found = _beforeIndex.find(transform);
+    if (found == _beforeIndex.end())
+        return nullptr;
+    _cursor = found->second + 1;
+    return &_before[found->second];
+}
+
+void StepInterpolator::Visit(Transform& transform, bool active) {
+    active = active && transform.gameObject().activeSelf();
+    const Seen now{
+        &transform, {transform.parent(), transform.localPosition(), transform.localRotation()}, active};
+    const Seen* before = Before(&transform);
+    if (active && before && before->active) {
+        const Pose& from = before->pose;
+        const Pose& to = now.pose;
+        const bool moved = from.position != to.position || !(from.rotation == to.rotation);
+        if (moved && from.parent == to.parent && Vector3::Distance(from.position, to.position) < kLeap)
+            _moves.push_back({&transform, from, to});
+    }
+    _last.push_back(now);
     for (Transform* child : transform.children())
-        Visit(*child);
+        Visit(*child, active);
 }
 
 void StepInterpolator::Apply(float fraction) {
     _changed.clear();
-    for (const auto& [transform, pose] : _latest)
-        _changed.push_back(transform->hasChanged);
+    for (const Seen& seen : _last)
+        _changed.push_back(seen.transform->hasChanged);
     for (const Move& move : _moves) {
         move.transform->SetLocalPosition(
             Vector3::LerpUnclamped(move.from.position, move.to.position, fraction));
@@ -52,5 +71,5 @@ void StepInterpolator::Restore() {
         move.transform->SetLocalRotation(move.to.rotation);
     }
     for (size_t i = 0; i < _changed.size(); ++i)
-        _latest[i].first->hasChanged = _changed[i];
+        _last[i].transform->hasChanged = _changed[i];
 }

@@ -1,6 +1,6 @@
 #pragma once
+#include <cstddef>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Quaternion.h"
@@ -27,16 +27,28 @@ private:
         Vector3 position;
         Quaternion rotation;
     };
+    // An object as a step left it, in the order of the scene's tree.
+    struct Seen {
+        Transform* transform = nullptr;
+        Pose pose;
+        bool active = false; // inactive objects are not drawn: only their change flags count
+    };
     struct Move {
         Transform* transform = nullptr;
         Pose from;
         Pose to;
     };
 
-    void Visit(Transform& transform);
+    void Visit(Transform& transform, bool active);
+    const Seen* Before(const Transform* transform);
 
-    std::unordered_map<Transform*, Pose> _previous;
-    std::vector<std::pair<Transform*, Pose>> _latest;
+    // The tree's order seldom changes between two steps: the object the step before saw at
+    // the same place is found without a search, and the index is built only when it differs.
+    std::vector<Seen> _before;
+    std::vector<Seen> _last;
+    size_t _cursor = 0;
+    std::unordered_map<const Transform*, size_t> _beforeIndex;
+    bool _indexed = false;
     std::vector<Move> _moves;
-    std::vector<bool> _changed; // of every object in _latest, as the step left them
+    std::vector<bool> _changed; // of every object in _last, as the step left them
 };

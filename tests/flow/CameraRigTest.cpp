@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/CameraMovement.h"
+#include "game/spawn/SpawnManager.h"
 #include "tests/flow/MatchScene.h"
 
 namespace {
@@ -41,6 +42,19 @@ TEST_F(CameraZoomTest, TheInitialZoomIsSetAtOnceAndCappedAtFullCrowd) {
         SCOPED_TRACE(c.crowd);
         Game().SetCameraZoomInit(c.crowd);
         ExpectPose(c.fov, c.position, Quaternion::Euler(c.tilt, 0, 0));
+    }
+}
+
+// On a map holding 6 000 units, a crowd past 1 500 moves the camera back along the same line:
+// twice as far at 6 000 (twice as wide a crowd), no further beyond the map's count.
+TEST_F(CameraZoomTest, OnAMapOfMoreUnitsTheCameraGoesOnBackUpToTheMapsCount) {
+    auto* spawner = GameObject::Create("SpawnManager")->AddComponent<SpawnManager>();
+    spawner->population.nbMinionMax = 6000;
+    const Quaternion tilt = Quaternion::Euler(-40, 0, 0);
+    for (const auto& [crowd, back] : {std::pair{1500, 1.0f}, {3375, 1.5f}, {6000, 2.0f}, {9000, 2.0f}}) {
+        SCOPED_TRACE(crowd);
+        Game().SetCameraZoomInit(crowd);
+        ExpectPose(80, Vector3{0, -30, -36} * back, tilt);
     }
 }
 

@@ -144,7 +144,8 @@ TEST_F(DrawListTest, LeavesOutWhatTheCameraCannotSeeWhenAsked) {
 }
 
 // A unit body a sliver of the view high is drawn with fewer faces, keeping its pose and
-// colour; a big leader at the same depth, or a body up close, keeps them all.
+// colour, and one a few pixels high with fewest; a big leader at the same depth, or a body
+// up close, keeps them all.
 TEST_F(DrawListTest, DrawsUnitBodiesSmallOnScreenWithFewerFaces) {
     GameObject::Create("camera")->AddComponent<Camera>()->transform().SetPosition({0, 0, -50});
     Make(MeshKind::UnitBody, solid)->transform().SetPosition({0, 0, -40});
@@ -153,12 +154,14 @@ TEST_F(DrawListTest, DrawsUnitBodiesSmallOnScreenWithFewerFaces) {
     MeshRenderer* leader = Make(MeshKind::UnitBody, solid);
     leader->transform().SetPosition({-3, 0, 50});
     leader->transform().SetLocalScale({4, 4, 4});
+    Make(MeshKind::UnitBody, solid)->transform().SetPosition({0, 0, 250});
     list.Collect(engine);
-    EXPECT_EQ(Opaque(MeshKind::UnitBody).size(), 3u);
+    EXPECT_EQ(Opaque(MeshKind::UnitBody).size(), 4u);
     list.leaveOutUnseen = true;
     list.Collect(engine);
     ASSERT_EQ(Opaque(MeshKind::UnitBody).size(), 2u);
     ASSERT_EQ(Opaque(MeshKind::FarUnitBody).size(), 1u);
+    ASSERT_EQ(Opaque(MeshKind::DistantUnitBody).size(), 1u);
     const DrawList::Instance& small = Opaque(MeshKind::FarUnitBody)[0];
     EXPECT_FLOAT_EQ(small.model[12], 3);
     EXPECT_FLOAT_EQ(small.model[14], 50);

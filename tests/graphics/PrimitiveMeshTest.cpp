@@ -79,7 +79,7 @@ TEST(PrimitiveMeshTest, QuadAndConeTipFaceUp) {
 
 // The body stands on its origin along +y, with legs below the hip and arms beside the body.
 TEST(PrimitiveMeshTest, UnitBodyStandsOnItsOriginWithSwingingLimbs) {
-    for (const MeshKind kind : {MeshKind::UnitBody, MeshKind::FarUnitBody}) {
+    for (const MeshKind kind : {MeshKind::UnitBody, MeshKind::FarUnitBody, MeshKind::DistantUnitBody}) {
         const MeshData mesh = PrimitiveMesh::Build(kind);
         float low = 1, high = 0;
         for (const auto& v : mesh.vertices) {
@@ -105,7 +105,7 @@ TEST(PrimitiveMeshTest, UnitBodyStandsOnItsOriginWithSwingingLimbs) {
 // A body's boxes share their corners, and each face is lit whole by the corner its
 // triangles end on: that corner carries the face's own normal.
 TEST(PrimitiveMeshTest, UnitBodyBoxesShareCornersAndEndOnTheirFacesNormal) {
-    for (const MeshKind kind : {MeshKind::UnitBody, MeshKind::FarUnitBody}) {
+    for (const MeshKind kind : {MeshKind::UnitBody, MeshKind::FarUnitBody, MeshKind::DistantUnitBody}) {
         const MeshData mesh = PrimitiveMesh::Build(kind);
         for (size_t i = 0; i < mesh.indices.size(); i += 3) {
             const auto& a = mesh.vertices.at(mesh.indices[i]);
@@ -161,5 +161,8 @@ TEST(PrimitiveMeshTest, FarUnitBodyKeepsEachPartsExtentWithLess) {
         }
     EXPECT_LT(far.vertices.size(), near.vertices.size());
     EXPECT_LT(far.indices.size(), near.indices.size());
+    const MeshData distant = PrimitiveMesh::Build(MeshKind::DistantUnitBody);
+    EXPECT_LT(distant.indices.size(), far.indices.size());
+    EXPECT_NEAR(extents(distant)[MeshData::Round][4], nearExtents[MeshData::Round][4], 1e-5f) << "as high";
 }
 } // namespace
