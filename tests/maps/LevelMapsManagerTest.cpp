@@ -117,6 +117,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
+    void FramesUntilEveryMap() { FramesUntilMaps(content.maps.MapAssets.size()); }
     std::vector<std::string> MapNames() const {
         std::vector<std::string> out;
         for (const Ref<GameObject>& map : LevelMapsManager::Get().references.MapList)
@@ -150,7 +151,7 @@ TEST_F(LevelMapsManagerTest, FirstLaunchStartsOnceOnTheFirstMapAndTheBundlesJoin
 TEST_F(LevelMapsManagerTest, AStoredChoiceThatArrivesInTimeIsPlayed) {
     Prefs::SetString(LevelMapsManager::PLAYER_PREFS_LAST_SELECTED_MAP, "Oldtown");
     engine.LoadSceneNow(0);
-    FramesUntilMaps(4);
+    FramesUntilEveryMap();
     Frames(30);
     EXPECT_EQ(LevelMapsManager::Get().GetMapName(), "Oldtown");
     EXPECT_EQ(SpawnerMap(), "Oldtown");
@@ -267,7 +268,7 @@ TEST_F(LevelMapsManagerTest, LocksAndRanksFollowTheCatalogue) {
 
 TEST_F(LevelMapsManagerTest, ChangeMapMovesThePopulationAndAnUnknownNameFallsBackToTheFirst) {
     engine.LoadSceneNow(0);
-    FramesUntilMaps(4);
+    FramesUntilEveryMap();
     Frames(40);
     LevelMapsManager& maps = LevelMapsManager::Get();
     const int teams = MinionManager::Get().GetNbTeam();
@@ -289,7 +290,7 @@ class MapScreenTest : public LevelMapsManagerTest {
 protected:
     MapUIManager& OpenScreen() {
         engine.LoadSceneNow(0);
-        FramesUntilMaps(4);
+        FramesUntilEveryMap();
         Frames(40);
         MapUIManager& screen = MapUIManager::Get();
         screen.DisplayMapUi();
@@ -360,7 +361,7 @@ TEST_F(MapScreenTest, WhileOpenTheCrowdAndTheMapAroundItShowBesideThePanel) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Screen::SetResolution(width, height);
         engine.LoadSceneNow(0);
-        FramesUntilMaps(4);
+        FramesUntilEveryMap();
         Frames(40);
         Camera* camera = Camera::main();
         ASSERT_NE(camera, nullptr);
