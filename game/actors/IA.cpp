@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "game/actors/Maths.h"
+#include "game/content/PrefsKeys.h"
 #include "game/crowd/GameTag.h"
 #include "game/crowd/MinionBase.h"
 #include "game/flow/GameManager.h"
-#include "game/progress/PrefsKeys.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"

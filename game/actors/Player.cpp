@@ -5,7 +5,6 @@
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
 #include "game/spawn/SpawnManager.h"
-#include "game/ui/UIManager.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -35,8 +34,8 @@ void Player::Update() {
         move = _lastMove;
         turn = !game.SmoothRotation();
     } else if (!_started) {
-        if (UIManager* ui = UIManager::Find())
-            ui->HideTuto();
+        if (started)
+            started();
         _started = true;
         ReleaseCrowd();
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/core/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -13,6 +15,8 @@ class Rigidbody;
 class Player final : public Component {
 public:
     float ControlSmoothness = 1;
+    // The player's first move, which ends the hint that shows how to steer.
+    std::function<void()> started;
 
 private:
     void Awake() override;

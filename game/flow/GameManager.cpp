@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/PrefsKeys.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/FollowTarget.h"
@@ -14,7 +15,6 @@
 #include "game/progress/AchievementManager.h"
 #include "game/progress/HomeManager.h"
 #include "game/progress/PlayerData.h"
-#include "game/progress/PrefsKeys.h"
 #include "game/progress/RankManager.h"
 #include "game/skins/InventoryManager.h"
 #include "game/spawn/SpawnManager.h"

@@ -3,7 +3,6 @@
 #include "game/flow/GameManager.h"
 #include "game/maps/AssetLoader.h"
 #include "game/maps/MapInfo.h"
-#include "game/progress/RankManager.h"
 #include "game/spawn/SpawnManager.h"
 #include "platform/core/Console.h"
 #include "platform/core/Random.h"
@@ -42,8 +41,7 @@ void LevelMapsManager::Start() {
 }
 
 bool LevelMapsManager::IsMapUnlocked(const Map& map) const {
-    const RankManager* ranks = RankManager::Find();
-    return (ranks ? ranks->GetPlayerRank() : 0) >= map.MapAsset->levelUnlock;
+    return (playerRank ? playerRank() : 0) >= map.MapAsset->levelUnlock;
 }
 
 const LevelMapsManager::Map* LevelMapsManager::FindRecord(const std::string& mapId) const {

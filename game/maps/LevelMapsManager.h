@@ -32,6 +32,8 @@ public:
     std::string requestedMap;
     // Raised once the records exist, for the map screen to build its slots.
     std::function<void()> catalogueBuilt;
+    // The player's rank, against which the maps unlock; unset, rank 0.
+    std::function<int()> playerRank;
 
     GameObject* CurrentMap() const { return _currentMap.get(); }
     const std::vector<Map>& Maps() const { return _maps; }

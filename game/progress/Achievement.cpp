@@ -1,7 +1,7 @@
 #include "game/progress/Achievement.h"
 
+#include "game/content/PrefsKeys.h"
 #include "game/progress/AchievementManager.h"
-#include "game/progress/PrefsKeys.h"
 #include "game/skins/InventoryManager.h"
 #include "platform/core/ColorUtility.h"
 #include "platform/core/UtcClock.h"

@@ -1,6 +1,6 @@
 #include "game/progress/Migration.h"
 
-#include "game/progress/PrefsKeys.h"
+#include "game/content/PrefsKeys.h"
 #include "platform/prefs/Prefs.h"
 
 void Migration::Awake() {

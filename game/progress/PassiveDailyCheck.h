@@ -1,5 +1,5 @@
 #pragma once
-#include "game/progress/PrefsKeys.h"
+#include "game/content/PrefsKeys.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 

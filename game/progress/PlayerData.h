@@ -1,6 +1,6 @@
 #pragma once
 #include "game/content/NameLists.h"
-#include "game/progress/PrefsKeys.h"
+#include "game/content/PrefsKeys.h"
 #include "platform/scene/SceneSingleton.h"
 #include <string>
 

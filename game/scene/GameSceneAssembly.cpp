@@ -349,6 +349,10 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     auto* maps = Controller<LevelMapsManager>("LevelMapsManager");
     maps->references.MapList = {&map.transform().parent()->gameObject()};
     maps->requestedMap = requestedMap;
+    maps->playerRank = [] {
+        const RankManager* ranks = RankManager::Find();
+        return ranks ? ranks->GetPlayerRank() : 0;
+    };
     BuildMapScreen(*maps, *home, screens.HomeCanvas, *rig);
 }
 

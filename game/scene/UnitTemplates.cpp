@@ -13,6 +13,7 @@
 #include "game/flow/FollowTarget.h"
 #include "game/presentation/Bob.h"
 #include "game/presentation/Rotate.h"
+#include "game/ui/UIManager.h"
 #include "platform/anim/MeshAnimator.h"
 #include "platform/core/Quaternion.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -86,6 +87,10 @@ Prefab UnitTemplates::Leader(std::shared_ptr<Material> bodyMaterial) {
                 // The spawner switches the steering on for the player's leader only.
                 auto* steering = unit->AddComponent<Player>();
                 steering->SetEnabled(false);
+                steering->started = [] {
+                    if (UIManager* ui = UIManager::Find())
+                        ui->HideTuto();
+                };
                 // And the bot controller on the bots' leaders only.
                 auto* bot = unit->AddComponent<IA>();
                 bot->SetEnabled(false);

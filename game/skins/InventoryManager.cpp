@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/content/PrefsKeys.h"
 #include "game/crowd/MinionManager.h"
 #include "game/progress/PlayerData.h"
-#include "game/progress/PrefsKeys.h"
 #include "game/skins/InventoryUnlock.h"
 #include "game/skins/SkinObjectPool.h"
 #include "game/skins/SkinUnlocker.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/content/PrefsKeys.h"
 #include "game/content/SkinParameter.h"
 #include "game/crowd/Skin.h"
 #include "game/crowd/TeamId.h"
-#include "game/progress/PrefsKeys.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSingleton.h"
 

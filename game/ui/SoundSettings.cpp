@@ -1,6 +1,6 @@
 #include "game/ui/SoundSettings.h"
 
-#include "game/progress/PrefsKeys.h"
+#include "game/content/PrefsKeys.h"
 #include "platform/audio/Audio.h"
 #include "platform/prefs/Prefs.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/actors/IA.h"
+#include "game/content/PrefsKeys.h"
 #include "game/crowd/GameLayer.h"
 #include "game/crowd/GameTag.h"
-#include "game/progress/PrefsKeys.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/crowd/CrowdScene.h"
 

@@ -5,12 +5,12 @@
 
 #include "game/actors/IA.h"
 #include "game/actors/MinionAgent.h"
+#include "game/content/PrefsKeys.h"
 #include "game/devtools/DebugManager.h"
 #include "game/features/FeatureManager.h"
 #include "game/flow/FollowTarget.h"
 #include "game/progress/HomeManager.h"
 #include "game/progress/PlayerData.h"
-#include "game/progress/PrefsKeys.h"
 #include "platform/graphics/Camera.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/sdk/PublisherSdk.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/content/AchievementKeys.h"
+#include "game/content/PrefsKeys.h"
 #include "game/flow/PublisherSdkPump.h"
 #include "game/progress/PlayerData.h"
-#include "game/progress/PrefsKeys.h"
 #include "game/progress/RankManager.h"
 #include "platform/input/Handheld.h"
 #include "platform/sdk/PublisherSdk.h"

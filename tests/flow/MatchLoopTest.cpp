@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/content/AchievementKeys.h"
-#include "game/progress/PrefsKeys.h"
+#include "game/content/PrefsKeys.h"
 #include "tests/flow/GameSceneRun.h"
 
 namespace {

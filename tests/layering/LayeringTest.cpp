@@ -23,14 +23,11 @@ const IncludeGraph::Floors kFloors = {
 // that no longer stands.
 const std::vector<Include> kNotYetTurned = {
     {"game/actors/IA.cpp", "game/flow/GameManager.h"},
-    {"game/actors/IA.cpp", "game/progress/PrefsKeys.h"},
     {"game/actors/Player.cpp", "game/flow/GameManager.h"},
-    {"game/actors/Player.cpp", "game/ui/UIManager.h"},
     {"game/flow/GameManager.cpp", "game/ui/UIManager.h"},
     {"game/flow/GameManager.cpp", "game/ui/VibrationUtils.h"},
     {"game/flow/TimerManager.cpp", "game/ui/UIManager.h"},
     {"game/maps/LevelMapsManager.cpp", "game/flow/GameManager.h"},
-    {"game/maps/LevelMapsManager.cpp", "game/progress/RankManager.h"},
     {"game/progress/HomeManager.cpp", "game/flow/GameManager.h"},
     {"game/spawn/SpawnManager.cpp", "game/flow/FollowTarget.h"},
     {"game/spawn/SpawnManager.cpp", "game/flow/GameManager.h"},

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "game/content/GameContentLoader.h"
+#include "game/content/PrefsKeys.h"
 #include "game/crowd/MinionBase.h"
 #include "game/flow/TimerManager.h"
 #include "game/presentation/SoundBank.h"
 #include "game/progress/HomeManager.h"
-#include "game/progress/PrefsKeys.h"
 #include "game/skins/InventoryManager.h"
 #include "game/ui/HomeScreenBuilder.h"
 #include "game/ui/SoundSettings.h"

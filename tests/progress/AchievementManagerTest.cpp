@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/content/PrefsKeys.h"
 #include "game/progress/Achievement.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/AchievementTemplate.h"
-#include "game/progress/PrefsKeys.h"
 #include "game/skins/InventoryManager.h"
 #include "game/skins/InventoryUnlock.h"
 #include "platform/core/ColorUtility.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/content/PrefsKeys.h"
 #include "game/presentation/ColorUtils.h"
 #include "game/progress/ColorManager.h"
 #include "game/progress/PlayerData.h"
-#include "game/progress/PrefsKeys.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"

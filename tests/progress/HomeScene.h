@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/content/PrefsKeys.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/HomeManager.h"
 #include "game/progress/PlayerData.h"
-#include "game/progress/PrefsKeys.h"
 #include "game/progress/RankManager.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "platform/core/Random.h"

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/content/PrefsKeys.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
@@ -21,7 +22,6 @@
 #include "game/presentation/TallScreenAdjuster.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/ColorManager.h"
-#include "game/progress/PrefsKeys.h"
 #include "game/progress/RankManager.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "game/skins/InventoryManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/progress/PrefsKeys.h"
+#include "game/content/PrefsKeys.h"
 #include "game/skins/InventoryUnlock.h"
 #include "game/skins/SkinObjectPool.h"
 #include "platform/core/Console.h"

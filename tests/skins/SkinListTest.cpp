@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/progress/PrefsKeys.h"
+#include "game/content/PrefsKeys.h"
 #include "game/skins/InventoryManager.h"
 #include "game/skins/SkinList.h"
 #include "game/skins/SkinSlot.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "game/content/PrefsKeys.h"
 #include "game/content/UiLayoutLoader.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/AchievementTemplate.h"
 #include "game/progress/PlayerData.h"
-#include "game/progress/PrefsKeys.h"
 #include "game/skins/InventoryManager.h"
 #include "game/ui/SkinScreenBuilder.h"
 #include "game/ui/SkinUIManager.h"

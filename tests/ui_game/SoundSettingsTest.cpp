@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/progress/PrefsKeys.h"
+#include "game/content/PrefsKeys.h"
 #include "game/ui/SoundSettings.h"
 #include "platform/audio/Audio.h"
 #include "tests/progress/TempStore.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/content/PrefsKeys.h"
 #include "game/content/UiLayoutPaths.h"
 #include "game/flow/GameManager.h"
-#include "game/progress/PrefsKeys.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "game/ui/UISettings.h"
 #include "game/ui/UiTreeBuilder.h"
