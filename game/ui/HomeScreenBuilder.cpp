@@ -1,4 +1,5 @@
 #include "game/ui/HomeScreenBuilder.h"
+#include "game/ui/SaveNotice.h"
 
 #include <functional>
 #include <map>
@@ -123,5 +124,6 @@ GameObject& HomeScreenBuilder::Build(const UiLayout& layout, HomeManager& home) 
     const Transform& screen = Find(root->transform(), layout.root.children.front().name).transform();
     WireReferences(screen, home.references);
     WireNameField(screen, home);
+    root->AddComponent<SaveNotice>();
     return *root;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -32,6 +33,7 @@ enum class Outcome { Ok, BadFile, Unavailable };
 struct Attempt {
     Outcome outcome;
     std::string problem;
+    int code = SQLITE_OK;
 };
 
 // The rows of a prefs table, as far as they could be read.
@@ -60,6 +62,15 @@ std::set<std::string> unsaved;
 bool unsavedDeleteAll = false;
 bool behind = false;
 
+// A store this game holds the lock of but could not open for writing (a full disk, an
+// I/O error): it was loaded as it could be read, every change is kept in memory, and
+// opening it is tried again now and then, at Save and at Close, until it works.
+std::string detachedPath;
+bool persisted = false; // the store is the file, written through
+bool opened = false;    // between Open and Close
+std::chrono::steady_clock::time_point lastReattach;
+constexpr std::chrono::seconds kReattachInterval{5};
+
 const char* TypeName(const Value& value) {
     static constexpr const char* names[] = {"int", "float", "string"};
     return names[value.index()];
@@ -73,7 +84,13 @@ Outcome OutcomeOf(int code) {
 }
 
 Attempt Failure(sqlite3* connection, int code) {
-    return {OutcomeOf(code), connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code)};
+    return {OutcomeOf(code), connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code), code};
+}
+
+// A full disk or a failing one: the file is fine, and will take writes again.
+bool Passing(const Attempt& attempt) {
+    const int primary = attempt.code & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR;
 }
 
 void CloseConnection() {
@@ -276,11 +293,10 @@ Rows ReadFile(const std::string& address, int flags) {
 // A reader of a write-ahead-logged file needs the file's shared-memory index beside it.
 // In a folder where none can be made, nothing can write the file through SQLite either,
 // so it is read as unchanging.
+// On a full disk nothing can be made beside the file either.
 Rows ReadWithoutWriting(const std::string& path) {
     Rows rows = ReadFile(path, 0);
-    std::error_code error;
-    const std::string folder = fs::absolute(path, error).parent_path().string();
-    if (rows.attempt.outcome == Outcome::Ok || access(folder.c_str(), W_OK) == 0)
+    if (rows.attempt.outcome == Outcome::Ok)
         return rows;
     return ReadFile(ImmutableUri(path), SQLITE_OPEN_URI);
 }
@@ -354,7 +370,14 @@ bool WriteUnsaved() {
 
 // Brings the file up to memory. A failure costs nothing yet: the changes stay queued
 // and go with the next write, Save or Close.
+bool Reattach();
+
 void Flush(bool wait) {
+    if (!detachedPath.empty()) {
+        if (std::chrono::steady_clock::now() - lastReattach >= kReattachInterval)
+            Reattach();
+        return;
+    }
     if (!db) {
         unsaved.clear();
         unsavedDeleteAll = false;
@@ -402,15 +425,58 @@ Attempt MoveAsideAndRetry(const std::string& path, const std::string& problem) {
 
 // The values of a file this session must not write, kept in memory; false when the
 // file cannot be read either.
-bool OpenReadOnly(const std::string& path, const std::string& reason) {
+bool LoadWithoutWriting(const std::string& path) {
     Rows rows = ReadWithoutWriting(path);
     if (rows.attempt.outcome != Outcome::Ok)
         return false;
     TryOpen(":memory:");
     values = std::move(rows.values);
     ReportIgnored(path, rows.ignored);
+    return true;
+}
+
+bool OpenReadOnly(const std::string& path, const std::string& reason) {
+    if (!LoadWithoutWriting(path))
+        return false;
     Console::Warning("preferences store " + path + " cannot be written (" + reason +
                      "); its progress is loaded, but this session's progress will not be saved");
+    return true;
+}
+
+bool LoadDetached(const std::string& path, const std::string& reason) {
+    if (!LoadWithoutWriting(path))
+        return false;
+    detachedPath = path;
+    lastReattach = std::chrono::steady_clock::now();
+    Console::Warning("preferences store " + path + " cannot be written (" + reason +
+                     "); its progress is loaded, and this session's is kept until it can be");
+    return true;
+}
+
+// Opens the detached store for writing again, keeping memory's values of the keys changed
+// meanwhile, and writes them; false (still detached) when it cannot be opened yet.
+bool Reattach() {
+    lastReattach = std::chrono::steady_clock::now();
+    Values mine = std::move(values);
+    CloseConnection();
+    if (TryOpen(detachedPath).outcome != Outcome::Ok) {
+        TryOpen(":memory:");
+        values = std::move(mine);
+        return false;
+    }
+    if (unsavedDeleteAll)
+        values.clear();
+    for (const std::string& key : unsaved) {
+        if (const auto found = mine.find(key); found != mine.end())
+            values.insert_or_assign(key, found->second);
+        else
+            values.erase(key);
+    }
+    Console::Warning("preferences store " + detachedPath + " can be written again: the progress of this " +
+                     "session is saved");
+    detachedPath.clear();
+    persisted = true;
+    Flush(true);
     return true;
 }
 
@@ -423,6 +489,7 @@ template <class T> const T* Find(const std::string& key) {
 
 bool Prefs::Open(const std::string& path) {
     Close();
+    opened = true;
     // A directory that cannot be made shows up as the open failing.
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
@@ -432,8 +499,11 @@ bool Prefs::Open(const std::string& path) {
         if (attempt.outcome == Outcome::BadFile)
             attempt = MoveAsideAndRetry(path, attempt.problem);
         if (attempt.outcome == Outcome::Ok)
-            return true;
+            return persisted = true;
         problem = attempt.problem;
+        // This game holds the lock: the file is ours to write once the disk allows.
+        if (Passing(attempt) && fs::exists(path, error) && LoadDetached(path, problem))
+            return false;
     }
     if (fs::exists(path, error) && OpenReadOnly(path, problem))
         return false;
@@ -444,6 +514,11 @@ bool Prefs::Open(const std::string& path) {
 }
 
 void Prefs::Close() {
+    if (!detachedPath.empty())
+        Reattach();
+    detachedPath.clear();
+    persisted = false;
+    opened = false;
     Flush(true);
     if (const size_t lost = unsaved.size() + (unsavedDeleteAll ? 1 : 0); lost > 0)
         Console::Warning("preferences store: " + std::to_string(lost) +
@@ -526,7 +601,13 @@ std::vector<Prefs::Entry> Prefs::Entries() {
     return entries;
 }
 
+bool Prefs::Saving() {
+    return persisted || !opened;
+}
+
 void Prefs::Save() {
+    if (!detachedPath.empty())
+        Reattach();
     if (!db)
         return;
     Flush(true);

@@ -14,7 +14,10 @@ struct sqlite3;
 // and a fresh one started with the entries that could still be read. One game writes a
 // store at a time: while another holds its lock file (`<name>.lock`), or when the file
 // can be read but not written, the store is loaded and then lives in memory for the
-// session; when no file can be used at all, it starts empty in memory. Before Open and
+// session; when the file is ours but cannot be written for now (a full disk), it is
+// loaded, every change is kept in memory, and opening it is tried again every few seconds
+// of writes, at Save and at Close, until the changes are written; when no file can be used
+// at all, it starts empty in memory. Before Open and
 // after Close the store is empty and keeps what is set in memory only. Main thread only.
 class Prefs {
 public:
@@ -45,6 +48,11 @@ public:
     static void DeleteAll();
     // Every key with its value, in key order (what a match recording keeps of the profile).
     static std::vector<Entry> Entries();
-    // Moves what the write-ahead log holds into the main file; cheap, call it freely.
+    // Moves what the write-ahead log holds into the main file; cheap, call it freely. A
+    // store that could not be written (a full disk) is tried again here.
     static void Save();
+    // Whether changes reach the file now; false while an opened store keeps them in memory
+    // only (another game holds it, it cannot be written, or the disk is full), which the
+    // player should be told. True when no store was opened: nothing was asked to be kept.
+    static bool Saving();
 };

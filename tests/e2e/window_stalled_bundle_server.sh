@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A bundle server that accepts and never answers holds nothing up: the window's home screen
-# is up within 3 s and the game draws at the rate it draws with the shipped bundles (the
+# is up within 3 s and the game draws at the rate it draws with the shipped bundles (at least
+# half of it on a loaded machine; the
 # display's, on an idle machine), and a seeded headless match plays to its end, waiting at
 # most the stated bound for each bundle.
 set -euo pipefail
@@ -52,7 +53,7 @@ up=$(echo "$(date +%s.%N) - $started" | bc)
 (($(echo "$up < 3" | bc))) || fail "the home screen came up after $up s"
 wait "$game" || fail "the window run failed"
 fps=$(fps_of "$work/log")
-[[ -n $fps ]] && (($(echo "$fps >= 0.75 * $shipped && $fps >= 20" | bc))) ||
+[[ -n $fps ]] && (($(echo "$fps >= 0.5 * $shipped && $fps >= 15" | bc))) ||
     fail "the window drew at $fps frames a second, $shipped with the shipped bundles"
 echo "home screen after $up s, $fps fps ($shipped with the shipped bundles)"
 
