@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A bundle server that accepts and never answers holds nothing up: the window's home screen
-# is up within 3 s and the game draws at the rate it draws with the shipped bundles (at least
-# half of it on a loaded machine; the
-# display's, on an idle machine), and a seeded headless match plays to its end, waiting at
-# most the stated bound for each bundle.
+# is up within 3 s and the game draws about as fast as with the shipped bundles (the
+# display's rate on an idle machine; at least half of it on a loaded one, where a frozen
+# game draws a few frames a second), and a seeded headless match plays to its end, waiting
+# at most the stated bound for each bundle.
 set -euo pipefail
 throngs=$1
 repo=$2
