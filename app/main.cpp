@@ -20,13 +20,17 @@
 #include "game/devtools/SaveToPng.h"
 #include "game/editor/EditScript.h"
 #include "game/editor/EditorFiles.h"
+#include "game/editor/MapEditor.h"
+#include "game/editor/PlayContent.h"
 #include "game/maps/AssetLoader.h"
+#include "game/scene/EditorScene.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "game/scene/IconCaptureScene.h"
 #include "platform/content/BundleCache.h"
 #include "platform/content/BundleService.h"
 #include "platform/content/ContentDigest.h"
 #include "platform/content/ContentError.h"
+#include "platform/core/ChildProcess.h"
 #include "platform/core/Console.h"
 #include "platform/core/OutputPath.h"
 #include "platform/core/Time.h"
@@ -39,6 +43,7 @@
 #ifdef THRONGS_HAS_WINDOW
 #include <SDL.h>
 
+#include "platform/render/Screenshot.h"
 #include "platform/render/WindowLoop.h"
 #endif
 
@@ -240,16 +245,19 @@ int RunHeadless(Engine& engine, const Options& options, const Devtools& tools) {
 }
 
 #ifdef THRONGS_HAS_WINDOW
-int RunWindow(Engine& engine, const Options& options, const Devtools& tools) {
-    // The window closes as its close button would once the matches asked for are played.
-    const RunMonitor* monitor = tools.monitor;
-    engine.onInput = [monitor] {
-        if (monitor && monitor->done()) {
+// The window closes as its close button would once `done` says so.
+void CloseWindowWhen(Engine& engine, std::function<bool()> done) {
+    engine.onInput = [done = std::move(done)] {
+        if (done()) {
             SDL_Event quit{};
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
         }
     };
+}
+
+// The window the command line asks for, stepping at the game's rate.
+WindowSettings WindowFor(const Options& options) {
     WindowSettings settings;
     settings.stepSeconds = kStepSeconds;
     settings.width = options.windowWidth;
@@ -257,6 +265,14 @@ int RunWindow(Engine& engine, const Options& options, const Devtools& tools) {
     for (const auto& screenshot : options.screenshots)
         settings.screenshots.push_back({screenshot.seconds, screenshot.path});
     settings.quitAfter = options.quitAfter;
+    return settings;
+}
+
+int RunWindow(Engine& engine, const Options& options, const Devtools& tools) {
+    // The window closes once the matches asked for are played.
+    const RunMonitor* monitor = tools.monitor;
+    CloseWindowWhen(engine, [monitor] { return monitor && monitor->done(); });
+    WindowSettings settings = WindowFor(options);
     settings.printFps = options.printFps;
     if (options.fixedStep)
         settings.fixedFrameTime = kStepSeconds;
@@ -309,13 +325,7 @@ int CaptureSkinIcons(const Options& options) {
             std::fprintf(stderr, "throngs: %s\n", problem.what());
             return 1;
         }
-        engine.onInput = [&written] {
-            if (written) {
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                SDL_PushEvent(&quit);
-            }
-        };
+        CloseWindowWhen(engine, [&written] { return written.has_value(); });
         constexpr int kWindowSide = SaveToPng::IconSize;
         Screen::SetResolution(kWindowSide, kWindowSide);
         engine.LoadSceneNow(0);
@@ -347,6 +357,68 @@ std::string EditorDirectory(const Options& options) {
     return (std::filesystem::path(Prefs::DefaultPath(options.dataDir)).parent_path() / "editor").string();
 }
 
+#ifdef THRONGS_HAS_WINDOW
+// A match on the map being edited: this program again, in a window of the editor's size, on
+// the game's content with the map's bundle added, for one match.
+bool PlayEditedMap(const Options& options, const std::string& playDir, const std::string& entry,
+                   std::string& error) {
+    const std::optional<std::string> content = PlayContent::Make(options.contentDir, playDir, entry, error);
+    if (!content)
+        return false;
+    std::error_code code;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", code).string();
+    if (code) {
+        error = "cannot find this program: " + code.message();
+        return false;
+    }
+    std::vector<std::string> arguments{self,
+                                       "--content",
+                                       *content,
+                                       "--map",
+                                       nlohmann::json::parse(entry).value("AssetName", ""),
+                                       "--matches",
+                                       "1",
+                                       "--window",
+                                       std::to_string(options.windowWidth) + "x" +
+                                           std::to_string(options.windowHeight)};
+    if (!options.dataDir.empty())
+        arguments.insert(arguments.end(), {"--data-dir", options.dataDir});
+    const int status = ChildProcess::Run(arguments, error);
+    if (status != 0 && error.empty())
+        error = "the match ended with status " + std::to_string(status);
+    return status == 0;
+}
+
+int RunEditorWindow(const Options& options, EditorSession& session, std::optional<EditScript> script) {
+    int status = 1;
+    {
+        Engine engine;
+        Screen::SetResolution(options.windowWidth, options.windowHeight);
+        MapEditor* editor = nullptr;
+        engine.RegisterScene(0, [&] { editor = &EditorScene::Assemble(session, std::move(script)); });
+        engine.LoadSceneNow(0);
+        const std::string playDir = session.settings().playDir;
+        editor->play = [&options, playDir](const std::string&, const std::string& entry, std::string& error) {
+            return PlayEditedMap(options, playDir, entry, error);
+        };
+        CloseWindowWhen(engine, [editor] { return editor->done(); });
+        WindowSettings settings = WindowFor(options);
+        settings.sound = false;
+        bool written = true;
+        settings.devUi = [editor](DevUi& ui) { editor->DrawInterface(ui); };
+        settings.afterDraw = [editor, &written](int width, int height) {
+            for (const std::string& path : editor->TakeScreenshots())
+                written &= Screenshot::Write(path, width, height);
+        };
+        status = WindowLoop(std::move(settings)).Run(engine);
+        if (editor->failed() || !written)
+            status = 1;
+    }
+    JobSystem::Shutdown();
+    return status;
+}
+#endif
+
 // The map editor: headless, it runs its script and ends (1 when a command was refused);
 // in the window, the player edits, the script (if any) playing its part.
 int RunEditor(const Options& options) {
@@ -366,10 +438,18 @@ int RunEditor(const Options& options) {
             return 1;
         }
     }
+    if (session->recovery)
+        std::printf("%s: unsaved work of an earlier run is kept; recover or discard-recovery\n",
+                    session->settings().recoveryPath.c_str());
     if (options.headless)
         return script->RunAll(*session) ? 0 : 1;
-    std::fputs("throngs: the editor's window is not built yet\n", stderr);
+#ifdef THRONGS_HAS_WINDOW
+    return RunEditorWindow(options, *session, std::move(script));
+#else
+    std::fputs("throngs: this build has no window (THRONGS_APP_WINDOW is off); run with --headless\n",
+               stderr);
     return 1;
+#endif
 }
 
 int Run(const Options& options, unsigned seed, Tape tape) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "game/editor/MapEdit.h"
@@ -7,7 +8,9 @@
 // edit after an undo drops what could have been redone.
 class EditHistory {
 public:
-    void Push(MapEdit edit);
+    // `gesture` names one continuing change (a dragged field): its edits while it lasts,
+    // one after the other, undo as one. Empty: an edit of its own.
+    void Push(MapEdit edit, const std::string& gesture = {});
     bool Undo(MapDocument& document);
     bool Redo(MapDocument& document);
 
@@ -17,4 +20,5 @@ public:
 private:
     std::vector<MapEdit> _done;
     std::vector<MapEdit> _undone;
+    std::string _gesture; // of the last edit, while it can still grow
 };

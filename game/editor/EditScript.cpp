@@ -68,5 +68,6 @@ bool EditScript::RunLine(EditorSession& session, float now) {
     if (!result.message.empty())
         std::printf("%s\n", result.message.c_str());
     std::fflush(stdout);
-    return true;
+    // The picture is taken once drawn: what follows waits for the next frame.
+    return words[0] != "screenshot";
 }

@@ -13,8 +13,8 @@
 #include "game/editor/EditorHost.h"
 #include "game/editor/EditorSession.h"
 #include "game/editor/MapPublisher.h"
+#include "game/editor/RecoveryFile.h"
 #include "game/spawn/NearestEdge.h"
-#include "platform/core/AtomicFile.h"
 
 namespace {
 using Json = MapDocument::Json;
@@ -412,11 +412,11 @@ CommandResult Publish(EditorSession& session, const Words& words) {
 CommandResult Play(EditorSession& session) {
     if (!session.host)
         return CommandResult::Refused("play: a match needs the window");
+    if (!session.Problems().empty())
+        return CommandResult::Refused("play: the map cannot be played yet: " +
+                                      session.Problems().front().line);
     std::string error;
-    const std::string& path = session.settings().playPath;
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    if (!AtomicFile::Write(path, session.document().Text(), error) || !session.host->Play(path, error))
+    if (!session.host->Play(error))
         return CommandResult::Refused("play: " + error);
     return CommandResult::Done("played a match on " + session.document().name());
 }
@@ -457,6 +457,36 @@ CommandResult Grid(EditorSession& session, const Words& words) {
     return CommandResult::Done("grid " + words[1]);
 }
 
+// The work an earlier run left unsaved takes the map's place, as one edit (undo brings the
+// saved map back).
+CommandResult Recover(EditorSession& session) {
+    if (!session.recovery)
+        return CommandResult::Refused("recover: no unsaved work to recover");
+    MapDocument recovered;
+    try {
+        recovered = MapDocument::Parse(*session.recovery);
+    } catch (const std::invalid_argument& problem) {
+        return CommandResult::Refused(std::string("recover: ") + problem.what());
+    }
+    std::vector<std::string> sections;
+    for (const auto& [key, value] : session.document().json().items())
+        sections.push_back(key);
+    for (const auto& [key, value] : recovered.json().items())
+        sections.push_back(key);
+    session.Edit(sections, [&](Json& json) { json = recovered.json(); });
+    session.recovery.reset();
+    session.selection().clear();
+    return CommandResult::Done("recovered the unsaved work");
+}
+
+CommandResult DiscardRecovery(EditorSession& session) {
+    if (!session.recovery)
+        return CommandResult::Refused("discard-recovery: no unsaved work to discard");
+    session.recovery.reset();
+    RecoveryFile::Remove(session.settings().recoveryPath);
+    return CommandResult::Done("discarded the unsaved work");
+}
+
 using Handler = std::function<CommandResult(EditorSession&, const Words&)>;
 
 const std::map<std::string, Handler, std::less<>>& Table() {
@@ -495,6 +525,8 @@ const std::map<std::string, Handler, std::less<>>& Table() {
         {"save", Save},
         {"publish", Publish},
         {"play", [](EditorSession& s, const Words&) { return Play(s); }},
+        {"recover", [](EditorSession& s, const Words&) { return Recover(s); }},
+        {"discard-recovery", [](EditorSession& s, const Words&) { return DiscardRecovery(s); }},
         {"view", View},
         {"screenshot", Screenshot},
     };

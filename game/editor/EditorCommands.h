@@ -21,6 +21,7 @@ class EditorSession;
 //   map size|name|nbMinionMax|refillShareOfMatch VALUE (nbMinionMax: the units it holds)
 //   look KEY[.KEY] VALUE | walls KEY VALUE | obstacles N COLOR|off
 //   undo | redo | check | save [PATH] | publish [DIR [PICTURE.png]] | play
+//   recover | discard-recovery (the work an earlier run left unsaved)
 //   view X Y HEIGHT | screenshot PATH
 class EditorCommands {
 public:

@@ -5,6 +5,7 @@
 
 #include "game/content/MapCatalogueLoader.h"
 #include "game/content/TuningLoader.h"
+#include "game/editor/RecoveryFile.h"
 #include "platform/content/AssetBundle.h"
 #include "platform/content/BundleTransfer.h"
 #include "platform/content/ContentError.h"
@@ -66,17 +67,22 @@ EditorSession EditorFiles::Open(const std::string& map, const std::string& conte
         settings.savePath = isFile ? map : (dir / "maps" / (name + ".json")).string();
         settings.publishDir = (dir / "published").string();
         settings.recoveryPath = (dir / "recovery" / (name + ".json")).string();
-        settings.playPath = (dir / "play" / (name + ".json")).string();
+        settings.playDir = (dir / "play").string();
         settings.teamCount = TeamCount(contentDir);
         std::error_code error;
         const fs::path content = fs::path(contentDir) / "maps" / (name + ".json");
-        if (isFile || fs::is_regular_file(settings.savePath, error))
-            return EditorSession(Read(settings.savePath), settings);
-        if (fs::is_regular_file(content, error))
-            return EditorSession(Read(content.string()), settings);
-        if (const std::optional<std::string> text = ShippedBundleTemplate(name, contentDir))
-            return EditorSession(MapDocument::Parse(*text), settings);
-        EditorSession session(MapDocument::New(name, kNewMapSize), settings);
+        EditorSession session = [&] {
+            if (isFile || fs::is_regular_file(settings.savePath, error))
+                return EditorSession(Read(settings.savePath), settings);
+            if (fs::is_regular_file(content, error))
+                return EditorSession(Read(content.string()), settings);
+            if (const std::optional<std::string> text = ShippedBundleTemplate(name, contentDir))
+                return EditorSession(MapDocument::Parse(*text), settings);
+            return EditorSession(MapDocument::New(name, kNewMapSize), settings);
+        }();
+        const std::optional<std::string> recovered = RecoveryFile::Read(settings.recoveryPath);
+        if (recovered && *recovered != session.document().Text())
+            session.recovery = recovered;
         return session;
     } catch (const ContentError& problem) {
         throw std::invalid_argument(problem.what());

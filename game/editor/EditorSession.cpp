@@ -4,9 +4,11 @@
 
 #include "game/content/MapTemplateCheck.h"
 #include "game/content/MapTemplateLoader.h"
+#include "game/editor/RecoveryFile.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentFile.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/Console.h"
 #include <filesystem>
 
 EditorSession::EditorSession(MapDocument document, Settings settings)
@@ -53,7 +55,7 @@ bool EditorSession::Edit(const std::vector<std::string>& sections, const std::fu
     MapEdit edit = MapEdit::Between(before, _document, sections);
     if (edit.empty())
         return false;
-    _history.Push(std::move(edit));
+    _history.Push(std::move(edit), gesture);
     ++_version;
     return true;
 }
@@ -83,7 +85,28 @@ bool EditorSession::Save(const std::string& path, std::string& error) {
     _settings.savePath = path;
     _checkedVersion = -1; // the problems name the file
     MarkSaved();
+    if (!recovery)
+        RecoveryFile::Remove(_settings.recoveryPath);
     return true;
+}
+
+void EditorSession::KeepRecovery() {
+    if (_recoveredVersion == _version || !unsaved())
+        return;
+    std::string error;
+    if (RecoveryFile::Write(_settings.recoveryPath, _document.Text(), error))
+        _recoveredVersion = _version;
+    else
+        Console::Warning("editor: " + error);
+}
+
+void EditorSession::CloseRecovery() {
+    if (unsaved()) {
+        _recoveredVersion = -1;
+        KeepRecovery();
+    } else if (!recovery) {
+        RecoveryFile::Remove(_settings.recoveryPath);
+    }
 }
 
 void EditorSession::DropMissingSelection() {

@@ -24,7 +24,7 @@ public:
         std::string savePath;     // where Save writes the template
         std::string publishDir;   // where Publish writes the bundle unless told
         std::string recoveryPath; // the work saved on a timer, for a crash
-        std::string playPath;     // the template a played match reads
+        std::string playDir;      // where the bundle a played match reads is written
         int teamCount = 10;       // the teams of a match: each needs a spawn point
     };
     using Json = MapDocument::Json;
@@ -61,7 +61,16 @@ public:
     void DropMissingSelection();
     std::vector<std::pair<std::string, Json>>& clipboard() { return _clipboard; }
 
+    // Work of an earlier run that ended unsaved, offered back (recover, discard-recovery).
+    std::optional<std::string> recovery;
+    // Writes the document to the recovery file when it changed since it was last written.
+    void KeepRecovery();
+    // At exit: unsaved work stays in the recovery file, saved work needs none.
+    void CloseRecovery();
+
     std::string tool = "select";
+    // While set, the edits made undo as one (a field being dragged); see EditHistory.
+    std::string gesture;
     float grid = 1; // the step points snap to; 0: none
     EditorHost* host = nullptr;
 
@@ -71,6 +80,7 @@ private:
     EditHistory _history;
     int _version = 0;
     int _savedVersion = 0;
+    int _recoveredVersion = 0;
     std::vector<MapObjectRef> _selection;
     std::vector<std::pair<std::string, Json>> _clipboard;
     void Check() const;

@@ -1,5 +1,7 @@
 #include "game/editor/MapEdit.h"
 
+#include <algorithm>
+
 namespace {
 std::optional<MapDocument::Json> Member(const MapDocument::Json& json, const std::string& key) {
     const auto found = json.find(key);
@@ -16,6 +18,16 @@ MapEdit MapEdit::Between(const MapDocument::Json& before, const MapDocument& now
             edit._sections.push_back(std::move(section));
     }
     return edit;
+}
+
+void MapEdit::Merge(const MapEdit& later) {
+    for (const Section& next : later._sections) {
+        const auto same = std::ranges::find(_sections, next.key, &Section::key);
+        if (same == _sections.end())
+            _sections.push_back(next);
+        else
+            same->after = next.after;
+    }
 }
 
 void MapEdit::Apply(MapDocument& document) const {

@@ -20,6 +20,8 @@ public:
                            const std::vector<std::string>& keys);
 
     bool empty() const { return _sections.empty(); }
+    // This edit followed by `later`, as one: what it changed first and where `later` left it.
+    void Merge(const MapEdit& later);
     void Apply(MapDocument& document) const;
     void Revert(MapDocument& document) const;
 

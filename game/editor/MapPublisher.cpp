@@ -41,19 +41,29 @@ CommandResult MapPublisher::Publish(EditorSession& session, const std::string& d
     const std::optional<std::string> picture = Picture(session, picturePath, error);
     if (!picture)
         return CommandResult::Refused("publish: " + error);
+    const std::optional<Bundle> bundle = Write(session, dir, *picture, error);
+    if (!bundle)
+        return CommandResult::Refused("publish: " + error);
+    return CommandResult::Done("published " + bundle->path + ": crc " + std::to_string(bundle->crc) + "\n" +
+                               bundle->entry);
+}
+
+std::optional<MapPublisher::Bundle> MapPublisher::Write(const EditorSession& session, const std::string& dir,
+                                                        const std::string& picture, std::string& error) {
     const std::string name = session.document().name();
     const std::string archive =
-        BundleArchive::Write({{name + ".json", session.document().Text()}, {name + ".png", *picture}});
+        BundleArchive::Write({{name + ".json", session.document().Text()}, {name + ".png", picture}});
     namespace fs = std::filesystem;
     std::error_code ignored;
     fs::create_directories(dir, ignored);
     const fs::path stem = fs::absolute(fs::path(dir) / (name + ".v"), ignored);
-    const std::string path = stem.string() + std::to_string(kVersion);
-    if (!AtomicFile::Write(path, archive, error))
-        return CommandResult::Refused("publish: " + error);
-    const unsigned crc = AssetBundle::Crc32(archive);
-    return CommandResult::Done("published " + path + ": crc " + std::to_string(crc) + "\n" +
-                               CatalogueEntry(name, "file://" + stem.string(), crc));
+    Bundle bundle;
+    bundle.path = stem.string() + std::to_string(kVersion);
+    if (!AtomicFile::Write(bundle.path, archive, error))
+        return std::nullopt;
+    bundle.crc = AssetBundle::Crc32(archive);
+    bundle.entry = CatalogueEntry(name, "file://" + stem.string(), bundle.crc);
+    return bundle;
 }
 
 std::string MapPublisher::CatalogueEntry(const std::string& name, const std::string& url, unsigned crc) {

@@ -22,6 +22,7 @@
 #include "platform/render/FontAtlas.h"
 #include "platform/render/FpsOverlay.h"
 #include "platform/render/FramebufferRenderer.h"
+#include "platform/render/ImGuiDevUi.h"
 #include "platform/render/ImGuiTextMeasurer.h"
 #include "platform/render/InputTranslator.h"
 #include "platform/render/OverlayPainter.h"
@@ -40,9 +41,9 @@ constexpr double kLongestFrame = 0.1; // a stall (a drag of the window) is not a
 
 // Everything that lives as long as the window: built once GL exists.
 struct Renderer {
-    Renderer(Window& window, const Engine& engine)
-        : window(window), overlay(fonts), canvases(fonts), adverts(fonts), measurer(fonts),
-          offscreen(engine) {
+    Renderer(Window& window, const Engine& engine, float devUiFontScale)
+        : window(window), overlay(fonts), canvases(fonts), adverts(fonts), measurer(fonts), offscreen(engine),
+          devUi(devUiFontScale) {
         list.leaveOutUnseen = true;
     }
 
@@ -56,8 +57,9 @@ struct Renderer {
     ImGuiTextMeasurer measurer;
     FramebufferRenderer offscreen;
     FpsOverlay fps;
+    ImGuiDevUi devUi;
 
-    void Draw(const Engine& engine) {
+    void Draw(const Engine& engine, const std::function<void(DevUi&)>& panels) {
         const int width = window.drawableWidth(), height = window.drawableHeight();
         list.Collect(engine);
         list.SortTransparent();
@@ -72,6 +74,8 @@ struct Renderer {
         canvases.Paint(space);
         overlay.PaintSticks(list, space);
         adverts.Paint(space);
+        if (panels)
+            panels(devUi);
         fps.Paint(scene.drawCalls(), static_cast<int>(list.InstanceCount()));
         window.EndImGuiFrame();
     }
@@ -154,7 +158,7 @@ int WindowLoop::Run(Engine& engine) {
     std::optional<Renderer> renderer;
     try {
         window.emplace("Throngs", _settings.width, _settings.height);
-        renderer.emplace(*window, engine);
+        renderer.emplace(*window, engine, _settings.devUiFontScale);
     } catch (const std::exception& failure) {
         Console::Error(std::string("no window: ") + failure.what());
         return 1;
@@ -178,8 +182,10 @@ int WindowLoop::Run(Engine& engine) {
     StepInterpolator poses;
     const auto draw = [&](float fraction) {
         poses.Apply(fraction);
-        renderer->Draw(engine);
+        renderer->Draw(engine, _settings.devUi);
         poses.Restore();
+        if (_settings.afterDraw)
+            _settings.afterDraw(window->drawableWidth(), window->drawableHeight());
         for (; nextCapture < captures.size() && Time::runTime >= captures[nextCapture].seconds; ++nextCapture)
             capturesWritten &= Screenshot::Write(captures[nextCapture].path, window->drawableWidth(),
                                                  window->drawableHeight());

@@ -6,6 +6,8 @@
 
 #include "platform/core/FrameTimes.h"
 
+class DevUi;
+
 // What the command line asks of the window.
 struct WindowSettings {
     struct Capture {
@@ -28,4 +30,10 @@ struct WindowSettings {
     // the real pace they record, and the window's own events only close it or show the
     // frame rate. The window closes when it gives no more frames.
     std::function<std::optional<FrameTimes>()> replay;
+    // Developer panels drawn over the scene each frame (the map editor's), with the font
+    // scaled down to this share of the game's type.
+    std::function<void(DevUi&)> devUi;
+    float devUiFontScale = 0.4f;
+    // After each drawing, before it is shown, with the drawable's size in pixels.
+    std::function<void(int width, int height)> afterDraw;
 };

@@ -125,6 +125,24 @@ TEST_F(EditorSessionTest, UndoingEveryCommandRestoresTheMapExactly) {
     EXPECT_EQ(session.document().Text(), edited);
 }
 
+// A dragged field changes the map every frame, and all of it undoes at once.
+TEST_F(EditorSessionTest, ADraggedFieldUndoesAsOneEdit) {
+    EditorSession session = Downtown();
+    const std::string start = session.document().Text();
+    Run(session, {"add point 0 1"});
+    const std::string before = session.document().Text();
+    session.gesture = "look sun.azimuth";
+    Run(session, {"look sun.azimuth 10", "look sun.azimuth 20", "look sun.azimuth 30"});
+    session.gesture.clear();
+    Run(session, {"look sun.azimuth 40"});
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(session.document().json()["look"]["sun"]["azimuth"], 30);
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(session.document().Text(), before);
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(session.document().Text(), start);
+}
+
 TEST_F(EditorSessionTest, ToolsPlaceObjectsAsTheGameReadsThem) {
     EditorSession session(MapDocument::New("Test", 200), Settings());
     Run(session, {"add street -100 2 100 -2 10", "add spawn 10 -99", "add building 0 0 10 4", "rotate"});
