@@ -412,6 +412,9 @@ Attempt MoveAsideAndRetry(const std::string& path, const std::string& problem) {
         if (error)
             return {Outcome::Unavailable, problem + "; it could not be moved aside: " + error.message()};
     }
+    // The lock stayed with the file moved aside: take the fresh one's.
+    if (!instanceLock.Acquire(path))
+        return {Outcome::Unavailable, problem + "; another instance of the game took the fresh store"};
     const std::string kept =
         salvaged.empty() ? "" : " with the " + std::to_string(salvaged.size()) + " entries it still held";
     Console::Warning("preferences store " + path + " is unreadable (" + problem + "); moved it to " + aside +
@@ -494,7 +497,9 @@ bool Prefs::Open(const std::string& path) {
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
     std::string problem = "it is in use by another instance of the game";
-    if (instanceLock.Acquire(fs::path(path).replace_extension(".lock").string())) {
+    // The lock is on the database file itself: no other file's removal can lift it. (SQLite's
+    // own locks are of another kind and do not meet it.)
+    if (instanceLock.Acquire(path)) {
         Attempt attempt = TryOpen(path);
         if (attempt.outcome == Outcome::BadFile)
             attempt = MoveAsideAndRetry(path, attempt.problem);

@@ -12,7 +12,7 @@ struct sqlite3;
 // the next one, Save or Close. Reading a key as another type than it was stored with
 // gives the default. A store file that is not a readable database of ours is moved aside
 // and a fresh one started with the entries that could still be read. One game writes a
-// store at a time: while another holds its lock file (`<name>.lock`), or when the file
+// store at a time: while another holds its lock (on the database file itself), or when the file
 // can be read but not written, the store is loaded and then lives in memory for the
 // session; when the file is ours but cannot be written for now (a full disk), it is
 // loaded, every change is kept in memory, and opening it is tried again every few seconds

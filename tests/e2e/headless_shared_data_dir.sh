@@ -18,7 +18,7 @@ play "$work/shared" 4 first &
 first=$!
 # The others start once the first holds the folder.
 for _ in $(seq 100); do
-    [[ -e "$work/shared/throngs.lock" ]] && ! flock -n "$work/shared/throngs.lock" true && break
+    [[ -e "$work/shared/throngs.db" ]] && ! flock -n "$work/shared/throngs.db" true && break
     sleep 0.05
 done
 others=()

@@ -1,4 +1,5 @@
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/InstanceLock.h"
 
 #include "platform/core/Console.h"
 #include <bit>
@@ -669,3 +670,23 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"", nullptr, nullptr, "throngs.db"}));
 
 } // namespace
+
+// The store's lock lives on the database file: a game started while another holds it does
+// not write, whatever became of any file beside it.
+TEST_F(PrefsTest, AStoreHeldByAnotherGameStaysItsOwnWhateverFilesBesideItAreRemoved) {
+    Reopen();
+    Prefs::SetInt("PLAYER_PREFS_XP", 40);
+    Prefs::Close();
+    InstanceLock otherGame;
+    ASSERT_TRUE(otherGame.Acquire(path.string()));
+    for (const char* beside : {"throngs.lock", "throngs.db-shm"})
+        fs::remove(dir / beside);
+    EXPECT_FALSE(Prefs::Open(path.string()));
+    EXPECT_FALSE(Prefs::Saving());
+    EXPECT_EQ(Prefs::GetInt("PLAYER_PREFS_XP"), 40);
+    Prefs::SetInt("PLAYER_PREFS_XP", 90);
+    Prefs::Close();
+    otherGame.Release();
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("PLAYER_PREFS_XP"), 40);
+}

@@ -31,7 +31,7 @@ TEST(SaveNoticeTest, TheFirstHomeScreenWhileProgressIsNotSavedSaysSoOnce) {
     Prefs::Open((dir / "throngs.db").string());
     Prefs::Close();
     InstanceLock otherGame;
-    ASSERT_TRUE(otherGame.Acquire((dir / "throngs.lock").string()));
+    ASSERT_TRUE(otherGame.Acquire((dir / "throngs.db").string()));
     Prefs::Open((dir / "throngs.db").string());
     ASSERT_FALSE(Prefs::Saving());
 
