@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 #include <stb_image.h>
@@ -10,6 +11,13 @@
 
 namespace {
 std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites;
+// Pictures refused already: a bundle installed again at every scene load says so once.
+std::set<std::string, std::less<>> refusedPngs;
+
+void RefusePng(const std::string& name, const std::string& why) {
+    if (refusedPngs.insert(name).second)
+        Console::Warning("sprite " + name + " " + why);
+}
 
 // Magenta and black squares, loud enough to be noticed on any screen.
 std::shared_ptr<const Sprite> MakePlaceholder(const std::string& name) {
@@ -60,13 +68,12 @@ std::shared_ptr<const Sprite> SpriteLibrary::AddPng(const std::string& name, con
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(bytes, length, &width, &height, &channels) || width > kMaxPngSide ||
         height > kMaxPngSide) {
-        Console::Warning("sprite " + name + " is not a picture of at most " + std::to_string(kMaxPngSide) +
-                         " pixels a side");
+        RefusePng(name, "is not a picture of at most " + std::to_string(kMaxPngSide) + " pixels a side");
         return nullptr;
     }
     stbi_uc* data = stbi_load_from_memory(bytes, length, &width, &height, &channels, 4);
     if (!data) {
-        Console::Warning("sprite " + name + " could not be read (" + stbi_failure_reason() + ")");
+        RefusePng(name, std::string("could not be read (") + stbi_failure_reason() + ")");
         return nullptr;
     }
     std::vector<std::uint8_t> rgba(data, data + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
@@ -81,4 +88,5 @@ std::shared_ptr<const Sprite> SpriteLibrary::Find(const std::string& name) {
 
 void SpriteLibrary::Clear() {
     sprites.clear();
+    refusedPngs.clear();
 }

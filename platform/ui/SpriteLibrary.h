@@ -18,8 +18,8 @@ public:
     static std::shared_ptr<const Sprite> Add(const std::string& name, int width, int height,
                                              std::vector<std::uint8_t> rgba, int border = 0);
     // Registers the PNG picture in `png` (a downloaded bundle's), replacing any sprite of
-    // that name; null, with a console line, when it is not a picture of at most
-    // kMaxPngSide pixels a side.
+    // that name; null, with a console line the first time for that name, when it is not a
+    // picture of at most kMaxPngSide pixels a side.
     static std::shared_ptr<const Sprite> AddPng(const std::string& name, const std::string& png);
     static constexpr int kMaxPngSide = 1024;
     // A sprite already loaded or added, or null.

@@ -73,4 +73,12 @@ TEST_F(SpriteLibraryTest, PicturesMadeInCodeAreFoundByName) {
     EXPECT_THROW(SpriteLibrary::Add("bad", 2, 2, {0, 0, 0, 0}), std::invalid_argument);
 }
 
+// A downloaded bundle is installed again at every scene load: a bad or oversized picture
+// is refused each time, and said once.
+TEST_F(SpriteLibraryTest, ABadPictureOfABundleIsRefusedEveryTimeAndSaidOnce) {
+    for (int load = 0; load < 3; ++load)
+        EXPECT_EQ(SpriteLibrary::AddPng("MapIcon_Harbour", "not a picture"), nullptr);
+    EXPECT_EQ(lines.size(), 1u);
+}
+
 } // namespace
