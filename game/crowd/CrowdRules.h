@@ -3,8 +3,9 @@
 // Where the match stands, as far as the crowd's rules care.
 enum class MatchPhase { Home, Running, Over };
 
-// What the crowd reads of the match when one of its rules applies: the phase, the speeds
-// and delays of the tuning, and the flags of the features that change a rule.
+// What the crowd and its spawner read of the match when one of their rules applies: the
+// phase, the speeds, delays and counts of the tuning, and the flags of the features that
+// change a rule.
 struct CrowdRules {
     MatchPhase Phase = MatchPhase::Home;
     float BaseSpeed = 10;
@@ -18,6 +19,8 @@ struct CrowdRules {
     // A unit that just joined takes no other for this long.
     float SummoningSickness = 1;
     int TeamCount = 10;
+    // The match's length in seconds: the spawner refills the streets over a share of it.
+    int GameTimerDuration = 90;
     int KillRewardMinions = 10;
     // A larger crowd reaches a leader through its repulse zone, members and all.
     bool InstaKill = false;

@@ -63,6 +63,8 @@ public:
     // The match's rules; given by the scene assembly before the first frame.
     void SetRules(std::unique_ptr<MatchRules> rules) { _rules = std::move(rules); }
     CrowdRules Rules() const;
+    // The name the player plays under; none without a profile.
+    std::optional<std::string> PlayerName() const { return Match().PlayerName(); }
 
     // Membership.
     void AddLeader(MinionLeader& leader, TeamId teamID);

@@ -106,8 +106,9 @@ std::vector<MatchRecord::Standing> FinalStandings(const MinionManager& crowds,
 int PlayerPlace(const std::vector<MatchRecord::Standing>& standings, bool dead, const GameManager& game) {
     if (dead)
         return game.GetDeadRanking();
-    const auto found = std::find_if(standings.begin(), standings.end(),
-                                    [](const MatchRecord::Standing& row) { return row.team == 1; });
+    const auto found = std::find_if(standings.begin(), standings.end(), [](const MatchRecord::Standing& row) {
+        return row.team == TeamId::Player.id();
+    });
     return found == standings.end() ? 0 : static_cast<int>(found - standings.begin()) + 1;
 }
 } // namespace

@@ -28,6 +28,7 @@ CrowdRules MatchCrowdRules::Rules() const {
             .EnnemyConversionDelay = game.EnnemyConversionDelay,
             .SummoningSickness = game.SummoningSickness,
             .TeamCount = game.TeamCount,
+            .GameTimerDuration = game.GameTimerDuration,
             .KillRewardMinions = game.KillRewardMinions,
             .InstaKill = game.InstaKill()};
 }

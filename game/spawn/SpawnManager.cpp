@@ -7,16 +7,11 @@
 #include "game/actors/MinionAgent.h"
 #include "game/actors/Player.h"
 #include "game/crowd/GameTag.h"
+#include "game/crowd/LeaderMarker.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
-#include "game/flow/FollowTarget.h"
-#include "game/flow/GameManager.h"
-#include "game/progress/PlayerData.h"
-#include "game/progress/RankManager.h"
-#include "game/skins/InventoryManager.h"
-#include "game/ui/UIArrowhead.h"
-#include "game/ui/UIManager.h"
+#include "game/crowd/Skin.h"
 #include "platform/core/Console.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -37,7 +32,6 @@ constexpr float kFormationJitter = 0.5f;
 constexpr float kFormationDrag = 14;
 constexpr float kArrivalInterval = 0.05f;
 constexpr float kStopDelay = 0.5f;
-constexpr float kArrivalTextSize = 20;
 // A leader beyond the map's spawn points shares one, this far along its edge toward the
 // middle of that edge: clear of the other crowd's formation, still on the edge's road.
 constexpr float kSharedSpotGap = 10;
@@ -139,15 +133,15 @@ Transform* SpawnManager::MinionContent() const {
 int SpawnManager::ShuffleSpawners() {
     _spawners = references.MapInfo->Spawners;
     Random::Shuffle(_spawners);
-    return std::max(1, std::min(static_cast<int>(_spawners.size()), GameManager::Get().TeamCount));
+    return std::max(1, std::min(static_cast<int>(_spawners.size()), MinionManager::Get().Rules().TeamCount));
 }
 
 int SpawnManager::SpawnLeaders() {
     const int count = ShuffleSpawners();
     // Entry i is the rank of the bot of team i + 2.
-    const std::vector<int> ranks = GameManager::Get().GetRandomRankForIA();
-    const RankManager* rankManager = RankManager::Find();
-    const int playerRank = rankManager ? rankManager->GetPlayerRank() : 0;
+    const std::vector<int> ranks =
+        hooks.BotRanks ? hooks.BotRanks() : std::vector<int>(static_cast<size_t>(count), 0);
+    const int playerRank = hooks.PlayerRank ? hooks.PlayerRank() : 0;
     Transform* content = MinionContent();
     for (int i = 0; i < count; ++i)
         SpawnLeader(i, i == 0 ? playerRank : ranks.at(static_cast<size_t>(i - 1)), content);
@@ -173,20 +167,20 @@ void SpawnManager::SpawnLeader(int index, int rank, Transform* content) {
     leader.SetIsPlayer(isPlayer);
     leader.SetRank(rank);
     if (isPlayer) {
-        const PlayerData* profile = PlayerData::Find();
-        leader.SetPlayerName(profile ? profile->PlayerName() : std::string());
+        leader.SetPlayerName(minions.PlayerName().value_or(""));
         minions.Player = object;
-        GameManager::Get().SetFollowCamTarget(*object);
+        if (hooks.FollowWithCamera)
+            hooks.FollowWithCamera(*object);
     } else {
         leader.SetPlayerName(minions.GetNameForTeam(team));
     }
-    if (UIManager* ui = UIManager::Find())
-        leader.Arrowhead = ui->AddArrowhead(team);
+    if (hooks.AddMarker)
+        leader.Arrowhead = hooks.AddMarker(team);
     if (references.CrownTemplate) {
         GameObject* crown = Object::Instantiate(references.CrownTemplate, object->transform().position(),
                                                 Quaternion::identity(), content);
-        if (FollowTarget* follow = crown->GetComponent<FollowTarget>())
-            follow->SetTarget(object);
+        if (hooks.CrownFollows)
+            hooks.CrownFollows(*crown, *object);
         crown->SetActive(false);
         leader.SetCrown(crown);
     }
@@ -260,7 +254,8 @@ int SpawnManager::ResetLeaders() {
             crown->transform().SetParent(content, true);
         if (i == 0) {
             minions.Player = &leader->gameObject();
-            GameManager::Get().SetFollowCamTarget(leader->gameObject());
+            if (hooks.FollowWithCamera)
+                hooks.FollowWithCamera(leader->gameObject());
         }
     }
     return static_cast<int>(_spawners.front()->Direction);
@@ -383,9 +378,9 @@ void SpawnManager::ShrinkPool(int count) {
 void SpawnManager::ComputeRefillInterval() {
     const int pooled = PoolSizeFor(population.nbMinionMax);
     if (pooled > 0)
-        _newtSpawnTime =
-            1.0f / (static_cast<float>(pooled) / (static_cast<float>(GameManager::Get().GameTimerDuration) *
-                                                  population.refillShareOfMatch));
+        _newtSpawnTime = 1.0f / (static_cast<float>(pooled) /
+                                 (static_cast<float>(MinionManager::Get().Rules().GameTimerDuration) *
+                                  population.refillShareOfMatch));
 }
 
 std::optional<Vector3> SpawnManager::FindScatterPoint() const {
@@ -419,14 +414,8 @@ bool SpawnManager::IsFree(const Vector3& point) const {
 
 // ---- starting crowds and formations ----
 
-int SpawnManager::RankReward(int rank) {
-    const RankManager* ranks = RankManager::Find();
-    if (!ranks || ranks->RankInfos.empty())
-        return 0;
-    const std::vector<PlayerRankInfos>& table = ranks->RankInfos;
-    // A rank beyond the table reads as the first one.
-    const auto entry = static_cast<size_t>(rank) < table.size() ? static_cast<size_t>(rank) : 0;
-    return table[entry].reward;
+int SpawnManager::RankReward(int rank) const {
+    return hooks.RankReward ? hooks.RankReward(rank) : 0;
 }
 
 void SpawnManager::SpawnAdditionalMinions() {
@@ -487,11 +476,11 @@ Routine SpawnManager::ReplaceMinion(Ref<MinionBase> minion, bool animated, int i
     co_await WaitForSeconds{static_cast<float>(index) * kArrivalInterval};
     if (!minion)
         co_return;
-    const Skin& skin = InventoryManager::Get().GetSkinForTeam(TeamId::Player);
+    const Skin& skin = MinionManager::Get().Skins().GetSkinForTeam(TeamId::Player);
     if (skin.IsBaseMesh)
         minion->SetColor(skin.MeshColor);
-    if (UIManager* ui = UIManager::Find())
-        ui->FeedbackMinionEnrolled(*minion, "+1", kArrivalTextSize, skin.UIShadowColor);
+    if (hooks.ShowArrival)
+        hooks.ShowArrival(*minion, skin.UIShadowColor);
     minion->PlayEnrollFX(skin.MeshColor);
     StartRoutine(StopMinion(minion));
     minion->PlayIdleAnim();
@@ -537,7 +526,7 @@ Vector3 SpawnManager::GetRandomPosition() {
 }
 
 void SpawnManager::Update() {
-    if (!GameManager::Get().GameRunning() || _minionsPool.empty())
+    if (!MinionManager::Get().Rules().Running() || _minionsPool.empty())
         return;
     _spawnTime += Time::deltaTime;
     Refill();

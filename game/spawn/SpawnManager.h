@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "game/crowd/TeamId.h"
 #include "game/maps/MapInfo.h"
 #include "game/spawn/MapPopulation.h"
+#include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/routines/Routine.h"
@@ -15,6 +17,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneSingleton.h"
 
+class LeaderMarker;
 class MinionBase;
 class Transform;
 
@@ -35,7 +38,27 @@ public:
         Ref<GameObject> CamParent;
     };
 
+    // What the spawner asks of the match around it; the scene assembly connects them.
+    // Unset, every leader is of rank 0 and no rank earns members, and nobody follows,
+    // marks or crowns a leader.
+    struct Hooks {
+        // The bots' ranks, team 2 first.
+        std::function<std::vector<int>()> BotRanks;
+        std::function<int()> PlayerRank;
+        // The starting members a rank earns.
+        std::function<int(int rank)> RankReward;
+        // The camera follows the player's leader.
+        std::function<void(GameObject& leader)> FollowWithCamera;
+        // The leader's marker on the heads-up display.
+        std::function<LeaderMarker*(TeamId)> AddMarker;
+        // The crown rides over its leader.
+        std::function<void(GameObject& crown, GameObject& leader)> CrownFollows;
+        // The "+1" over a unit arriving in the player's crowd, in this colour.
+        std::function<void(MinionBase&, const Color&)> ShowArrival;
+    };
+
     EditorReferences references;
+    Hooks hooks;
     int nbMinionInitSpawn = 100;
     // The unit count (nbMinionMax) and the refill; a map that carries its own replaces
     // them when it is populated or moved onto.
@@ -80,7 +103,7 @@ private:
     void ComputeRefillInterval();
     void Refill();
     void SpawnAdditionalMinions();
-    static int RankReward(int rank);
+    int RankReward(int rank) const;
     Routine ReplaceMinion(Ref<MinionBase> minion, bool animated, int index);
     Routine StopMinion(Ref<MinionBase> minion);
 

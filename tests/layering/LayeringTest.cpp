@@ -29,13 +29,6 @@ const std::vector<Include> kNotYetTurned = {
     {"game/flow/TimerManager.cpp", "game/ui/UIManager.h"},
     {"game/maps/LevelMapsManager.cpp", "game/flow/GameManager.h"},
     {"game/progress/HomeManager.cpp", "game/flow/GameManager.h"},
-    {"game/spawn/SpawnManager.cpp", "game/flow/FollowTarget.h"},
-    {"game/spawn/SpawnManager.cpp", "game/flow/GameManager.h"},
-    {"game/spawn/SpawnManager.cpp", "game/progress/PlayerData.h"},
-    {"game/spawn/SpawnManager.cpp", "game/progress/RankManager.h"},
-    {"game/spawn/SpawnManager.cpp", "game/skins/InventoryManager.h"},
-    {"game/spawn/SpawnManager.cpp", "game/ui/UIArrowhead.h"},
-    {"game/spawn/SpawnManager.cpp", "game/ui/UIManager.h"},
 };
 
 // Groups of units an include circle of more than two still joins (see Circles): the

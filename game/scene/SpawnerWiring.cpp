@@ -1,0 +1,44 @@
+#include "game/scene/SpawnerWiring.h"
+
+#include "game/crowd/MinionBase.h"
+#include "game/flow/FollowTarget.h"
+#include "game/flow/GameManager.h"
+#include "game/progress/RankManager.h"
+#include "game/spawn/SpawnManager.h"
+#include "game/ui/UIArrowhead.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+constexpr float kArrivalTextSize = 20;
+} // namespace
+
+void SpawnerWiring::Connect(SpawnManager& spawner) {
+    SpawnManager::Hooks& hooks = spawner.hooks;
+    hooks.BotRanks = [] { return GameManager::Get().GetRandomRankForIA(); };
+    hooks.PlayerRank = [] {
+        const RankManager* ranks = RankManager::Find();
+        return ranks ? ranks->GetPlayerRank() : 0;
+    };
+    hooks.RankReward = [](int rank) {
+        const RankManager* ranks = RankManager::Find();
+        if (!ranks || ranks->RankInfos.empty())
+            return 0;
+        const std::vector<PlayerRankInfos>& table = ranks->RankInfos;
+        // A rank beyond the table reads as the first one.
+        const auto entry = static_cast<size_t>(rank) < table.size() ? static_cast<size_t>(rank) : 0;
+        return table[entry].reward;
+    };
+    hooks.FollowWithCamera = [](GameObject& leader) { GameManager::Get().SetFollowCamTarget(leader); };
+    hooks.AddMarker = [](TeamId team) -> LeaderMarker* {
+        UIManager* ui = UIManager::Find();
+        return ui ? ui->AddArrowhead(team) : nullptr;
+    };
+    hooks.CrownFollows = [](GameObject& crown, GameObject& leader) {
+        if (FollowTarget* follow = crown.GetComponent<FollowTarget>())
+            follow->SetTarget(&leader);
+    };
+    hooks.ShowArrival = [](MinionBase& unit, const Color& color) {
+        if (UIManager* ui = UIManager::Find())
+            ui->FeedbackMinionEnrolled(unit, "+1", kArrivalTextSize, color);
+    };
+}
