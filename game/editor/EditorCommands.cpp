@@ -15,6 +15,7 @@
 #include "game/editor/MapPublisher.h"
 #include "game/editor/RecoveryFile.h"
 #include "game/spawn/NearestEdge.h"
+#include "platform/core/Format.h"
 
 namespace {
 using Json = MapDocument::Json;
@@ -58,6 +59,10 @@ Json Value(const std::string& word) {
     if (const std::optional<float> number = Number(word))
         return Tidy(*number);
     return word;
+}
+
+std::string Number(float value) {
+    return Format("{0:0.##}", value);
 }
 
 const char* EdgeName(DIRECTION edge) {
@@ -109,6 +114,12 @@ std::string Usage(std::string_view form) {
 }
 
 CommandResult Added(EditorSession& session, const std::string& section, Json object) {
+    // A click meant as a drag would lay out a rectangle no unit could see.
+    constexpr float kSmallest = 0.5f;
+    for (const char* side : {"sizeX", "sizeY", "size", "radius"})
+        if (object.contains(side) && !(object[side].get<float>() >= kSmallest))
+            return CommandResult::Refused("add: too small (" + std::string(side) + " under " +
+                                          Number(kSmallest) + ")");
     int index = 0;
     session.Edit({section}, [&](Json& json) {
         Json& list = List(json, section);

@@ -234,7 +234,7 @@ void EditorView::Marks(DevUi& ui, const EditorSession& session, const Camera& ca
     each("spawners", [&](const Json& spawn, std::size_t i) {
         const Vector2 at = Screen(ui, camera, {Get(spawn, "x"), Get(spawn, "y")});
         ui.Circle(at, 7, kSpawn, 3);
-        ui.Label({at.x + 8, at.y - 8}, std::to_string(i + 1), kSpawn);
+        ui.Label({at.x + 9, at.y - 20}, std::to_string(i + 1), kSpawn);
     });
     for (const MapObjectRef& ref : session.selection()) {
         const Json& object = json[ref.section][static_cast<std::size_t>(ref.index)];

@@ -157,7 +157,7 @@ TEST_F(EditorSessionTest, ToolsPlaceObjectsAsTheGameReadsThem) {
     EXPECT_EQ(session.document().json()["spawners"][0]["Direction"], "RIGHT");
     Run(session, {"select-none"});
     for (const char* refused : {"add building 1 2", "move 1", "frobnicate", "select building 9", "delete",
-                                "map name ../escape", "resize -1"})
+                                "map name ../escape", "resize -1", "add building 1 1 9 1", "add zone 0 0 0"})
         EXPECT_FALSE(EditorCommands::Run(session, refused).ok) << refused;
 }
 
