@@ -16,7 +16,7 @@
 #include "game/flow/GameManager.h"
 #include "game/maps/MapBuilder.h"
 #include "game/maps/MapInfo.h"
-#include "game/scene/SpawnerWiring.h"
+#include "game/scene/MatchWiring.h"
 #include "game/scene/UnitTemplates.h"
 #include "game/skins/InventoryManager.h"
 #include "game/spawn/SpawnManager.h"
@@ -63,7 +63,7 @@ public:
                 static_cast<int>(map.size / 2);
             MapInfo& mapInfo = MapBuilder::Build(map);
             auto* spawner = GameObject::Create("SpawnManager")->AddComponent<SpawnManager>();
-            SpawnerWiring::Connect(*spawner);
+            MatchWiring::ConnectSpawner(*spawner);
             const auto bodies = std::make_shared<Material>();
             spawner->references.MapInfo = &mapInfo;
             spawner->references.MinionTemplate = UnitTemplates::Minion(bodies);

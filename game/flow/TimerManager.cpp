@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/flow/GameManager.h"
-#include "game/ui/UIManager.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 
@@ -14,14 +13,14 @@ void TimerManager::SetBaseTime(int duration) {
 void TimerManager::SetTimer() {
     const int secondsLeft = Mathf::CeilToInt(_remainingTime);
     if (ShouldPopUp(secondsLeft)) {
-        if (UIManager* ui = UIManager::Find())
-            ui->ShowTimer(secondsLeft);
+        if (hooks.PopUp)
+            hooks.PopUp(secondsLeft);
         _lastShownTime = secondsLeft;
     }
     if (secondsLeft != _remainingTimeInt) {
         _remainingTimeInt = std::max(0, secondsLeft);
-        if (UIManager* ui = UIManager::Find())
-            ui->SetTimer(_remainingTimeInt);
+        if (hooks.Clock)
+            hooks.Clock(_remainingTimeInt);
     }
 }
 

@@ -37,7 +37,7 @@
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
 #include "game/scene/CrowdListeners.h"
-#include "game/scene/SpawnerWiring.h"
+#include "game/scene/MatchWiring.h"
 #include "game/scene/UnitTemplates.h"
 #include "game/skins/InventoryManager.h"
 #include "game/skins/InventorySkins.h"
@@ -297,7 +297,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     if (content.maps.MapAssets.size() > 1)
         game->SetUnlockableMaps(true);
     // Before the switchboard, which may set the match length on it.
-    Controller<TimerManager>("TimerManager");
+    MatchWiring::ConnectTimer(*Controller<TimerManager>("TimerManager"));
     Controller<PlayerData>("PlayerData");
     Controller<Migration>("Migration");
     Controller<ColorManager>("ColorManager")->references = content.palette;
@@ -342,7 +342,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     WireDebugMenu(content.devtools, *home, screens, *rig, map);
     BuildPathfinder();
     auto* spawner = Controller<SpawnManager>("SpawnManager");
-    SpawnerWiring::Connect(*spawner);
+    MatchWiring::ConnectSpawner(*spawner);
     const auto bodies = std::make_shared<Material>(kNeutralBody);
     spawner->references = {&map, UnitTemplates::Minion(bodies), UnitTemplates::Leader(bodies),
                            UnitTemplates::Crown(mapTemplate.look.crown, mapTemplate.look.gem), rig};

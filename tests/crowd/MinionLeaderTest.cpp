@@ -6,7 +6,7 @@
 #include "game/actors/IA.h"
 #include "game/actors/Player.h"
 #include "game/maps/MapInfo.h"
-#include "game/scene/SpawnerWiring.h"
+#include "game/scene/MatchWiring.h"
 #include "game/spawn/PoolManager.h"
 #include "game/spawn/SpawnManager.h"
 #include "game/spawn/Spawner.h"
@@ -24,7 +24,7 @@ MinionLeader& PlayerWithPool(int pooled, const std::shared_ptr<Material>& bodies
     point->transform().SetPosition({-60, 0, 0});
     map->Spawners.emplace_back(point->AddComponent<Spawner>());
     auto* spawner = GameObject::Create("SpawnManager")->AddComponent<SpawnManager>();
-    SpawnerWiring::Connect(*spawner);
+    MatchWiring::ConnectSpawner(*spawner);
     spawner->references.MapInfo = map;
     spawner->references.MinionTemplate = UnitTemplates::Minion(bodies);
     spawner->references.LeaderTemplate = UnitTemplates::Leader(bodies);

@@ -6,6 +6,7 @@
 #include "game/features/SwitchboardBuilder.h"
 #include "game/flow/TimerManager.h"
 #include "game/progress/RankManager.h"
+#include "game/scene/MatchWiring.h"
 #include "platform/input/Joystick.h"
 #include "platform/physics/Physics.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -54,7 +55,7 @@ protected:
         if (withJoystick)
             GameObject::Create("Joystick")->AddComponent<Joystick>()->MovementRange = 40;
         BuildCrowd();
-        GameObject::Create("TimerManager")->AddComponent<TimerManager>();
+        MatchWiring::ConnectTimer(*GameObject::Create("TimerManager")->AddComponent<TimerManager>());
         if (!RankManager::Find()) {
             auto* ranks = GameObject::Create("RankManager")->AddComponent<RankManager>();
             ranks->RankInfos = {Rank(100, 0), Rank(200, 2)};

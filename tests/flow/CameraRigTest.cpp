@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/CameraMovement.h"
-#include "game/scene/SpawnerWiring.h"
+#include "game/scene/MatchWiring.h"
 #include "game/spawn/SpawnManager.h"
 #include "tests/flow/MatchScene.h"
 
@@ -50,7 +50,7 @@ TEST_F(CameraZoomTest, TheInitialZoomIsSetAtOnceAndCappedAtFullCrowd) {
 // twice as far at 6 000 (twice as wide a crowd), no further beyond the map's count.
 TEST_F(CameraZoomTest, OnAMapOfMoreUnitsTheCameraGoesOnBackUpToTheMapsCount) {
     auto* spawner = GameObject::Create("SpawnManager")->AddComponent<SpawnManager>();
-    SpawnerWiring::Connect(*spawner);
+    MatchWiring::ConnectSpawner(*spawner);
     spawner->population.nbMinionMax = 6000;
     const Quaternion tilt = Quaternion::Euler(-40, 0, 0);
     for (const auto& [crowd, back] : {std::pair{1500, 1.0f}, {3375, 1.5f}, {6000, 2.0f}, {9000, 2.0f}}) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/flow/TimerManager.h"
+#include "game/scene/MatchWiring.h"
 #include "game/ui/HudWidgetBuilder.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UITimerFeedback.h"
@@ -51,7 +52,7 @@ protected:
     // Created on the home screen; it starts with the next frame.
     void StartTimer(int duration) {
         Game().GameTimerDuration = duration;
-        GameObject::Create("TimerManager")->AddComponent<TimerManager>();
+        MatchWiring::ConnectTimer(*GameObject::Create("TimerManager")->AddComponent<TimerManager>());
         engine.Frame(kFrame);
     }
 

@@ -26,7 +26,6 @@ const std::vector<Include> kNotYetTurned = {
     {"game/actors/Player.cpp", "game/flow/GameManager.h"},
     {"game/flow/GameManager.cpp", "game/ui/UIManager.h"},
     {"game/flow/GameManager.cpp", "game/ui/VibrationUtils.h"},
-    {"game/flow/TimerManager.cpp", "game/ui/UIManager.h"},
     {"game/maps/LevelMapsManager.cpp", "game/flow/GameManager.h"},
     {"game/progress/HomeManager.cpp", "game/flow/GameManager.h"},
 };

@@ -11,7 +11,7 @@
 #include "game/maps/MapBuilder.h"
 #include "game/maps/MapInfo.h"
 #include "game/progress/RankManager.h"
-#include "game/scene/SpawnerWiring.h"
+#include "game/scene/MatchWiring.h"
 #include "game/spawn/MapTemplate.h"
 #include "game/spawn/SpawnManager.h"
 #include "platform/pathfinding/Pathfinder.h"
@@ -57,7 +57,7 @@ protected:
         pathfinder->obstacleSource = SceneObstacles::Tagged(GameTag::Obstacle);
         pathfinder->graphSettings.width = pathfinder->graphSettings.depth = 50;
         spawner = GameObject::Create("SpawnManager")->AddComponent<SpawnManager>();
-        SpawnerWiring::Connect(*spawner);
+        MatchWiring::ConnectSpawner(*spawner);
         spawner->references = {map, UnitTemplates::Minion(bodies), UnitTemplates::Leader(bodies),
                                UnitTemplates::Crown(Color::yellow(), Color::red()),
                                GameObject::Find("CameraRig")};

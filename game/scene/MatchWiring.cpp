@@ -1,8 +1,9 @@
-#include "game/scene/SpawnerWiring.h"
+#include "game/scene/MatchWiring.h"
 
 #include "game/crowd/MinionBase.h"
 #include "game/flow/FollowTarget.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/TimerManager.h"
 #include "game/progress/RankManager.h"
 #include "game/spawn/SpawnManager.h"
 #include "game/ui/UIArrowhead.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr float kArrivalTextSize = 20;
 } // namespace
 
-void SpawnerWiring::Connect(SpawnManager& spawner) {
+void MatchWiring::ConnectSpawner(SpawnManager& spawner) {
     SpawnManager::Hooks& hooks = spawner.hooks;
     hooks.BotRanks = [] { return GameManager::Get().GetRandomRankForIA(); };
     hooks.PlayerRank = [] {
@@ -40,5 +41,16 @@ void SpawnerWiring::Connect(SpawnManager& spawner) {
     hooks.ShowArrival = [](MinionBase& unit, const Color& color) {
         if (UIManager* ui = UIManager::Find())
             ui->FeedbackMinionEnrolled(unit, "+1", kArrivalTextSize, color);
+    };
+}
+
+void MatchWiring::ConnectTimer(TimerManager& timer) {
+    timer.hooks.PopUp = [](int secondsLeft) {
+        if (UIManager* ui = UIManager::Find())
+            ui->ShowTimer(secondsLeft);
+    };
+    timer.hooks.Clock = [](int secondsLeft) {
+        if (UIManager* ui = UIManager::Find())
+            ui->SetTimer(secondsLeft);
     };
 }
