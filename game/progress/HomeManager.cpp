@@ -93,6 +93,10 @@ void HomeManager::Start() {
 // A match can start over an open rank-up (Play lies under its backdrop, but the flow can
 // start one all the same): the reward followers must not play it hidden.
 void HomeManager::Update() {
+    if (_heldForPanel && !PanelOpen() && !PopUpPending()) {
+        _heldForPanel = false;
+        ShowFirstWaiting();
+    }
     if (!_willRankUp || GameManager::Get().IsOnHome())
         return;
     _willRankUp = false;
@@ -387,6 +391,7 @@ void HomeManager::ShowRankUp(int rank) {
 
 void HomeManager::CALLBACK_BUTTON_HideRankUp() {
     _willRankUp = false;
+    _rankUpClosing = true;
     EditorReferences& r = references;
     GameObject* const container = r.RankUpObject.get();
     ClosePopUp(*r.RankUpPopup, *r.FadeImage, *r.RankUpButton, [this, container] {
@@ -398,6 +403,11 @@ void HomeManager::CALLBACK_BUTTON_HideRankUp() {
 
 Routine HomeManager::DelayShowSkins() {
     co_await WaitForSeconds{UnlockChainDelay};
+    _rankUpClosing = false;
+    ShowFirstWaiting();
+}
+
+void HomeManager::ShowFirstWaiting() {
     if (!_skinWaitList.empty()) {
         _isUnlockingSkin = true;
         ShowUnlockPopUp(_skinWaitList.front());
@@ -405,6 +415,17 @@ Routine HomeManager::DelayShowSkins() {
         _isUnlockingSkin = true;
         ShowMapUnlockPopUp(_mapWaitList.front());
     }
+}
+
+// The skin screen hides the container while it is open.
+bool HomeManager::PanelOpen() const {
+    const GameObject* container = references.Container.get();
+    return (container && !container->activeSelf()) || (hooks.PanelOpen && hooks.PanelOpen());
+}
+
+void HomeManager::OpenPanel(const std::function<void()>& open) const {
+    if (!PopUpPending() && open)
+        open();
 }
 
 void HomeManager::CheckSkinUnlock() {
@@ -421,6 +442,10 @@ void HomeManager::ShowSkinUnlock(const Skin& skin) {
     _skinWaitList.push_back(skin);
     if (_isUnlockingSkin || _willRankUp)
         return;
+    if (PanelOpen()) {
+        _heldForPanel = true;
+        return;
+    }
     _isUnlockingSkin = true;
     ShowUnlockPopUp(skin);
 }
@@ -437,6 +462,10 @@ void HomeManager::ShowMapUnlock(const MapAsset& map) {
     _mapWaitList.push_back(map);
     if (_isUnlockingSkin || _willRankUp)
         return;
+    if (PanelOpen()) {
+        _heldForPanel = true;
+        return;
+    }
     _isUnlockingSkin = true;
     ShowMapUnlockPopUp(map);
 }

@@ -83,6 +83,9 @@ public:
         // The home screen is filled: the skin screen builds its grid.
         std::function<void()> InitializeSkins;
         std::function<void()> OpenMaps;
+        // A panel drawn over the home screen is open (the settings pop-up, the map screen);
+        // the skin screen hides the home screen's container instead.
+        std::function<bool()> PanelOpen;
         // The screen's announcements (rank-up, unlocks).
         std::function<void(SoundCue)> Announce;
     };
@@ -91,6 +94,11 @@ public:
     Hooks hooks;
 
     bool WillRankUp() const { return _willRankUp; }
+    // A pop-up shows, or is on its way (the rank-up closing into the unlocks): the panels
+    // opened from the home screen wait for it rather than open under it.
+    bool PopUpPending() const { return _willRankUp || _rankUpClosing || _isUnlockingSkin; }
+    // Opens a panel over the home screen, unless a pop-up is pending.
+    void OpenPanel(const std::function<void()>& open) const;
     void SetWillRankUp(bool value) { _willRankUp = value; }
 
     // Best score and consent banner.
@@ -136,6 +144,9 @@ private:
     Routine StartSequence();
     Routine RewardedVideoPoll();
     Routine DelayShowSkins();
+    bool PanelOpen() const;
+    // Opens the first pop-up waiting, skins before maps.
+    void ShowFirstWaiting();
     static Routine PlayIdle(Ref<MinionBase> minion);
 
     void SelectSkin(int index);
@@ -149,6 +160,9 @@ private:
     std::vector<Skin> _skinWaitList;
     std::vector<MapAsset> _mapWaitList;
     bool _isUnlockingSkin = false;
+    bool _rankUpClosing = false;
+    // An unlock came while a panel was open: it shows once the panel has closed.
+    bool _heldForPanel = false;
     bool _willRankUp = false;
     // The name as last finished (or loaded): what the field goes back to after the code.
     std::string _committedName;

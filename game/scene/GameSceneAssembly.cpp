@@ -143,8 +143,8 @@ void BuildPathfinder() {
 
 // The map screen, opened from the home screen's map button, which it hides while open;
 // the home screen announces the maps the catalogue finds newly unlocked.
-void BuildMapScreen(LevelMapsManager& maps, HomeManager& home, const Ref<GameObject>& homeCanvas,
-                    GameObject& rig) {
+MapUIManager& BuildMapScreen(LevelMapsManager& maps, HomeManager& home, const Ref<GameObject>& homeCanvas,
+                             GameObject& rig) {
     MapUIManager& screen = MapScreenBuilder::Build();
     if (Camera* camera = rig.GetComponentInChildren<Camera>())
         screen.references.CameraTransform = &camera->gameObject();
@@ -166,6 +166,15 @@ void BuildMapScreen(LevelMapsManager& maps, HomeManager& home, const Ref<GameObj
     maps.catalogueBuilt = [target = Ref<MapUIManager>(&screen)] {
         if (target)
             target->InitializeMapUI();
+    };
+    return screen;
+}
+
+// The unlock pop-ups wait for the panels drawn over the home screen to close.
+void WirePanelsOpen(HomeManager& home, UISettings& settings, MapUIManager& mapScreen) {
+    home.hooks.PanelOpen = [panel = Ref<UISettings>(&settings), maps = Ref<MapUIManager>(&mapScreen)] {
+        const GameObject* popUp = panel ? panel->references.SettingPopup.get() : nullptr;
+        return (popUp && popUp->activeInHierarchy()) || (maps && maps->IsOpen());
     };
 }
 
@@ -291,6 +300,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
         if (UISettings* shown = panel.get())
             shown->TriggerSettings();
     };
+
     auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>(content.tuning.parameters);
     game->references = screens;
     // A catalogue with maps beyond the built-in one lets the player choose among them.
@@ -355,7 +365,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
         const RankManager* ranks = RankManager::Find();
         return ranks ? ranks->GetPlayerRank() : 0;
     };
-    BuildMapScreen(*maps, *home, screens.HomeCanvas, *rig);
+    WirePanelsOpen(*home, settings, BuildMapScreen(*maps, *home, screens.HomeCanvas, *rig));
 }
 
 void RegisterGameScenes(Engine& engine, const std::string& contentDir, const std::string& requestedMap) {

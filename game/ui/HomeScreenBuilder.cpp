@@ -22,11 +22,6 @@ using UiTreeBuilder::Get;
 // Over the match's HUD, which is hidden while the home screen shows anyway.
 constexpr int kSortingOrder = 10;
 
-void Call(const std::function<void()>& hook) {
-    if (hook)
-        hook();
-}
-
 std::function<void()> Callback(HomeManager& home, const std::string& name) {
     HomeManager* const h = &home;
     static const std::map<std::string, void (HomeManager::*)()> handlers{
@@ -41,11 +36,11 @@ std::function<void()> Callback(HomeManager& home, const std::string& name) {
     if (const auto found = handlers.find(name); found != handlers.end())
         return [h, handler = found->second] { (h->*handler)(); };
     if (name == "SKINS")
-        return [h] { Call(h->hooks.OpenSkins); };
+        return [h] { h->OpenPanel(h->hooks.OpenSkins); };
     if (name == "MAPS")
-        return [h] { Call(h->hooks.OpenMaps); };
+        return [h] { h->OpenPanel(h->hooks.OpenMaps); };
     if (name == "SETTINGS")
-        return [h] { Call(h->hooks.OpenSettings); };
+        return [h] { h->OpenPanel(h->hooks.OpenSettings); };
     if (name == "PRIVACY")
         return [] { PublisherSdk::ShowConsentSettings(); };
     return nullptr; // a callback of another screen: the button does nothing here

@@ -75,6 +75,7 @@ void MapUIManager::Update() {
 }
 
 void MapUIManager::DisplayMapUi() {
+    _open = true;
     PublisherSdk::HideCrossPromo();
     if (homeShown)
         homeShown(false);
@@ -95,6 +96,7 @@ void MapUIManager::DisplayMapUi() {
 }
 
 void MapUIManager::HideMapUi() {
+    _open = false;
     if (RectTransform* container = references.Container.get())
         UIUtils::AnchorPosY(*container, HiddenY, kSlideSeconds).SetEase(Ease::Linear);
     if (_displayedMap != _selectedMap) {

@@ -43,6 +43,8 @@ public:
     std::function<void(bool shown)> homeShown;
 
     void InitializeMapUI();
+    // From the moment it is asked to show until it is asked to hide.
+    bool IsOpen() const { return _open; }
     void DisplayMapUi();
     void HideMapUi();
     void Refresh();
@@ -59,6 +61,7 @@ private:
     void OnApplicationQuit() override;
 
     static void SetShown(const Ref<GameObject>& object, bool shown);
+    bool _open = false;
 
     std::vector<Ref<UIMapSlot>> _slots;
     std::string _oldMap;

@@ -201,6 +201,54 @@ TEST_F(HomeManagerTest, TheRankUpComesFirstThenEachUnlockedSkinThenTheMaps) {
     EXPECT_TRUE(shown(Refs().SkinUnlockObject)) << "the chain has ended: the next one opens at once";
 }
 
+// A panel pressed open while a pop-up shows or is on its way would cover it: the press waits
+// for nothing and does nothing. An unlock that comes while a panel is open waits for it.
+TEST_F(HomeManagerTest, ThePanelsWaitForThePopUpsAndThePopUpsForAnOpenPanel) {
+    Launch(25);
+    const Skin first = Unlocked("FIRST", {1, 0, 0, 1});
+    int opened = 0;
+    bool settingsOpen = false;
+    Return(45, [&](HomeManager& home) {
+        home.hooks.SkinsToUnlock = [&] { return std::vector<Skin>{first}; };
+        home.hooks.MapsToUnlock = [] { return std::vector<MapAsset>{}; };
+        home.hooks.OpenSkins = [&] { ++opened; };
+        home.hooks.PanelOpen = [&] { return settingsOpen; };
+    });
+    const auto press = [this] { Home().OpenPanel(Home().hooks.OpenSkins); };
+    const auto shown = [](const Ref<GameObject>& popUp) { return popUp->activeSelf(); };
+    Seconds(1.5f);
+    ASSERT_TRUE(shown(Refs().RankUpObject));
+    press();
+    Home().CALLBACK_BUTTON_HideRankUp();
+    Seconds(0.6f); // the rank-up has gone, the skin's pop-up is still to come
+    ASSERT_FALSE(shown(Refs().RankUpObject));
+    press();
+    Seconds(0.6f);
+    ASSERT_TRUE(shown(Refs().SkinUnlockObject));
+    press();
+    EXPECT_EQ(opened, 0);
+    Home().CALLBACK_BUTTON_UnlockPopUpComplete();
+    Seconds(0.7f);
+    press();
+    EXPECT_EQ(opened, 1) << "the chain is over";
+
+    for (const bool settings : {true, false}) {
+        SCOPED_TRACE(settings ? "the settings pop-up" : "the skin screen");
+        settingsOpen = settings;
+        if (!settings)
+            Home().HideHomeContainer();
+        Home().ShowSkinUnlock(first);
+        Seconds(0.5f);
+        EXPECT_FALSE(shown(Refs().SkinUnlockObject));
+        settingsOpen = false;
+        Home().ShowHomeContainer();
+        Seconds(0.1f);
+        ASSERT_TRUE(shown(Refs().SkinUnlockObject)) << "opens once the panel has closed";
+        Home().CALLBACK_BUTTON_UnlockPopUpComplete();
+        Seconds(0.7f);
+    }
+}
+
 TEST_F(HomeManagerTest, TheSkinArrowsWrapAroundTheUnlockedSkins) {
     for (const char* id : {"DEFAULT_2", "DEFAULT_3"})
         Prefs::SetInt(PrefsKeys::UnlockedSkin(id), 1);

@@ -5,6 +5,7 @@
 #include "game/content/PrefsKeys.h"
 #include "game/content/UiLayoutPaths.h"
 #include "game/flow/GameManager.h"
+#include "game/progress/HomeManager.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "game/ui/UISettings.h"
 #include "game/ui/UiTreeBuilder.h"
@@ -32,9 +33,22 @@ protected:
     }
     void TearDown() override { LocalizationManager::Reset(); }
 
+    // Up to the home screen with its pop-ups closed, as the panel waits for them.
     void Load() {
         engine.LoadSceneNow(0);
-        for (int i = 0; i < 30; ++i)
+        Frames(30);
+        HomeManager& home = HomeManager::Get();
+        for (int i = 0; i < 10 && home.PopUpPending(); ++i) {
+            if (home.references.MapUnlockObject->activeSelf())
+                home.CALLBACK_BUTTON_MapUnlockPopUpComplete();
+            if (home.references.SkinUnlockObject->activeSelf())
+                home.CALLBACK_BUTTON_UnlockPopUpComplete();
+            Frames(30);
+        }
+        ASSERT_FALSE(home.PopUpPending());
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
             engine.Frame(1.0f / 30);
     }
 
