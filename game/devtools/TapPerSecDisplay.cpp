@@ -46,5 +46,5 @@ void TapPerSecDisplay::LateUpdate() {
     text->SetFontSize(Screen::height * 5 / 100);
     text->SetAlignment(Text::Alignment::UpperCenter);
     text->SetColor(kLabelColor);
-    text->SetText(Format("TPS {0:0.0})", tapsPerSecond));
+    text->SetText(Format("TPS {0:0.0}", tapsPerSecond));
 }

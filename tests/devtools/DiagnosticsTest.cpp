@@ -69,7 +69,7 @@ TEST_F(TapPerSecDisplayTest, TheLabelSpansTheTopOfTheScreenSizedFromItsHeight) {
     display->label = label->AddComponent<Text>();
     Tap();
     Frame();
-    EXPECT_EQ(display->label->text(), "TPS 1.0)");
+    EXPECT_EQ(display->label->text(), "TPS 1.0");
     EXPECT_EQ(display->label->fontSize(), 48);
     EXPECT_EQ(rect->sizeDelta(), Vector2(540, 19));
     EXPECT_EQ(rect->anchoredPosition(), Vector2(0, -100));
