@@ -13,7 +13,7 @@ public:
     void SetCenter(const Vector3& center);
 
 private:
-    ColliderShape ComputeShape(const b2Transform& bodyFrame) const override;
+    ColliderShape ComputeShape(const PlanarPose& bodyFrame) const override;
 
     Vector3 _size{1, 1, 1};
     Vector3 _center{0, 0, 0};

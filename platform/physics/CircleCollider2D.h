@@ -12,7 +12,7 @@ public:
     void SetOffset(const Vector2& offset);
 
 private:
-    ColliderShape ComputeShape(const b2Transform& bodyFrame) const override;
+    ColliderShape ComputeShape(const PlanarPose& bodyFrame) const override;
 
     float _radius = 0.5f;
     Vector2 _offset{0, 0};

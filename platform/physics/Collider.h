@@ -1,14 +1,11 @@
 #pragma once
 #include <cstdint>
 
-#include <box2d/b2_math.h>
-
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/PlanarPose.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layer.h"
 
-class b2Body;
-class b2Fixture;
 class Rigidbody;
 class PhysicsWorld;
 
@@ -36,7 +33,7 @@ public:
 
 protected:
     // The footprint in the frame given (the body's object: position and heading).
-    virtual ColliderShape ComputeShape(const b2Transform& bodyFrame) const = 0;
+    virtual ColliderShape ComputeShape(const PlanarPose& bodyFrame) const = 0;
     void OnEnable() override;
     void OnDisable() override;
     // Subclasses call this when a size or an offset changes.
@@ -45,18 +42,18 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class TriggerGrid;
+    friend class CrowdSolver;
 
     bool _isTrigger = false;
     bool _gridTrigger = false;
     // Kept by the world.
     Rigidbody* _rigidbody = nullptr;
-    b2Body* _body = nullptr;       // the rigidbody's body, or the static one this collider owns
-    b2Fixture* _fixture = nullptr; // none for a grid trigger, but in a comparison with Box2D
     ColliderShape _shape;
     uint64_t _serial = 0;          // registration order, for a stable contact order
     int _index = -1;               // place in the world's list, -1 when not registered
     Layer _layer = Layer::Default; // the layer the fixture was filtered with
     int _gridSlot = -1;            // place in the trigger grid, -1 when Box2D holds the collider
+    int _crowdSlot = -1;           // place in the crowd solver, -1 when it does not hold the collider
     bool _pending = false;
     bool _rebuild = false;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include <box2d/b2_math.h>
+#include "platform/core/Vector2.h"
 
 // A collider's footprint in the map plane, in the frame of the body it belongs to, and
 // its extent along z in the world. The 3D queries treat a collider as its footprint
@@ -8,10 +8,10 @@ struct ColliderShape {
     enum class Kind { Circle, Box };
 
     Kind kind = Kind::Circle;
-    b2Vec2 center{0, 0};
-    float radius = 0;         // circle
-    b2Vec2 halfExtents{0, 0}; // box
-    float angle = 0;          // box, radians, relative to the body
+    Vector2 center{0, 0};
+    float radius = 0;          // circle
+    Vector2 halfExtents{0, 0}; // box
+    float angle = 0;           // box, radians, relative to the body
     float zMin = 0;
     float zMax = 0;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <box2d/b2_math.h>
+#include "platform/core/Vector2.h"
 
 class Collider;
 
@@ -8,7 +8,7 @@ class Collider;
 struct PendingContact {
     Collider* a = nullptr;
     Collider* b = nullptr;
-    b2Vec2 point{0, 0};
-    b2Vec2 normal{0, 0}; // from a toward b
+    Vector2 point{0, 0};
+    Vector2 normal{0, 0}; // from a toward b
     bool trigger = false;
 };

@@ -51,10 +51,12 @@ private:
     Fn& _fn;
 };
 
-// Every collider that may meet the box: Box2D's fixtures, then the grid triggers.
+// Every collider that may meet the box: Box2D's fixtures, then the crowd solver's, then
+// the grid triggers.
 template <class Fn> void ForEachCandidate(PhysicsWorld& world, const b2AABB& box, Fn fn) {
     BoxQuery<Fn> query(fn);
     world.world().QueryAABB(&query, box);
+    world.ForEachCrowdCircle(box, fn);
     world.ForEachGridTrigger(box, fn);
 }
 
@@ -73,7 +75,8 @@ private:
     Fn& _fn;
 };
 
-// Every collider the segment may cross; the grid triggers are those near the box around it.
+// Every collider the segment may cross; the crowd solver's and the grid triggers are those
+// near the box around it.
 template <class Fn> void ForEachCandidate(PhysicsWorld& world, const b2Vec2& from, const b2Vec2& to, Fn fn) {
     const b2BroadPhase& broadPhase = world.world().GetContactManager().m_broadPhase;
     SegmentQuery<Fn> query(broadPhase, fn);
@@ -85,6 +88,7 @@ template <class Fn> void ForEachCandidate(PhysicsWorld& world, const b2Vec2& fro
     b2AABB around;
     around.lowerBound = b2Min(from, to);
     around.upperBound = b2Max(from, to);
+    world.ForEachCrowdCircle(around, fn);
     world.ForEachGridTrigger(around, fn);
 }
 

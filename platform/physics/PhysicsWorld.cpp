@@ -12,6 +12,7 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include "platform/core/Console.h"
+#include "platform/physics/Box2DConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PlanarFrame.h"
@@ -40,25 +41,25 @@ size_t IndexOf(Layer layer) {
 
 b2Shape* FillShape(const ColliderShape& shape, b2CircleShape& circle, b2PolygonShape& box) {
     if (shape.kind == ColliderShape::Kind::Circle) {
-        circle.m_p = shape.center;
+        circle.m_p = ToBox2D(shape.center);
         circle.m_radius = shape.radius;
         return &circle;
     }
     // Box2D needs a polygon with some area; a flat box keeps a sliver of it.
     box.SetAsBox(std::max(shape.halfExtents.x, b2_linearSlop), std::max(shape.halfExtents.y, b2_linearSlop),
-                 shape.center, shape.angle);
+                 ToBox2D(shape.center), shape.angle);
     return &box;
 }
 
 void WriteShape(const ColliderShape& shape, b2Shape& target) {
     if (shape.kind == ColliderShape::Kind::Circle) {
         auto& circle = static_cast<b2CircleShape&>(target);
-        circle.m_p = shape.center;
+        circle.m_p = ToBox2D(shape.center);
         circle.m_radius = shape.radius;
     } else {
         static_cast<b2PolygonShape&>(target).SetAsBox(std::max(shape.halfExtents.x, b2_linearSlop),
                                                       std::max(shape.halfExtents.y, b2_linearSlop),
-                                                      shape.center, shape.angle);
+                                                      ToBox2D(shape.center), shape.angle);
     }
 }
 
@@ -105,15 +106,14 @@ PhysicsWorld::~PhysicsWorld() {
     // Components still registered forget the world; Box2D frees its bodies itself.
     for (Collider* collider : _colliders) {
         collider->_index = -1;
-        collider->_fixture = nullptr;
-        collider->_body = nullptr;
         collider->_rigidbody = nullptr;
         collider->_gridSlot = -1;
+        collider->_crowdSlot = -1;
         collider->_pending = collider->_rebuild = false;
     }
     for (Rigidbody* body : _bodies) {
         body->_index = -1;
-        body->_body = nullptr;
+        body->_crowdSlot = -1;
         body->_colliders.clear();
     }
 }
@@ -130,6 +130,7 @@ void PhysicsWorld::Simulate(float deltaTime) {
     _world.SetContinuousPhysics(settings.continuousCollision);
     // On the poses Box2D's own contact update starts from.
     _grid.FindBegins(_collisionMasks, _contacts);
+    _crowd.Step(deltaTime, settings, _collisionMasks, _world, _contacts);
     _world.Step(deltaTime, settings.velocityIterations, settings.positionIterations);
     _grid.MarkMoved();
     _carriedOver.clear();
@@ -190,12 +191,14 @@ void PhysicsWorld::TakeUpMovedObjects() {
         GameObject& object = collider->gameObject();
         if (object.layer() != collider->_layer && IsBuilt(*collider)) {
             collider->_layer = object.layer();
-            if (collider->_fixture) {
-                collider->_fixture->Refilter();
-                _reshaped.push_back(collider->_body); // Box2D looks for the new pairs at once
+            if (const Box2DPart& part = PartOf(*collider); part.fixture) {
+                part.fixture->Refilter();
+                _reshaped.push_back(part.body); // Box2D looks for the new pairs at once
             }
             if (collider->_gridSlot >= 0)
                 _grid.Reshape(*collider);
+            if (collider->_crowdSlot >= 0)
+                _crowd.Reshape(*collider);
         }
         Transform& transform = object.transform();
         if (!transform.hasChanged)
@@ -208,9 +211,10 @@ void PhysicsWorld::TakeUpMovedObjects() {
             continue;
         }
         if (!collider->_rigidbody) {
-            const b2Transform frame = PlanarFrame::Of(transform);
-            if (collider->_body)
-                collider->_body->SetTransform(frame.p, frame.q.GetAngle());
+            _crowd.StaticsChanged();
+            const b2Transform frame = ToBox2D(PlanarFrame::Of(transform));
+            if (b2Body* body = PartOf(*collider).body)
+                body->SetTransform(frame.p, frame.q.GetAngle());
             if (collider->_gridSlot >= 0)
                 _grid.Move(*collider, StillPose(frame.p, frame.q.GetAngle()));
         }
@@ -229,12 +233,17 @@ void PhysicsWorld::Teleport(Rigidbody& body) {
     const Transform& transform = body.gameObject().transform();
     const Vector3 position = transform.position();
     const float heading = PlanarFrame::Heading(transform);
-    body._body->SetTransform(b2Vec2(position.x, position.y),
-                             body._rotationMoved ? body._body->GetAngle() : heading);
-    body._body->SetAwake(true);
+    const float angle = body._rotationMoved ? Angle(body) : heading;
+    if (InCrowd(body)) {
+        _crowd.Teleport(body, Vector2(position.x, position.y), angle);
+    } else {
+        b2Body& b = *Box2DBodyOf(body);
+        b.SetTransform(b2Vec2(position.x, position.y), angle);
+        b.SetAwake(true);
+    }
     BodyMoved(body);
     // What the object holds now: a turn asked for through MoveRotation is still to be written back.
-    body._syncedPosition = body._body->GetPosition();
+    body._syncedPosition = Vector2(position.x, position.y);
     body._syncedAngle = heading;
 }
 
@@ -242,13 +251,13 @@ void PhysicsWorld::Teleport(Rigidbody& body) {
 // stand still, so a write costs no walk up the parents.
 void PhysicsWorld::WriteBack() {
     for (Rigidbody* body : _bodies) {
-        const b2Body& b = *body->_body;
-        const bool mayHaveMoved = body->_rotationMoved || (b.GetType() == b2_dynamicBody && b.IsAwake());
+        const bool mayHaveMoved = body->_rotationMoved || (IsDynamic(*body) && IsAwake(*body));
         body->_rotationMoved = false;
         if (!mayHaveMoved)
             continue;
-        const b2Vec2 position = b.GetPosition();
-        const float angle = b.GetAngle();
+        const b2Vec2 at = Pose(*body).p;
+        const Vector2 position(at.x, at.y);
+        const float angle = Angle(*body);
         if (position == body->_syncedPosition && angle == body->_syncedAngle)
             continue;
         Transform& transform = body->gameObject().transform();
@@ -280,8 +289,8 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
     if (!pending.trigger) {
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
-        pending.point = manifold.points[0];
-        pending.normal = manifold.normal;
+        pending.point = FromBox2D(manifold.points[0]);
+        pending.normal = FromBox2D(manifold.normal);
     }
     if (pending.a->_serial > pending.b->_serial) {
         std::swap(pending.a, pending.b);
@@ -348,7 +357,7 @@ void PhysicsWorld::Deliver(size_t index, bool toA) {
         if (contact.trigger) {
             target->SendTriggerEnter(other);
         } else {
-            const b2Vec2 normal = toA ? -contact.normal : contact.normal;
+            const Vector2 normal = toA ? -contact.normal : contact.normal;
             const Collision collision(
                 other,
                 Vector3{contact.point.x, contact.point.y, ContactHeight(receiver._shape, other._shape)},
@@ -376,9 +385,10 @@ void PhysicsWorld::IgnoreLayerCollision(Layer layerA, Layer layerB, bool ignore)
         _collisionMasks[b] |= 1u << a;
     }
     for (Collider* collider : _colliders)
-        if (collider->_fixture && (collider->_layer == layerA || collider->_layer == layerB)) {
-            collider->_fixture->Refilter();
-            collider->_body->SetTransform(collider->_body->GetPosition(), collider->_body->GetAngle());
+        if (const Box2DPart& part = PartOf(*collider);
+            part.fixture && (collider->_layer == layerA || collider->_layer == layerB)) {
+            part.fixture->Refilter();
+            part.body->SetTransform(part.body->GetPosition(), part.body->GetAngle());
         }
 }
 
@@ -396,6 +406,7 @@ void PhysicsWorld::Add(Collider& collider) {
         collider._serial = _nextSerial++;
     collider._index = static_cast<int>(_colliders.size());
     _colliders.push_back(&collider);
+    _parts.emplace_back();
     _joined = true;
     MarkPending(collider, true);
 }
@@ -404,7 +415,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (collider._index < 0)
         return;
     Detach(collider);
-    SwapRemove(_colliders, collider);
+    SwapRemove(_colliders, _parts, collider);
     if (collider._pending) {
         std::erase(_pending, &collider);
         collider._pending = collider._rebuild = false;
@@ -426,20 +437,26 @@ void PhysicsWorld::MarkPending(Collider& collider, bool rebuild) {
 void PhysicsWorld::Add(Rigidbody& body) {
     if (body._index >= 0)
         return;
-    const b2Transform frame = PlanarFrame::Of(body.gameObject().transform());
-    b2BodyDef def;
-    def.type = body._isKinematic ? b2_kinematicBody : b2_dynamicBody;
-    def.position = frame.p;
-    def.angle = frame.q.GetAngle();
-    def.linearVelocity = body._velocity;
-    def.angularVelocity = body._angularVelocity;
-    def.linearDamping = body._drag;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
-    body._body = _world.CreateBody(&def);
-    body._syncedPosition = def.position;
-    body._syncedAngle = def.angle;
+    const PlanarPose frame = PlanarFrame::Of(body.gameObject().transform());
+    b2Body* box2dBody = nullptr;
+    if (settings.solver == PhysicsSettings::Solver::Crowd) {
+        _crowd.Add(body, frame.position, frame.angle());
+    } else {
+        b2BodyDef def;
+        def.type = body._isKinematic ? b2_kinematicBody : b2_dynamicBody;
+        def.position = ToBox2D(frame.position);
+        def.angle = frame.angle();
+        def.linearVelocity = ToBox2D(body._velocity);
+        def.angularVelocity = body._angularVelocity;
+        def.linearDamping = body._drag;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
+        box2dBody = _world.CreateBody(&def);
+    }
+    body._syncedPosition = frame.position;
+    body._syncedAngle = frame.angle();
     body._index = static_cast<int>(_bodies.size());
     _bodies.push_back(&body);
+    _box2dBodies.push_back(box2dBody);
     _joined = true;
     // Colliders below that joined before the body move onto it.
     for (Collider* collider : body.GetComponentsInChildren<Collider>())
@@ -453,22 +470,30 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     for (Collider* collider : body._colliders) {
         if (collider->_gridSlot >= 0)
             _grid.Remove(*collider);
-        collider->_fixture = nullptr;
-        collider->_body = nullptr;
+        if (collider->_crowdSlot >= 0)
+            _crowd.Remove(*collider);
+        _crowd.Forget(*collider);
+        PartOf(*collider) = Box2DPart{};
         collider->_rigidbody = nullptr;
         MarkPending(*collider, true);
     }
     body._colliders.clear();
-    _world.DestroyBody(body._body);
-    body._body = nullptr;
-    body._velocity.SetZero();
+    if (InCrowd(body))
+        _crowd.Remove(body);
+    else
+        _world.DestroyBody(Box2DBodyOf(body));
+    body._velocity = Vector2::zero();
     body._angularVelocity = 0;
     body._rotationMoved = false;
-    SwapRemove(_bodies, body);
+    SwapRemove(_bodies, _box2dBodies, body);
 }
 
 void PhysicsWorld::ApplyBodyType(Rigidbody& body) {
-    b2Body& b = *body._body;
+    if (InCrowd(body)) {
+        _crowd.SetKinematic(body, body._isKinematic);
+        return;
+    }
+    b2Body& b = *Box2DBodyOf(body);
     // Box2D drops the body's contacts when its type changes; the pairs still touching
     // are no new contact for the game.
     for (b2ContactEdge* edge = b.GetContactList(); edge; edge = edge->next)
@@ -508,20 +533,27 @@ void PhysicsWorld::Build(Collider& collider) {
         return pair.first == collider._serial || pair.second == collider._serial;
     });
     Rigidbody* rigidbody = OwnerOf(collider);
-    const b2Transform frame =
+    const PlanarPose pose =
         PlanarFrame::Of(rigidbody ? rigidbody->gameObject().transform() : collider.transform());
-    collider._shape = collider.ComputeShape(frame);
+    const b2Transform frame = ToBox2D(pose);
+    collider._shape = collider.ComputeShape(pose);
     collider._layer = collider.gameObject().layer();
     const bool grid = GoesToGrid(collider);
-    const bool inBox2D = !grid || settings.gridTriggers != PhysicsSettings::GridTriggers::Grid;
-    b2Body* body = rigidbody ? rigidbody->_body : nullptr;
+    // A crowd body's colliders stay out of Box2D: its grid triggers keep no inert twin.
+    const bool crowdBody = rigidbody && InCrowd(*rigidbody);
+    const bool crowd = crowdBody && !grid;
+    const bool inBox2D =
+        !crowdBody && (!grid || settings.gridTriggers != PhysicsSettings::GridTriggers::Grid);
+    b2Body* body = rigidbody && !crowdBody ? Box2DBodyOf(*rigidbody) : nullptr;
     if (!body && inBox2D) {
         b2BodyDef def;
         def.position = frame.p;
         def.angle = frame.q.GetAngle();
         body = _world.CreateBody(&def);
+        _crowd.StaticsChanged();
     }
-    collider._body = body;
+    Box2DPart& part = PartOf(collider);
+    part.body = inBox2D ? body : nullptr;
     collider._rigidbody = rigidbody;
     if (rigidbody)
         rigidbody->_colliders.push_back(&collider);
@@ -534,10 +566,12 @@ void PhysicsWorld::Build(Collider& collider) {
         def.density = collider._isTrigger ? 0 : 1; // triggers add no mass
         def.friction = 0; // units slide along each other and along walls, and never spin from it
         def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-        collider._fixture = body->CreateFixture(&def);
+        part.fixture = body->CreateFixture(&def);
         if (rigidbody)
             UpdateMass(*rigidbody);
     }
+    if (crowd)
+        _crowd.Add(collider);
     if (grid)
         _grid.Add(collider, StillPose(frame.p, frame.q.GetAngle()));
 }
@@ -548,14 +582,73 @@ bool PhysicsWorld::GoesToGrid(const Collider& collider) const {
            settings.gridTriggers != PhysicsSettings::GridTriggers::Box2D;
 }
 
-bool PhysicsWorld::IsBuilt(const Collider& collider) {
-    return collider._fixture || collider._gridSlot >= 0;
+bool PhysicsWorld::IsBuilt(const Collider& collider) const {
+    return PartOf(collider).fixture || collider._gridSlot >= 0 || collider._crowdSlot >= 0;
 }
 
 void PhysicsWorld::BodyMoved(Rigidbody& body) {
     for (Collider* collider : body._colliders)
         if (collider->_gridSlot >= 0)
             _grid.Displace(*collider);
+}
+
+// ---- body state ----
+
+Vector2 PhysicsWorld::Velocity(const Rigidbody& body) const {
+    return InCrowd(body) ? _crowd.Velocity(body) : FromBox2D(Box2DBodyOf(body)->GetLinearVelocity());
+}
+
+void PhysicsWorld::SetVelocity(Rigidbody& body, const Vector2& velocity) {
+    if (InCrowd(body))
+        _crowd.SetVelocity(body, velocity);
+    else
+        Box2DBodyOf(body)->SetLinearVelocity(ToBox2D(velocity));
+}
+
+float PhysicsWorld::AngularVelocity(const Rigidbody& body) const {
+    return InCrowd(body) ? _crowd.AngularVelocity(body) : Box2DBodyOf(body)->GetAngularVelocity();
+}
+
+void PhysicsWorld::SetAngularVelocity(Rigidbody& body, float angularVelocity) {
+    if (InCrowd(body))
+        _crowd.SetAngularVelocity(body, angularVelocity);
+    else
+        Box2DBodyOf(body)->SetAngularVelocity(angularVelocity);
+}
+
+void PhysicsWorld::SetDrag(Rigidbody& body, float drag) {
+    if (InCrowd(body))
+        _crowd.SetDrag(body, drag);
+    else
+        Box2DBodyOf(body)->SetLinearDamping(drag);
+}
+
+float PhysicsWorld::Angle(const Rigidbody& body) const {
+    return InCrowd(body) ? _crowd.Angle(body) : Box2DBodyOf(body)->GetAngle();
+}
+
+void PhysicsWorld::MoveRotation(Rigidbody& body, float angle) {
+    if (InCrowd(body)) {
+        _crowd.Turn(body, angle);
+    } else {
+        b2Body& b = *Box2DBodyOf(body);
+        b.SetTransform(b.GetPosition(), angle);
+        b.SetAwake(true);
+    }
+    body._rotationMoved = true;
+    BodyMoved(body);
+}
+
+b2Transform PhysicsWorld::Pose(const Rigidbody& body) const {
+    return InCrowd(body) ? ToBox2D(_crowd.Pose(body)) : Box2DBodyOf(body)->GetTransform();
+}
+
+bool PhysicsWorld::IsAwake(const Rigidbody& body) const {
+    return InCrowd(body) ? _crowd.IsAwake(body) : Box2DBodyOf(body)->IsAwake();
+}
+
+bool PhysicsWorld::IsDynamic(const Rigidbody& body) const {
+    return InCrowd(body) ? !body._isKinematic : Box2DBodyOf(body)->GetType() == b2_dynamicBody;
 }
 
 // The pose Box2D gives a static body set there.
@@ -566,9 +659,9 @@ b2Transform PhysicsWorld::StillPose(const b2Vec2& position, float angle) {
     return pose;
 }
 
-Rigidbody* PhysicsWorld::OwnerOf(const Collider& collider) {
+Rigidbody* PhysicsWorld::OwnerOf(const Collider& collider) const {
     Rigidbody* rigidbody = collider.GetComponentInParent<Rigidbody>();
-    return rigidbody && rigidbody->_body ? rigidbody : nullptr;
+    return rigidbody && rigidbody->_index >= 0 ? rigidbody : nullptr;
 }
 
 void PhysicsWorld::Reshape(Collider& collider) {
@@ -580,10 +673,15 @@ void PhysicsWorld::Reshape(Collider& collider) {
     collider._shape = shape;
     if (collider._gridSlot >= 0)
         _grid.Reshape(collider);
-    if (!collider._fixture)
+    if (collider._crowdSlot >= 0)
+        _crowd.Reshape(collider);
+    const Box2DPart& part = PartOf(collider);
+    if (!part.fixture)
         return;
-    WriteShape(shape, *collider._fixture->GetShape());
-    _reshaped.push_back(collider._body);
+    if (!collider._rigidbody)
+        _crowd.StaticsChanged();
+    WriteShape(shape, *part.fixture->GetShape());
+    _reshaped.push_back(part.body);
     if (collider._rigidbody)
         UpdateMass(*collider._rigidbody);
 }
@@ -591,23 +689,29 @@ void PhysicsWorld::Reshape(Collider& collider) {
 void PhysicsWorld::Detach(Collider& collider) {
     if (collider._gridSlot >= 0)
         _grid.Remove(collider);
+    if (collider._crowdSlot >= 0)
+        _crowd.Remove(collider);
+    _crowd.Forget(collider); // its contacts start afresh, a static one's too
+    Box2DPart& part = PartOf(collider);
     if (Rigidbody* rigidbody = collider._rigidbody) {
         std::erase(rigidbody->_colliders, &collider);
-        if (collider._fixture) {
-            rigidbody->_body->DestroyFixture(collider._fixture);
+        if (part.fixture) {
+            part.body->DestroyFixture(part.fixture);
             UpdateMass(*rigidbody);
         }
-    } else if (collider._body) {
-        std::erase(_reshaped, collider._body); // reshaped earlier in this pass, gone now
-        _world.DestroyBody(collider._body);
+    } else if (part.body) {
+        std::erase(_reshaped, part.body); // reshaped earlier in this pass, gone now
+        _world.DestroyBody(part.body);
+        _crowd.StaticsChanged();
     }
-    collider._fixture = nullptr;
-    collider._body = nullptr;
+    part = Box2DPart{};
     collider._rigidbody = nullptr;
 }
 
 void PhysicsWorld::UpdateMass(Rigidbody& body) {
-    b2Body& b = *body._body;
+    if (InCrowd(body))
+        return; // every crowd body weighs kBodyMass already
+    b2Body& b = *Box2DBodyOf(body);
     if (b.GetType() != b2_dynamicBody)
         return;
     b.ResetMassData();

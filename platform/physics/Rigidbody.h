@@ -1,12 +1,11 @@
 #pragma once
-#include <box2d/b2_math.h>
 #include <vector>
 
 #include "platform/core/Quaternion.h"
+#include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Component.h"
 
-class b2Body;
 class Collider;
 class PhysicsWorld;
 
@@ -44,18 +43,19 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class CrowdSolver;
 
     float _drag = 0;
     bool _isKinematic = false;
     bool _useGravity = true;
     // Held while no body exists (before the first activation).
-    b2Vec2 _velocity{0, 0};
+    Vector2 _velocity{0, 0};
     float _angularVelocity = 0;
     // Kept by the world.
-    b2Body* _body = nullptr;
     std::vector<Collider*> _colliders;
-    b2Vec2 _syncedPosition{0, 0}; // the pose last exchanged with the object
+    Vector2 _syncedPosition{0, 0}; // the pose last exchanged with the object
     float _syncedAngle = 0;
-    int _index = -1;
+    int _index = -1;             // place in the world's list, -1 while no body exists
+    int _crowdSlot = -1;         // place in the crowd solver, -1 when Box2D steps the body
     bool _rotationMoved = false; // MoveRotation since the last step: the body's angle wins
 };

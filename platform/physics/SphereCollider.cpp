@@ -15,13 +15,13 @@ void SphereCollider::SetCenter(const Vector3& center) {
     ShapeChanged();
 }
 
-ColliderShape SphereCollider::ComputeShape(const b2Transform& bodyFrame) const {
+ColliderShape SphereCollider::ComputeShape(const PlanarPose& bodyFrame) const {
     const Vector3 scale = transform().lossyScale();
     const float radius = _radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
     const Vector3 center = transform().TransformPoint(_center);
     ColliderShape shape;
     shape.kind = ColliderShape::Kind::Circle;
-    shape.center = b2MulT(bodyFrame, b2Vec2(center.x, center.y));
+    shape.center = bodyFrame.ToLocal(Vector2(center.x, center.y));
     shape.radius = radius;
     shape.zMin = center.z - radius;
     shape.zMax = center.z + radius;

@@ -12,7 +12,7 @@ public:
     void SetCenter(const Vector3& center);
 
 private:
-    ColliderShape ComputeShape(const b2Transform& bodyFrame) const override;
+    ColliderShape ComputeShape(const PlanarPose& bodyFrame) const override;
 
     float _radius = 0.5f;
     Vector3 _center{0, 0, 0};

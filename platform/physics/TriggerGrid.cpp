@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <box2d/b2_body.h>
-
+#include "platform/physics/Box2DConvert.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace {
 // Cells a little wider than the widest pair, so that every pair that may overlap lies in
@@ -68,8 +68,8 @@ void TriggerGrid::Displace(Collider& collider) {
 
 void TriggerGrid::Reshape(Collider& collider) {
     Slot& slot = SlotOf(collider);
-    slot.body = collider._body;
-    slot.localCenter = collider._shape.center;
+    slot.body = collider._rigidbody;
+    slot.localCenter = ToBox2D(collider._shape.center);
     slot.radius = collider._shape.radius;
     slot.serial = collider._serial;
     slot.layer = collider._layer;
@@ -85,8 +85,8 @@ TriggerGrid::Slot& TriggerGrid::SlotOf(const Collider& collider) {
     return _slots[static_cast<size_t>(collider._gridSlot)];
 }
 
-const b2Transform& TriggerGrid::Pose(const Slot& slot) {
-    return slot.body ? slot.body->GetTransform() : slot.still;
+b2Transform TriggerGrid::Pose(const Slot& slot) const {
+    return slot.body ? _world.Pose(*slot.body) : slot.still;
 }
 
 size_t TriggerGrid::pairCount() const {
@@ -122,8 +122,8 @@ void TriggerGrid::Refresh() {
         slot.center = b2Mul(Pose(slot), slot.localCenter);
         slot.cell = Key(CellOf(slot.center.x), CellOf(slot.center.y));
         slot.displaced = false;
-        slot.awake = slot.body && slot.body->IsAwake() && slot.body->GetType() != b2_staticBody;
-        slot.dynamic = slot.body && slot.body->GetType() == b2_dynamicBody;
+        slot.awake = slot.body && _world.IsAwake(*slot.body);
+        slot.dynamic = slot.body && _world.IsDynamic(*slot.body);
     }
     _displaced.clear();
     SortByCell();

@@ -11,8 +11,9 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PendingContact.h"
 
-class b2Body;
 class Collider;
+class PhysicsWorld;
+class Rigidbody;
 
 // The grid triggers of the world: circles that meet only one another, kept out of Box2D in
 // a uniform grid of our own with the set of pairs that overlap. Box2D walked every moving
@@ -30,6 +31,9 @@ class Collider;
 class TriggerGrid {
 public:
     using CollisionMasks = std::array<uint32_t, LayerMask::LayerCount>;
+
+    // Reads the bodies' poses and states from the world.
+    explicit TriggerGrid(const PhysicsWorld& world) : _world(world) {}
 
     // Registration, by the world once the collider's shape, layer and body are known;
     // `still` is the pose of a trigger without a body.
@@ -69,7 +73,7 @@ public:
 private:
     struct Slot {
         Collider* collider = nullptr;
-        const b2Body* body = nullptr; // none: stands still at `still`
+        const Rigidbody* body = nullptr; // none: stands still at `still`
         b2Transform still;
         b2Vec2 localCenter{0, 0};
         float radius = 0;
@@ -89,14 +93,14 @@ private:
         float radius = 0;
         Layer layer = Layer::Default;
         uint64_t serial = 0;
-        const b2Body* body = nullptr;
+        const Rigidbody* body = nullptr;
         uint32_t slot = 0;
         bool awake = false;
         bool dynamic = false;
     };
 
-    static const b2Transform& Pose(const Slot& slot);
-    template <class Fn> static void Report(const Slot& slot, Fn& fn) {
+    b2Transform Pose(const Slot& slot) const;
+    template <class Fn> void Report(const Slot& slot, Fn& fn) const {
         b2CircleShape circle;
         circle.m_p = slot.localCenter;
         circle.m_radius = slot.radius;
@@ -118,6 +122,7 @@ private:
     static uint64_t Key(int32_t x, int32_t y);
     size_t LowerBound(uint64_t key) const;
 
+    const PhysicsWorld& _world;
     std::vector<Slot> _slots;
     std::vector<uint32_t> _order;      // slots by cell
     std::vector<uint64_t> _keys;       // their cells, in that order
