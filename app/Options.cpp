@@ -181,6 +181,25 @@ const char* Watchdog(std::string_view text, Options& options) {
     return nullptr;
 }
 
+const char* PhysicsSolver(std::string_view text, Options& options) {
+    using Solver = PhysicsSettings::Solver;
+    if (text == "box2d")
+        options.physics = Solver::Box2D;
+    else if (text == "crowd")
+        options.physics = Solver::Crowd;
+    else
+        return "box2d or crowd";
+    return nullptr;
+}
+
+const char* CrowdStiffness(std::string_view text, Options& options) {
+    float stiffness = 0;
+    if (!ParseNumber(text, stiffness) || !(stiffness > 0 && stiffness <= 1))
+        return "a number above 0, at most 1";
+    options.crowdStiffness = stiffness;
+    return nullptr;
+}
+
 const char* QuitAfter(std::string_view text, Options& options) {
     float seconds = 0;
     if (!ParseSeconds(text, seconds))
@@ -228,6 +247,14 @@ const OptionRow kOptions[] = {
     {"--seed", "N", "seed the random generator (reproducible runs)", Seed, kAnyRun},
     {"--map", "NAME", "play on the catalogue's map NAME (maps.json) instead of the stored choice", MapName,
      kLoops},
+    {"--physics", "box2d|crowd",
+     "who steps the units: Box2D (the default) or the crowd solver; the\n"
+     "same game either way, in other positions (a replay needs the recording's)",
+     PhysicsSolver, kAnyRun | kReplay},
+    {"--crowd-stiffness", "X",
+     "the crowd solver's share of an overlap undone each step (0 to 1,\n"
+     "default 0.2): higher packs crowds tighter and pushes harder",
+     CrowdStiffness, kAnyRun | kReplay},
     {"--data-dir", "DIR", "keep the player's progress in DIR/throngs.db", DataDir, kAnyRun | kEdit},
     {"--content", "DIR",
      "read the game's content from DIR (default: share/throngs beside the\n"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/devtools/AutopilotSteering.h"
+#include "platform/physics/PhysicsSettings.h"
 
 // What the command line asks of one run.
 struct Options {
@@ -18,6 +19,8 @@ struct Options {
     std::string captureSkinIconsDir; // render each skin's icon into it and stop; empty: no capture
     bool verbose = false;
     bool help = false;
+    PhysicsSettings::Solver physics = PhysicsSettings{}.solver;
+    float crowdStiffness = PhysicsSettings{}.crowdStiffness;
 
     // Unattended runs.
     bool autoplay = false; // the autopilot plays the player's part

@@ -35,6 +35,7 @@
 #include "platform/core/OutputPath.h"
 #include "platform/core/Time.h"
 #include "platform/jobs/JobSystem.h"
+#include "platform/physics/Physics.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Watchdog.h"
@@ -457,6 +458,8 @@ int Run(const Options& options, unsigned seed, Tape tape) {
     {
         Engine engine;
         engine.SetSeed(seed);
+        Physics::settings().solver = options.physics;
+        Physics::settings().crowdStiffness = options.crowdStiffness;
         // What the scene decides from the screen's shape as it is built sees the window's.
         if (!options.headless)
             Screen::SetResolution(options.windowWidth, options.windowHeight);
