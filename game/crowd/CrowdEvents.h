@@ -22,6 +22,9 @@ struct CrowdEvents {
     // the spawner): the team it was taken from, or None for a neutral. A steal is booked
     // (MinionManager::GetMostStolen) before this is raised.
     Signal<TeamId> PlayerEnrolled;
+    // A unit joined a crowd of its own accord while the match runs (not placed by the
+    // spawner): its new team, then the team it was taken from (None for a neutral).
+    Signal<TeamId, TeamId> UnitConverted;
     // A leader died: its team, then the killer's.
     Signal<TeamId, TeamId> LeaderKilled;
     // The dead leader's body has stopped driving itself, before the killer's reward: the

@@ -262,6 +262,8 @@ Routine MinionBase::EnrollInTeamWithDelay(TeamId teamID, float delay, TeamId old
         PlayEnrollFX(teamID);
         if (teamID == TeamId::Player && Rules().Running())
             UpdateEnrollAchievements(oldTeamID);
+        if (Rules().Running())
+            minions.events.UnitConverted.Emit(teamID, oldTeamID);
     }
     _enrollRoutine = {};
 }

@@ -34,12 +34,22 @@ struct MatchRecord {
     int rank = 0;                    // and the rank that makes
     int skinsUnlocked = 0;           // skins the match unlocked (its game-over included)
     std::vector<Standing> standings; // the final order: living crowds by size, then the dead
-    int units = 0;                   // units in play when the match ended
-    size_t objects = 0;              // scene objects when the match started
-    size_t skinModels = 0;           // of which skin model instances: as many as the skins drawn need
-    int pool = 0;                    // units built and pooled copies when the match started
-    int unplaced = 0;                // scattered minions the map had no room for: units not built
-    size_t heapBytes = 0;            // live heap when the match started
+    // What the crowds did to each other: leaders killed, units that joined a crowd of their
+    // own accord, of which members taken from another crowd, and the game seconds from the
+    // start to the first such take-over (negative: none).
+    struct Contacts {
+        int kills = 0;
+        int conversions = 0;
+        int takeovers = 0;
+        double firstTakeoverSeconds = -1;
+    };
+    Contacts contacts;
+    int units = 0;         // units in play when the match ended
+    size_t objects = 0;    // scene objects when the match started
+    size_t skinModels = 0; // of which skin model instances: as many as the skins drawn need
+    int pool = 0;          // units built and pooled copies when the match started
+    int unplaced = 0;      // scattered minions the map had no room for: units not built
+    size_t heapBytes = 0;  // live heap when the match started
     Timing frame;
     Timing physics;
     Timing steering;

@@ -19,6 +19,7 @@
 #include "game/skins/SkinObjectPool.h"
 #include "game/spawn/ObjectPool.h"
 #include "game/spawn/SpawnManager.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 
 namespace {
@@ -199,6 +200,27 @@ void RunMonitor::BeginMatch() {
     _unlockedAtStart = _unlockedNow = UnlockedSkins();
     for (SampleSeries* series : {&_frame, &_physics, &_steering, &_cutoffMain, &_rest})
         series->Clear();
+    CountContacts();
+}
+
+// Listens to the match's crowd, which goes with the scene.
+void RunMonitor::CountContacts() {
+    _matchStart = Time::time;
+    CrowdEvents& events = MinionManager::Get().events;
+    events.LeaderKilled.Connect(*this, [this](TeamId, TeamId) {
+        if (!_ended)
+            ++_record.contacts.kills;
+    });
+    events.UnitConverted.Connect(*this, [this](TeamId, TeamId from) {
+        if (_ended)
+            return;
+        MatchRecord::Contacts& contacts = _record.contacts;
+        ++contacts.conversions;
+        if (from <= TeamId::Neutral)
+            return;
+        if (contacts.takeovers++ == 0)
+            contacts.firstTakeoverSeconds = Time::time - _matchStart;
+    });
 }
 
 void RunMonitor::EndMatch(const GameManager& game) {

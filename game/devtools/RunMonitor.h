@@ -44,6 +44,7 @@ private:
     void BeginMatch();
     void EndMatch(const GameManager& game);
     void FinishMatch();
+    void CountContacts();
     static MatchRecord::Timing Summary(const SampleSeries& series);
 
     Plan _plan;
@@ -61,6 +62,7 @@ private:
     int _finished = 0;
     MatchRecord _record;
     std::map<int, std::string> _leaderMaps; // by team id, as the match began
+    float _matchStart = 0;                  // game time
     SampleSeries _frame;
     SampleSeries _physics;
     SampleSeries _steering;

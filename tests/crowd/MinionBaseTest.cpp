@@ -1,17 +1,34 @@
 #include "tests/crowd/CrowdScene.h"
 
 #include <string>
+#include <tuple>
 
-// Contacts between units: who takes whom over, when, and who dies.
-class MinionContactTest : public CrowdScene {
+using Solver = PhysicsSettings::Solver;
+
+// Contacts between units: who takes whom over, when, and who dies; the same rules whoever
+// steps the units.
+class ContactScene : public CrowdScene {
 protected:
-    void SetUp() override {
+    void StartMatch(Solver solver) {
+        Physics::settings().solver = solver;
         CrowdScene::SetUp();
         Game().GameStart();
     }
 };
 
-TEST_F(MinionContactTest, EqualCrowdsNeverConvertEachOther) {
+class MinionContactTest : public ContactScene, public ::testing::WithParamInterface<Solver> {
+protected:
+    void SetUp() override { StartMatch(GetParam()); }
+};
+
+std::string SolverName(Solver solver) {
+    return solver == Solver::Box2D ? "Box2D" : "Crowd";
+}
+
+INSTANTIATE_TEST_SUITE_P(Solvers, MinionContactTest, ::testing::Values(Solver::Box2D, Solver::Crowd),
+                         [](const ::testing::TestParamInfo<Solver>& info) { return SolverName(info.param); });
+
+TEST_P(MinionContactTest, EqualCrowdsNeverConvertEachOther) {
     MinionLeader& one = Leader(-40, 0);
     MinionLeader& two = Leader(40, 0);
     const auto ones = Crowd(one, 12);
@@ -30,7 +47,7 @@ TEST_F(MinionContactTest, EqualCrowdsNeverConvertEachOther) {
     }
 }
 
-TEST_F(MinionContactTest, LargerCrowdTakesAMemberAfterTheDelayAndTheNewMemberWaitsBeforeTakingAnyone) {
+TEST_P(MinionContactTest, LargerCrowdTakesAMemberAfterTheDelayAndTheNewMemberWaitsBeforeTakingAnyone) {
     MinionLeader& big = Leader(-40, 0);
     MinionLeader& small = Leader(40, 0);
     const auto bigs = Crowd(big, 13);
@@ -61,7 +78,7 @@ TEST_F(MinionContactTest, LargerCrowdTakesAMemberAfterTheDelayAndTheNewMemberWai
     EXPECT_EQ(other.GetTeamID(), TeamId::Player);
 }
 
-TEST_F(MinionContactTest, NeutralTouchedByTwoCrowdsJoinsTheFirst) {
+TEST_P(MinionContactTest, NeutralTouchedByTwoCrowdsJoinsTheFirst) {
     MinionLeader& one = Leader(-40, 0);
     MinionLeader& two = Leader(40, 0);
     const auto ones = Crowd(one, 3);
@@ -78,7 +95,7 @@ TEST_F(MinionContactTest, NeutralTouchedByTwoCrowdsJoinsTheFirst) {
     EXPECT_FALSE(neutral.references.Collider->isTrigger());
 }
 
-TEST_F(MinionContactTest, NeutralTouchedByACrowdWithADeadLeaderStaysNeutral) {
+TEST_P(MinionContactTest, NeutralTouchedByACrowdWithADeadLeaderStaysNeutral) {
     Leader(-40, 0);
     MinionLeader& two = Leader(40, 0);
     const auto twos = Crowd(two, 3);
@@ -95,7 +112,7 @@ TEST_F(MinionContactTest, NeutralTouchedByACrowdWithADeadLeaderStaysNeutral) {
     EXPECT_EQ(neutral.GetTeamID(), TeamId::Neutral);
 }
 
-TEST_F(MinionContactTest, LoneLeaderDiesOnContactAndItsBodyJoinsTheKiller) {
+TEST_P(MinionContactTest, LoneLeaderDiesOnContactAndItsBodyJoinsTheKiller) {
     MinionLeader& one = Leader(-40, 0);
     MinionLeader& lone = Leader(40, 0);
     const auto ones = Crowd(one, 2);
@@ -116,7 +133,7 @@ TEST_F(MinionContactTest, LoneLeaderDiesOnContactAndItsBodyJoinsTheKiller) {
     EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 3);
 }
 
-TEST_F(MinionContactTest, TwoLoneLeadersKillEachOtherWithoutClaiming) {
+TEST_P(MinionContactTest, TwoLoneLeadersKillEachOtherWithoutClaiming) {
     MinionLeader& one = Leader(-40, 0);
     MinionLeader& two = Leader(40, 0);
     Frames(1);
@@ -137,10 +154,14 @@ struct LeaderTouch {
     bool dies;
 };
 
-class LeaderWithMembersTest : public MinionContactTest, public ::testing::WithParamInterface<LeaderTouch> {};
+class LeaderWithMembersTest : public ContactScene,
+                              public ::testing::WithParamInterface<std::tuple<LeaderTouch, Solver>> {
+protected:
+    void SetUp() override { StartMatch(std::get<Solver>(GetParam())); }
+};
 
 TEST_P(LeaderWithMembersTest, DiesOnlyToALargerCrowdInInstaKillMode) {
-    const LeaderTouch touch = GetParam();
+    const LeaderTouch touch = std::get<LeaderTouch>(GetParam());
     Game().SetInstaKill(touch.instaKill);
     MinionLeader& one = Leader(-40, 0);
     MinionLeader& two = Leader(40, 0);
@@ -154,11 +175,13 @@ TEST_P(LeaderWithMembersTest, DiesOnlyToALargerCrowdInInstaKillMode) {
     EXPECT_EQ(Minions().GetTeamSize(TeamId{2}), touch.dies ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Contacts, LeaderWithMembersTest,
-                         ::testing::Values(LeaderTouch{false, 1.4f, false}, LeaderTouch{false, 2.3f, false},
-                                           LeaderTouch{true, 1.4f, true}, LeaderTouch{true, 2.3f, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Contacts, LeaderWithMembersTest,
+    ::testing::Combine(::testing::Values(LeaderTouch{false, 1.4f, false}, LeaderTouch{false, 2.3f, false},
+                                         LeaderTouch{true, 1.4f, true}, LeaderTouch{true, 2.3f, true}),
+                       ::testing::Values(Solver::Box2D, Solver::Crowd)));
 
-TEST_F(MinionContactTest, ClaimIsCancelledWhenTheMemberIsLost) {
+TEST_P(MinionContactTest, ClaimIsCancelledWhenTheMemberIsLost) {
     Leader(-40, 0);
     MinionLeader& two = Leader(0, 0);
     MinionLeader& three = Leader(40, 0);
@@ -183,7 +206,7 @@ TEST_F(MinionContactTest, ClaimIsCancelledWhenTheMemberIsLost) {
     EXPECT_TRUE(claimed.references.Collider->isTrigger());
 }
 
-TEST_F(MinionContactTest, TriggerChildReachesNeutralsBeyondTheBody) {
+TEST_P(MinionContactTest, TriggerChildReachesNeutralsBeyondTheBody) {
     MinionLeader& one = Leader(-40, 0);
     const auto ones = Crowd(one, 1);
     MinionBase& neutral = Neutral(0, 30);
@@ -194,7 +217,7 @@ TEST_F(MinionContactTest, TriggerChildReachesNeutralsBeyondTheBody) {
     EXPECT_EQ(neutral.GetTeamID(), TeamId::Player);
 }
 
-TEST_F(MinionContactTest, EnrolmentIsRefusedOnTheHomeScreenUnlessForced) {
+TEST_P(MinionContactTest, EnrolmentIsRefusedOnTheHomeScreenUnlessForced) {
     // A fresh scene: back on the home screen.
     engine.LoadSceneNow(0);
     Frames(30);

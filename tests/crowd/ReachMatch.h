@@ -17,7 +17,8 @@
 
 // One headless match as `throngs --headless --autoplay --seed N --matches 1` plays it on a
 // fresh store, with every contact dispatched on the way written down, so that the reach
-// triggers answered by the grid can be held against Box2D's sensors.
+// triggers answered by the grid can be held against Box2D's sensors, and one solver's match
+// against the other's.
 struct ReachMatch {
     using GridTriggers = PhysicsSettings::GridTriggers;
     // Frame, the pair's two colliders by registration, and whether it is a trigger pair.
@@ -28,7 +29,8 @@ struct ReachMatch {
     MatchRecord result;
     int frames = 0;
 
-    static ReachMatch Play(unsigned seed, int matchSeconds, GridTriggers answer) {
+    static ReachMatch Play(unsigned seed, int matchSeconds, GridTriggers answer,
+                           PhysicsSettings::Solver solver = PhysicsSettings::Solver::Box2D) {
         constexpr float kFrame = 1.0f / 30.0f;
         constexpr int kFrameLimit = 30 * 60 * 5;
         ReachMatch match;
@@ -39,6 +41,7 @@ struct ReachMatch {
             Engine engine;
             PhysicsWorld& world = PhysicsWorld::Get();
             world.settings.gridTriggers = answer;
+            world.settings.solver = solver;
             world.onDispatch = [&match](const PendingContact& contact) {
                 const Contact entry{static_cast<uint64_t>(Time::frameCount), contact.a->serial(),
                                     contact.b->serial(), contact.trigger};

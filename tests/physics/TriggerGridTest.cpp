@@ -29,6 +29,8 @@ constexpr Layer kLoneLayer{20}; // meets nothing
 class Scene {
 public:
     explicit Scene(GridTriggers answer) {
+        // Held against Box2D's own sensors: Box2D steps the bodies.
+        Physics::settings().solver = PhysicsSettings::Solver::Box2D;
         Physics::settings().gridTriggers = answer;
         // The reach layers meet only themselves, and each other.
         for (int index = 0; index < LayerMask::LayerCount; ++index) {
