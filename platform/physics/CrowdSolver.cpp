@@ -26,6 +26,11 @@ constexpr float kAngularSleepTolerance = b2_angularSleepTolerance;
 constexpr float kCellPercentile = 0.9f;
 constexpr float kSmallestCell = 0.05f;
 constexpr float kFarthestCell = 1e9f;
+
+// Moves the last entry of each list into the slot, and drops the last.
+template <class... Lists> void SwapPop(size_t slot, Lists&... lists) {
+    ((lists[slot] = lists.back(), lists.pop_back()), ...);
+}
 } // namespace
 
 size_t CrowdSolver::Slot(const Rigidbody& body) {
@@ -54,35 +59,16 @@ void CrowdSolver::Add(Rigidbody& body, const Vector2& position, float angle) {
 
 void CrowdSolver::Remove(Rigidbody& body) {
     const size_t slot = Slot(body);
-    const size_t last = _owner.size() - 1;
-    if (slot != last) {
-        _owner[slot] = _owner[last];
-        _position[slot] = _position[last];
-        _velocity[slot] = _velocity[last];
-        _angle[slot] = _angle[last];
-        _angularVelocity[slot] = _angularVelocity[last];
-        _drag[slot] = _drag[last];
-        _inverseMass[slot] = _inverseMass[last];
-        _sleepTime[slot] = _sleepTime[last];
-        _awake[slot] = _awake[last];
-        _indexedPosition[slot] = _indexedPosition[last];
-        Rigidbody& moved = *_owner[slot];
-        moved._crowdSlot = static_cast<int>(slot);
-        for (const Collider* collider : moved._colliders)
-            if (collider->_crowdSlot >= 0)
-                _circleBody[Slot(*collider)] = static_cast<uint32_t>(slot);
-    }
-    _owner.pop_back();
-    _position.pop_back();
-    _velocity.pop_back();
-    _angle.pop_back();
-    _angularVelocity.pop_back();
-    _drag.pop_back();
-    _inverseMass.pop_back();
-    _sleepTime.pop_back();
-    _awake.pop_back();
-    _indexedPosition.pop_back();
+    SwapPop(slot, _owner, _position, _velocity, _angle, _angularVelocity, _drag, _inverseMass, _sleepTime,
+            _awake, _indexedPosition);
     body._crowdSlot = -1;
+    if (slot == _owner.size())
+        return;
+    Rigidbody& moved = *_owner[slot];
+    moved._crowdSlot = static_cast<int>(slot);
+    for (const Collider* collider : moved._colliders)
+        if (collider->_crowdSlot >= 0)
+            _circleBody[Slot(*collider)] = static_cast<uint32_t>(slot);
 }
 
 void CrowdSolver::Wake(size_t body) {
@@ -184,33 +170,11 @@ void CrowdSolver::Reshape(Collider& collider) {
 void CrowdSolver::Remove(Collider& collider) {
     Forget(collider);
     const size_t circle = Slot(collider);
-    const size_t last = _circleCollider.size() - 1;
-    if (circle != last) {
-        _circleCollider[circle] = _circleCollider[last];
-        _circleBody[circle] = _circleBody[last];
-        _circleLocal[circle] = _circleLocal[last];
-        _circleRadius[circle] = _circleRadius[last];
-        _circleLayer[circle] = _circleLayer[last];
-        _circleSerial[circle] = _circleSerial[last];
-        _circleTrigger[circle] = _circleTrigger[last];
-        _circleCenter[circle] = _circleCenter[last];
-        _cellX[circle] = _cellX[last];
-        _cellY[circle] = _cellY[last];
-        _displaced[circle] = _displaced[last];
-        _circleCollider[circle]->_crowdSlot = static_cast<int>(circle);
-    }
-    _circleCollider.pop_back();
-    _circleBody.pop_back();
-    _circleLocal.pop_back();
-    _circleRadius.pop_back();
-    _circleLayer.pop_back();
-    _circleSerial.pop_back();
-    _circleTrigger.pop_back();
-    _circleCenter.pop_back();
-    _cellX.pop_back();
-    _cellY.pop_back();
-    _displaced.pop_back();
+    SwapPop(circle, _circleCollider, _circleBody, _circleLocal, _circleRadius, _circleLayer, _circleSerial,
+            _circleTrigger, _circleCenter, _cellX, _cellY, _displaced);
     collider._crowdSlot = -1;
+    if (circle < _circleCollider.size())
+        _circleCollider[circle]->_crowdSlot = static_cast<int>(circle);
     _indexStale = true; // the buckets name circles by their places
 }
 
@@ -504,6 +468,14 @@ void CrowdSolver::WakeTouchingIslands() {
             _awake[body] = 1;
 }
 
+// How much the contact's two sides give way together (their inverse masses); 0 when it
+// pushes nothing this step: asleep, or between two that cannot be pushed.
+float CrowdSolver::Yield(const Contact& contact) const {
+    if (!_awake[contact.bodyB])
+        return 0;
+    return (contact.bodyA != kNone ? _inverseMass[contact.bodyA] : 0) + _inverseMass[contact.bodyB];
+}
+
 void CrowdSolver::IntegrateVelocities(float deltaTime) {
     for (size_t body = 0; body < _owner.size(); ++body)
         if (_awake[body] && _inverseMass[body] > 0)
@@ -522,10 +494,7 @@ void CrowdSolver::SolveVelocities(int iterations) {
             push(contact, contact.impulse);
     for (int iteration = 0; iteration < iterations; ++iteration)
         for (Contact& contact : _contacts) {
-            if (!_awake[contact.bodyB])
-                continue;
-            const float inverseA = contact.bodyA != kNone ? _inverseMass[contact.bodyA] : 0;
-            const float mass = inverseA + _inverseMass[contact.bodyB];
+            const float mass = Yield(contact);
             if (mass == 0)
                 continue;
             const Vector2 velocityA = contact.bodyA != kNone ? _velocity[contact.bodyA] : Vector2::zero();
@@ -561,10 +530,7 @@ void CrowdSolver::SolvePositions(int iterations, float stiffness) {
     for (int iteration = 0; iteration < iterations; ++iteration) {
         float deepest = 0;
         for (Contact& contact : _contacts) {
-            if (!_awake[contact.bodyB])
-                continue;
-            const float inverseA = contact.bodyA != kNone ? _inverseMass[contact.bodyA] : 0;
-            const float mass = inverseA + _inverseMass[contact.bodyB];
+            const float mass = Yield(contact);
             if (mass == 0)
                 continue;
             const Vector2 centerB = centerOf(contact.bodyB, contact.circleB);
@@ -585,7 +551,7 @@ void CrowdSolver::SolvePositions(int iterations, float stiffness) {
                 std::clamp(stiffness * (separation + kLinearSlop), -kMaxCorrection, 0.0f);
             const Vector2 push = contact.normal * (-correction / mass);
             if (contact.bodyA != kNone)
-                _position[contact.bodyA] -= push * inverseA;
+                _position[contact.bodyA] -= push * _inverseMass[contact.bodyA];
             _position[contact.bodyB] += push * _inverseMass[contact.bodyB];
         }
         if (deepest >= -3 * kLinearSlop)

@@ -169,6 +169,7 @@ private:
 
     // Motion.
     void WakeTouchingIslands();
+    float Yield(const Contact& contact) const;
     void IntegrateVelocities(float deltaTime);
     void SolveVelocities(int iterations);
     void IntegratePositions(float deltaTime);

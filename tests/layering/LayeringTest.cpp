@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,34 @@ TEST_F(LayeringTest, TheCrowdIncludesNoOtherFolderOfTheGame) {
 
 TEST_F(LayeringTest, TheEngineIncludesNothingOfTheGame) {
     const std::vector<Include> found = IncludeGraph::IntoGameFromPlatform(Sources());
+    EXPECT_TRUE(found.empty()) << Describe(found);
+}
+
+// Box2D stays inside platform/physics: only its private headers (the world and what steps
+// and indexes for it) name Box2D's types, and only platform/physics includes them.
+TEST_F(LayeringTest, BoxTwoDStaysBehindThePhysicsWorld) {
+    const std::vector<std::string> kPrivate = {
+        "platform/physics/PhysicsWorld.h", "platform/physics/TriggerGrid.h",
+        "platform/physics/CrowdSolver.h",  "platform/physics/StaticShapeGrid.h",
+        "platform/physics/Box2DConvert.h",
+    };
+    const auto isPrivate = [&](const std::string& path) {
+        return std::find(kPrivate.begin(), kPrivate.end(), path) != kPrivate.end();
+    };
+    std::vector<Include> found;
+    for (const Source& source : Sources()) {
+        const bool header = source.path.ends_with(".h");
+        const bool physics = source.path.starts_with("platform/physics/");
+        if (isPrivate(source.path))
+            continue;
+        for (const std::string& included : source.includes)
+            if (isPrivate(included) && (!physics || header))
+                found.push_back({source.path, included});
+        std::ifstream file(std::string(THRONGS_SOURCE_DIR) + "/" + source.path);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (header && text.find("<box2d/") != std::string::npos)
+            found.push_back({source.path, "<box2d/...>"});
+    }
     EXPECT_TRUE(found.empty()) << Describe(found);
 }
 
