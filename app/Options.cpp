@@ -134,6 +134,7 @@ const char* WindowSize(std::string_view text, Options& options) {
     const bool good = x != std::string_view::npos && ParseNumber(text.substr(0, x), width) &&
                       ParseNumber(text.substr(x + 1), height) && width >= 64 && height >= 64 &&
                       width <= 16384 && height <= 16384;
+    options.windowGiven = good;
     return good ? nullptr : "WIDTHxHEIGHT in points (64 to 16384 each)";
 }
 
@@ -266,7 +267,7 @@ const OptionRow kOptions[] = {
      "render each skin's 256x256 icon into DIR/<skin id>.png and stop\n"
      "(needs a display: a window draws them)",
      CaptureSkinIcons, kCapture},
-    {"--window", "WxH", "window size in points (default 540x960)", WindowSize,
+    {"--window", "WxH", "window size in points (default: as the last run left it, first 540x960)", WindowSize,
      kDemo | kWindow | kReplay | kEdit},
     {"--screenshot", "SECONDS:FILE.png", "write the window's frame at that game time (repeatable)",
      Screenshot, kDemo | kWindow | kReplay | kEdit},

@@ -41,6 +41,7 @@ struct Options {
     };
     int windowWidth = 540;
     int windowHeight = 960;
+    bool windowGiven = false;            // --window: that size, not the one the last run left
     std::vector<Screenshot> screenshots; // game time and PNG file, as many as asked
     std::optional<float> quitAfter;      // game seconds
     bool printFps = false;

@@ -37,6 +37,7 @@
 #include "platform/jobs/JobSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/WindowPlacement.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Watchdog.h"
 #include "platform/ui/Screen.h"
@@ -232,7 +233,7 @@ int RunHeadless(Engine& engine, const Options& options, const Devtools& tools) {
             break;
         engine.Frame(times->deltaTime, times->unscaledDeltaTime);
         if ((options.quitAfter && Time::runTime >= *options.quitAfter) ||
-            (tools.monitor && tools.monitor->done()))
+            (tools.monitor && tools.monitor->done()) || engine.quitRequested())
             break;
     }
     engine.SendApplicationQuit();
@@ -261,29 +262,33 @@ void CloseWindowWhen(Engine& engine, std::function<bool()> done) {
 WindowSettings WindowFor(const Options& options) {
     WindowSettings settings;
     settings.stepSeconds = kStepSeconds;
-    settings.width = options.windowWidth;
-    settings.height = options.windowHeight;
+    settings.placement.width = options.windowWidth;
+    settings.placement.height = options.windowHeight;
     for (const auto& screenshot : options.screenshots)
         settings.screenshots.push_back({screenshot.seconds, screenshot.path});
     settings.quitAfter = options.quitAfter;
     return settings;
 }
 
-int RunWindow(Engine& engine, const Options& options, const Devtools& tools) {
+int RunWindow(Engine& engine, const Options& options, const Devtools& tools,
+              const WindowPlacement& placement) {
     // The window closes once the matches asked for are played.
     const RunMonitor* monitor = tools.monitor;
     CloseWindowWhen(engine, [monitor] { return monitor && monitor->done(); });
     WindowSettings settings = WindowFor(options);
+    settings.placement = placement;
+    settings.keepPlacement = !tools.replayer;
     settings.printFps = options.printFps;
     if (options.fixedStep)
         settings.fixedFrameTime = kStepSeconds;
     if (MatchReplayer* replayer = tools.replayer) {
         // The recorded screen, shrunk to fit the window asked for.
         const MatchRecording& recording = replayer->recording();
-        const float fit = std::min({1.0f, static_cast<float>(settings.width) / recording.screenWidth,
-                                    static_cast<float>(settings.height) / recording.screenHeight});
-        settings.width = std::max(64, static_cast<int>(std::lround(recording.screenWidth * fit)));
-        settings.height = std::max(64, static_cast<int>(std::lround(recording.screenHeight * fit)));
+        WindowPlacement& window = settings.placement;
+        const float fit = std::min({1.0f, static_cast<float>(options.windowWidth) / recording.screenWidth,
+                                    static_cast<float>(options.windowHeight) / recording.screenHeight});
+        window.width = std::max(64, static_cast<int>(std::lround(recording.screenWidth * fit)));
+        window.height = std::max(64, static_cast<int>(std::lround(recording.screenHeight * fit)));
         settings.replay = [replayer] { return replayer->NextFrame(); };
     }
     return WindowLoop(std::move(settings)).Run(engine);
@@ -333,7 +338,7 @@ int CaptureSkinIcons(const Options& options) {
         WindowSettings settings;
         settings.stepSeconds = kStepSeconds;
         settings.fixedFrameTime = kStepSeconds; // one step a drawing, however slow the display
-        settings.width = settings.height = kWindowSide;
+        settings.placement.width = settings.placement.height = kWindowSide;
         settings.sound = false;
         status = WindowLoop(std::move(settings)).Run(engine);
         if (status == 0 && !written)
@@ -460,9 +465,15 @@ int Run(const Options& options, unsigned seed, Tape tape) {
         engine.SetSeed(seed);
         Physics::settings().solver = options.physics;
         Physics::settings().crowdStiffness = options.crowdStiffness;
-        // What the scene decides from the screen's shape as it is built sees the window's.
+        // What the scene decides from the screen's shape as it is built sees the window's:
+        // as --window asks, or as the last run left it.
+        WindowPlacement placement{options.windowWidth, options.windowHeight, std::nullopt, std::nullopt};
+#ifdef THRONGS_HAS_WINDOW
+        if (!options.headless && !options.windowGiven && options.replayPath.empty())
+            placement = WindowPlacement::Restore(placement);
+#endif
         if (!options.headless)
-            Screen::SetResolution(options.windowWidth, options.windowHeight);
+            Screen::SetResolution(placement.width, placement.height);
         Devtools tools = AttachTape(std::move(tape), options);
         ConfigureBundles(options);
         if (const int problem =
@@ -475,7 +486,7 @@ int Run(const Options& options, unsigned seed, Tape tape) {
             status = RunHeadless(engine, options, tools);
         } else {
 #ifdef THRONGS_HAS_WINDOW
-            status = RunWindow(engine, options, tools);
+            status = RunWindow(engine, options, tools, placement);
 #else
             std::fputs("throngs: this build has no window (THRONGS_APP_WINDOW is off); run with --headless\n",
                        stderr);

@@ -69,6 +69,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/Display.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteLibrary.h"
 
@@ -288,6 +289,8 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
                        const std::string& requestedMap, const std::shared_ptr<SoundBank>& sounds) {
     GameLayer::Register();
     UnitTemplates::SetUpCollisionLayers();
+    // The canvases scale as the player set it (a replay, as its recorded profile did).
+    Display::Load();
     // Before anything asks for the cohort.
     PublisherSdk::SetRunningTests(content.sdk.abTests);
     const MapTemplate& mapTemplate = FirstMap(content);

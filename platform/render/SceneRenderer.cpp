@@ -66,7 +66,11 @@ SceneRenderer::SceneRenderer()
 }
 
 void SceneRenderer::Draw(const DrawList& list, int width, int height) {
-    if (!_smoothing) {
+    if (smoothEdges)
+        glEnable(GL_MULTISAMPLE);
+    else
+        glDisable(GL_MULTISAMPLE);
+    if (!_smoothing || !smoothEdges) {
         DrawScene(list, width, height);
         return;
     }
@@ -115,7 +119,8 @@ void SceneRenderer::DrawScene(const DrawList& list, int width, int height) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    DrawShadows(list, look);
+    if (shadows)
+        DrawShadows(list, look);
     DrawSurfaces(list.transparent);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

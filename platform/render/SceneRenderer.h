@@ -26,6 +26,9 @@ public:
     void Draw(const DrawList& list, int width, int height);
     int drawCalls() const { return _drawCalls; }
 
+    bool smoothEdges = true; // multisampled, or smoothed after drawing
+    bool shadows = true;     // the ground shadows
+
 private:
     using Batches = std::array<std::vector<DrawList::Instance>, kMeshKindCount>;
 

@@ -1,5 +1,6 @@
 #include "platform/render/Window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -33,13 +34,14 @@ bool SoftwareRasteriser() {
 }
 } // namespace
 
-bool Window::Open(int width, int height, int samples) {
+bool Window::Open(const WindowPlacement& placement, int samples) {
     RequestSamples(samples);
     // Hidden and untitled until the framebuffer is settled: a window closed after a first
     // try is never shown nor found by its title.
-    _window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                   SDL_WINDOW_HIDDEN);
+    _window = SDL_CreateWindow(
+        "", placement.x.value_or(SDL_WINDOWPOS_CENTERED), placement.y.value_or(SDL_WINDOWPOS_CENTERED),
+        placement.width, placement.height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!_window)
         return false;
     _context = SDL_GL_CreateContext(_window);
@@ -59,7 +61,7 @@ void Window::Close() {
     _window = nullptr;
 }
 
-Window::Window(const std::string& title, int width, int height) {
+Window::Window(const std::string& title, const WindowPlacement& placement) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) != 0)
         throw SdlFailure("cannot start SDL");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -70,9 +72,9 @@ Window::Window(const std::string& title, int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8); // ground shadows darken each pixel once
     // A driver without multisampled framebuffers refuses the window or the context: ask
     // again without, as for a software rasteriser.
-    if (Open(width, height, kSamples) && SoftwareRasteriser())
+    if (Open(placement, kSamples) && SoftwareRasteriser())
         Close();
-    if (!_window && !Open(width, height, 0)) {
+    if (!_window && !Open(placement, 0)) {
         const auto failure = SdlFailure("cannot open a window with an OpenGL 3.3 core context");
         SDL_Quit();
         throw failure;
@@ -81,11 +83,9 @@ Window::Window(const std::string& title, int width, int height) {
     SDL_ShowWindow(_window);
     // Drawn at the display's rate, a late frame shown at once where the driver allows;
     // without vsync the loop paces itself.
-    _vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    SetVsync(true);
     int samples = 0;
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
-    if (samples > 0)
-        glEnable(GL_MULTISAMPLE);
     Console::Log("window: " + (samples > 0 ? std::to_string(samples) + "x multisampling"
                                            : "no multisampling, edges smoothed after drawing"));
 
@@ -103,6 +103,55 @@ Window::~Window() {
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
     SDL_Quit();
+}
+
+bool Window::SetVsync(bool on) {
+    _vsync = on && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
+    if (!_vsync)
+        SDL_GL_SetSwapInterval(0);
+    return _vsync == on;
+}
+
+// Borderless over the display the window is on, drawn by the window itself: it needs no
+// window manager's help (a bare X server has none).
+void Window::SetFullscreen(bool on) {
+    if (on == fullscreen())
+        return;
+    if (on) {
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(_window)), &display) != 0)
+            return;
+        _windowed = placement();
+        SDL_SetWindowBordered(_window, SDL_FALSE);
+        SDL_SetWindowResizable(_window, SDL_FALSE);
+        SDL_SetWindowPosition(_window, display.x, display.y);
+        SDL_SetWindowSize(_window, display.w, display.h);
+        SDL_RaiseWindow(_window);
+    } else {
+        const WindowPlacement windowed = *_windowed;
+        _windowed.reset();
+        SDL_SetWindowBordered(_window, SDL_TRUE);
+        SDL_SetWindowResizable(_window, SDL_TRUE);
+        SDL_SetWindowSize(_window, windowed.width, windowed.height);
+        SDL_SetWindowPosition(_window, windowed.x.value_or(SDL_WINDOWPOS_CENTERED),
+                              windowed.y.value_or(SDL_WINDOWPOS_CENTERED));
+    }
+}
+
+bool Window::fullscreen() const {
+    return _windowed.has_value();
+}
+
+WindowPlacement Window::placement() const {
+    if (_windowed)
+        return *_windowed;
+    WindowPlacement here;
+    int x = 0, y = 0;
+    SDL_GetWindowSize(_window, &here.width, &here.height);
+    SDL_GetWindowPosition(_window, &x, &y);
+    here.x = x;
+    here.y = y;
+    return here;
 }
 
 float Window::pixelScale() const {

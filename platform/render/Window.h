@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
+
+#include "platform/render/WindowPlacement.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -10,7 +13,7 @@ union SDL_Event;
 class Window {
 public:
     // Throws std::runtime_error with SDL's reason when there is no display or no GL 3.3.
-    Window(const std::string& title, int width, int height);
+    Window(const std::string& title, const WindowPlacement& placement);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -19,6 +22,13 @@ public:
     float pixelScale() const;
     // Presenting waits for the display's refresh.
     bool vsync() const { return _vsync; }
+    // Waits for the display's refresh or not; false when the driver cannot.
+    bool SetVsync(bool on);
+    // Borderless over the whole display, or back to the window it was.
+    void SetFullscreen(bool on);
+    bool fullscreen() const;
+    // The window's size and position in points, as it stands when not full screen.
+    WindowPlacement placement() const;
     // The display's refresh rate, 60 when it does not tell.
     int refreshRate() const;
     int drawableWidth() const;
@@ -34,10 +44,11 @@ public:
 private:
     // The window and its current context, with that many samples per pixel; false when
     // the driver refuses either.
-    bool Open(int width, int height, int samples);
+    bool Open(const WindowPlacement& placement, int samples);
     void Close();
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _vsync = false;
+    std::optional<WindowPlacement> _windowed; // while full screen: the window it was
 };

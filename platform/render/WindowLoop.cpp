@@ -33,6 +33,7 @@
 #include "platform/render/StepInterpolator.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Display.h"
 #include "platform/ui/Screen.h"
 
 namespace {
@@ -111,6 +112,21 @@ struct FrameCounter {
                     instances);
     }
 };
+// F11 and Alt+Enter switch full screen, as the settings panel's switch does.
+void TakeWindowKey(const SDL_Event& event, FpsOverlay& fps) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat)
+        return;
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key == SDLK_F11 ||
+        ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT))) {
+        Display::Settings display = Display::Current();
+        display.fullscreen = !display.fullscreen;
+        Display::Set(display);
+    } else if (key == SDLK_F3) {
+        fps.visible = !fps.visible;
+    }
+}
+
 // The player's events go to the input feed, once the presses and releases a step has seen
 // are forgotten; true when the window is to close.
 bool TakePlayerInput(Window& window, InputTranslator& translator, FpsOverlay& fps, bool& inputSeen) {
@@ -122,6 +138,7 @@ bool TakePlayerInput(Window& window, InputTranslator& translator, FpsOverlay& fp
     while (SDL_PollEvent(&event)) {
         window.ImGuiEvent(event);
         translator.Handle(event);
+        TakeWindowKey(event, fps);
         if (event.type == SDL_QUIT)
             quit = true;
         else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
@@ -132,24 +149,31 @@ bool TakePlayerInput(Window& window, InputTranslator& translator, FpsOverlay& fp
     translator.UpdateTextInput();
     if (quit || Input::GetKeyDown(KeyCode::Escape))
         return true;
-    if (Input::GetKeyDown(KeyCode::F3))
-        fps.visible = !fps.visible;
     InputFeed::Apply(InputEvent::ScreenSize(window.drawableWidth(), window.drawableHeight()));
     return false;
 }
 
 // During a replay the recording plays the game: the window's events only close it (its
-// close button, Escape) or show the frame rate (F3). True when the window is to close.
+// close button, Escape), show the frame rate (F3) or switch full screen. True when the
+// window is to close.
 bool TakeWindowEvents(Window& window, FpsOverlay& fps) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         window.ImGuiEvent(event);
         if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
             return true;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat)
-            fps.visible = !fps.visible;
+        TakeWindowKey(event, fps);
     }
     return false;
+}
+
+// What the player set for the display, put to work on the window and the renderer.
+void ApplyDisplay(Window& window, SceneRenderer& scene) {
+    const Display::Settings& display = Display::Current();
+    window.SetFullscreen(display.fullscreen);
+    window.SetVsync(display.vsync);
+    scene.smoothEdges = display.smoothEdges;
+    scene.shadows = display.shadows;
 }
 } // namespace
 
@@ -157,7 +181,7 @@ int WindowLoop::Run(Engine& engine) {
     std::optional<Window> window;
     std::optional<Renderer> renderer;
     try {
-        window.emplace("Throngs", _settings.width, _settings.height);
+        window.emplace("Throngs", _settings.placement);
         renderer.emplace(*window, engine, _settings.devUiFontScale);
     } catch (const std::exception& failure) {
         Console::Error(std::string("no window: ") + failure.what());
@@ -192,6 +216,8 @@ int WindowLoop::Run(Engine& engine) {
     };
 
     FrameCounter counter;
+    int displayRevision = Display::revision();
+    ApplyDisplay(*window, renderer->scene);
     bool quit = false;
     bool inputSeen = true; // by a step, since the last clearing of the input's edges
     double unstepped = 0;  // real seconds not simulated yet
@@ -202,6 +228,10 @@ int WindowLoop::Run(Engine& engine) {
                              : TakePlayerInput(*window, translator, renderer->fps, inputSeen))
             break;
         renderer->fonts.RebuildIfNeeded();
+        if (displayRevision != Display::revision()) {
+            displayRevision = Display::revision();
+            ApplyDisplay(*window, renderer->scene);
+        }
 
         const double realSeconds = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
@@ -224,7 +254,7 @@ int WindowLoop::Run(Engine& engine) {
             poses.Record(engine);
             inputSeen = true;
             unstepped -= times->unscaledDeltaTime;
-            quit = _settings.quitAfter && Time::runTime >= *_settings.quitAfter;
+            quit = (_settings.quitAfter && Time::runTime >= *_settings.quitAfter) || engine.quitRequested();
         }
         draw(_settings.fixedFrameTime ? 1.0f : static_cast<float>(unstepped / step));
         window->Present();
@@ -237,6 +267,8 @@ int WindowLoop::Run(Engine& engine) {
     }
     engine.onDraw = nullptr;
     engine.SendApplicationQuit();
+    if (_settings.keepPlacement)
+        WindowPlacement::Store(window->placement());
     Prefs::Save();
     TextMeasurer::Set(nullptr);
     OffscreenRenderer::Set(nullptr);

@@ -3,12 +3,12 @@
 
 class Engine;
 
-// Runs the engine in a window until the player closes it (Escape or the window's close) or
-// the run's time is up. The simulation steps at a fixed rate, as the headless loop does, as
-// many steps as real time asks for (a stall of more than 0.1 s is not a leap in game time);
-// the window draws at the display's rate, objects placed between the last two steps.
-// Each input event reaches one step, the first after it. A replay gives the steps their
-// times and input instead, at the pace they record.
+// Runs the engine in a window until the player closes it (the window's close, or the game
+// asks the engine to quit) or the run's time is up. The display settings apply as they
+// change; F11 and Alt+Enter switch full screen. The simulation steps at a fixed rate, as the headless loop
+// does, as many steps as real time asks for (a stall of more than 0.1 s is not a leap in game time); the
+// window draws at the display's rate, objects placed between the last two steps. Each input event reaches one
+// step, the first after it. A replay gives the steps their times and input instead, at the pace they record.
 // The audio device, when there is one, plays the sound service.
 class WindowLoop {
 public:

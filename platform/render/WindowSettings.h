@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/FrameTimes.h"
+#include "platform/render/WindowPlacement.h"
 
 class DevUi;
 
@@ -16,8 +17,8 @@ struct WindowSettings {
     };
 
     float stepSeconds = 1.0f / 30; // the simulation's fixed step, as the headless loop's
-    int width = 540;               // window points
-    int height = 960;
+    WindowPlacement placement;     // the window's size (points) and position as it opens
+    bool keepPlacement = false;    // store where it stands as it closes, for the next run
     std::vector<Capture> screenshots;
     std::optional<float> quitAfter; // game seconds
     bool printFps = false;          // the average frame rate on standard output at the end

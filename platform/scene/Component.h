@@ -43,6 +43,8 @@ public:
 
     // Components of a lower order update first; equal orders go by creation.
     virtual int ExecutionOrder() const { return 0; }
+    // Updated while the engine is paused too (the pause panel, the match's recorder).
+    virtual bool UpdatesWhilePaused() const { return false; }
 
 protected:
     virtual void Awake() {}

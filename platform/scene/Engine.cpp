@@ -231,13 +231,17 @@ void Engine::FlushDestroyed() {
 // ---- frame ----
 
 void Engine::Frame(float deltaTime, float unscaledDeltaTime) {
-    Time::deltaTime = deltaTime;
     Time::unscaledDeltaTime = unscaledDeltaTime < 0 ? deltaTime : unscaledDeltaTime;
+    Time::unscaledTime += Time::unscaledDeltaTime;
+    ++Time::frameCount;
+    if (_paused) {
+        PausedFrame();
+        return;
+    }
+    Time::deltaTime = deltaTime;
     Time::time += deltaTime;
     Time::timeSinceLevelLoad += deltaTime;
     Time::runTime += deltaTime;
-    Time::unscaledTime += Time::unscaledDeltaTime;
-    ++Time::frameCount;
 
     EngineActivity::Enter("the input");
     if (onInput)
@@ -263,6 +267,20 @@ void Engine::Frame(float deltaTime, float unscaledDeltaTime) {
     EngineActivity::Enter("between frames");
 }
 
+void Engine::PausedFrame() {
+    Time::deltaTime = 0;
+    Time::runTime += Time::unscaledDeltaTime;
+    if (onInput)
+        onInput();
+    RunUpdates(true);
+    RunLateUpdates(true);
+    if (onDraw)
+        onDraw();
+    FlushDestroyed();
+    if (_pendingScene >= 0)
+        LoadSceneNow(std::exchange(_pendingScene, -1));
+}
+
 void Engine::MergeNewComponents() {
     if (_newBehaviours.empty())
         return;
@@ -280,14 +298,14 @@ void Engine::MergeNewComponents() {
     _newBehaviours.clear();
 }
 
-void Engine::RunUpdates() {
+void Engine::RunUpdates(bool pausedOnly) {
     MergeNewComponents();
     // Components added during the pass join at the next one.
     const size_t count = _updates.size();
     bool anyWithout = false;
     for (size_t i = 0; i < count; ++i) {
         Component* component = _updates[i];
-        if (!component->_live)
+        if (!component->_live || (pausedOnly && !component->UpdatesWhilePaused()))
             continue;
         if (!component->_started) {
             component->_started = true;
@@ -304,13 +322,13 @@ void Engine::RunUpdates() {
         std::erase_if(_updates, [](const Component* c) { return !c->_hasUpdate; });
 }
 
-void Engine::RunLateUpdates() {
+void Engine::RunLateUpdates(bool pausedOnly) {
     MergeNewComponents();
     const size_t count = _lateUpdates.size();
     bool anyWithout = false;
     for (size_t i = 0; i < count; ++i) {
         Component* component = _lateUpdates[i];
-        if (component->_live && component->_started) {
+        if (component->_live && component->_started && (!pausedOnly || component->UpdatesWhilePaused())) {
             EngineActivity::Running(typeid(*component));
             component->LateUpdate();
             anyWithout = anyWithout || !component->_hasLateUpdate;
@@ -327,6 +345,7 @@ void Engine::RegisterScene(int index, SceneBuilder builder) {
 }
 
 void Engine::LoadSceneNow(int index) {
+    _paused = false; // a scene starts running
     const auto scene = _scenes.find(index);
     if (scene == _scenes.end()) {
         Console::Error("no scene of index " + std::to_string(index));

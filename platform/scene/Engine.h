@@ -39,6 +39,15 @@ public:
     std::function<void()> onInput; // before the updates
     std::function<void()> onDraw;  // between the late updates and the end of the frame
 
+    // A paused game stands still: its clocks stop (a frame's game time is 0; the run's
+    // time goes on by the real one), and a frame runs only the updates of the components
+    // that work while paused, then drawing, deferred destruction and a pending load.
+    void SetPaused(bool paused) { _paused = paused; }
+    bool paused() const { return _paused; }
+    // The game asks to end the run; the loops stop after the frame.
+    void RequestQuit() { _quitRequested = true; }
+    bool quitRequested() const { return _quitRequested; }
+
     // Scenes are built by assembly functions; loading destroys every object not kept
     // across loads and runs the assembly again.
     void RegisterScene(int index, SceneBuilder builder);
@@ -94,8 +103,10 @@ private:
     void DestroyTree(GameObject& root);
     void EndBuild();
     void ResetSceneServices();
-    void RunUpdates();
-    void RunLateUpdates();
+    // pausedOnly: only the components that work while paused.
+    void RunUpdates(bool pausedOnly = false);
+    void RunLateUpdates(bool pausedOnly = false);
+    void PausedFrame();
     void MergeNewComponents();
     void FlushDestroyed();
     void SetRoot(GameObject& object, bool isRoot);
@@ -119,4 +130,6 @@ private:
     std::optional<uint32_t> _seed;
     std::optional<uint32_t> _sceneSeed;
     bool _needsCompaction = false;
+    bool _paused = false;
+    bool _quitRequested = false;
 };

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/Display.h"
 #include "platform/ui/Screen.h"
 
 float CanvasScaler::ScaleFactor() const {
     const Vector2 screen{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
-    return ScaleFor(screen, ReferenceFor(screen), screenMatchMode, matchWidthOrHeight);
+    return ScaleFor(screen, ReferenceFor(screen), screenMatchMode, matchWidthOrHeight) *
+           Display::InterfaceFactor();
 }
 
 Vector2 CanvasScaler::ReferenceFor(const Vector2& screenSize) const {
