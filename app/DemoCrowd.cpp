@@ -5,9 +5,13 @@
 
 #include "platform/core/Quaternion.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
 
 void DemoCrowd::Update() {
+    if (Input::GetKeyDown(KeyCode::Escape))
+        Engine::Current().RequestQuit();
     for (Walker& walker : walkers) {
         walker.angle += walker.speed / walker.radius * Time::deltaTime;
         const float c = std::cos(walker.angle), s = std::sin(walker.angle);

@@ -5,7 +5,7 @@
 
 class Transform;
 
-// Walks the demonstration scene's units round their circles.
+// Walks the demonstration scene's units round their circles; Escape ends the demonstration.
 class DemoCrowd final : public Component {
 public:
     struct Walker {

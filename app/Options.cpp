@@ -383,14 +383,16 @@ std::string ManPage() {
             page.append(" \\fI").append(RoffText(row.argument)).append("\\fR");
         page.append("\n").append(RoffText(row.help)).append("\n");
     }
-    page += ".SH KEYS\n"
-            "Arrow keys or WASD steer, as do a drag and a gamepad's left stick; N and M switch the sound "
-            "effects and the music; F3 shows the frame rates; Escape quits.\n"
-            ".SH FILES\n"
-            ".TP\n.I $XDG_DATA_HOME/throngs/throngs.db\n"
-            "the player's progress and settings (by default under ~/.local/share)\n"
-            ".TP\n.I $XDG_CACHE_HOME/throngs\n"
-            "downloaded maps (by default under ~/.cache)\n";
+    page +=
+        ".SH KEYS\n"
+        "Arrow keys or WASD steer, as do a drag and a gamepad's left stick; Escape or the gamepad's Start "
+        "pauses a match (on the home screen it asks before quitting); F11 or Alt+Enter switches full "
+        "screen; N and M switch the sound effects and the music; F3 shows the frame rates.\n"
+        ".SH FILES\n"
+        ".TP\n.I $XDG_DATA_HOME/throngs/throngs.db\n"
+        "the player's progress and settings (by default under ~/.local/share)\n"
+        ".TP\n.I $XDG_CACHE_HOME/throngs\n"
+        "downloaded maps (by default under ~/.cache)\n";
     return page;
 }
 

@@ -309,6 +309,15 @@ UiLayout ReadSettingsLayout(const ContentValue& root) {
     return layout;
 }
 
+UiLayout ReadPauseLayout(const ContentValue& root) {
+    root.AllowOnly({"scaler", "templates", "objects"});
+    UiLayout layout;
+    layout.scaler = ReadScaler(root["scaler"]);
+    layout.root = ReadRoot(root["objects"], ReadTemplates(root));
+    Require(root["objects"], layout.root, UiLayoutPaths::PauseParts());
+    return layout;
+}
+
 UiLayout ReadGameOverLayout(const ContentValue& root, const std::string& set) {
     root.AllowOnly({"templates", "normal", "getReward"});
     UiLayout layout;
@@ -362,7 +371,8 @@ UiLayouts LoadUiLayouts(const std::string& contentDir) {
         LoadFile(gameOver, [](const ContentValue& root) { return ReadGameOverLayout(root, "getReward"); }),
         LoadFile(Path(contentDir, "home.json"), ReadHomeLayout),
         LoadFile(Path(contentDir, "settings.json"), ReadSettingsLayout),
-        LoadFile(Path(contentDir, "skins.json"), ReadSkinsLayout)};
+        LoadFile(Path(contentDir, "skins.json"), ReadSkinsLayout),
+        LoadFile(Path(contentDir, "pause.json"), ReadPauseLayout)};
 }
 
 std::vector<std::string> CheckUiLayouts(const std::string& contentDir) {
@@ -381,5 +391,6 @@ std::vector<std::string> CheckUiLayouts(const std::string& contentDir) {
     check(Path(contentDir, "home.json"), ReadHomeLayout);
     check(Path(contentDir, "settings.json"), ReadSettingsLayout);
     check(Path(contentDir, "skins.json"), ReadSkinsLayout);
+    check(Path(contentDir, "pause.json"), ReadPauseLayout);
     return problems;
 }

@@ -26,6 +26,11 @@ constexpr std::array Callbacks{"QUIT",
                                "SETTINGS_SOUND_EFFECTS",
                                "SETTINGS_MUSIC",
                                "SETTINGS_POLICY",
+                               "PAUSE_RESUME",
+                               "PAUSE_SETTINGS",
+                               "PAUSE_LEAVE",
+                               "CONFIRM_YES",
+                               "CONFIRM_NO",
                                "KEEP_MATCH",
                                "SKIN_SELECT",
                                "SKIN_BACK",
@@ -81,6 +86,16 @@ std::vector<Wired> SettingsParts() {
             {MusicOn, Need::Image},
             {MusicOff, Need::Image},
             {MusicText, Need::Label}};
+}
+
+std::vector<Wired> PauseParts() {
+    return {{PausePanel},
+            {PausePopup},
+            {PauseResume},
+            {PauseConfirm},
+            {PauseQuestion, Need::Label},
+            {PauseYesText, Need::Label},
+            {PauseNoText, Need::Label}};
 }
 
 std::vector<Wired> GameOverPanel() {

@@ -162,11 +162,21 @@ inline const std::string SlotBackground = "Background";
 inline const std::string SlotIcon = "Icon";
 inline const std::string SlotSelectedImage = "SelectedImage";
 
+// The pause panel and the question asked before leaving a match or quitting.
+inline const std::string PausePanel = "PausePanel";
+inline const std::string PausePopup = "PausePanel/Popup";
+inline const std::string PauseResume = "PausePanel/Popup/Panel/Resume";
+inline const std::string PauseConfirm = "PausePanel/Confirm";
+inline const std::string PauseQuestion = "PausePanel/Confirm/Panel/Question";
+inline const std::string PauseYesText = "PausePanel/Confirm/Panel/Yes/Text";
+inline const std::string PauseNoText = "PausePanel/Confirm/Panel/No/Text";
+
 std::vector<Wired> Hud();
 std::vector<Wired> RankingRowParts();
 std::vector<Wired> MarkerParts();
 std::vector<Wired> DangerArrowParts();
 std::vector<Wired> SettingsParts();
+std::vector<Wired> PauseParts();
 std::vector<Wired> GameOverPanel();
 std::vector<Wired> GameOverRowParts();
 std::vector<Wired> Home();

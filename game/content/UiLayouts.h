@@ -2,7 +2,7 @@
 #include "game/content/UiLayout.h"
 
 // Every screen layout the game scene builds: the HUD, both sets of game-over panels and
-// the home screen, the settings panel and the skin screen.
+// the home screen, the settings panel, the skin screen and the pause panel.
 struct UiLayouts {
     UiLayout hud;
     UiLayout gameOver;
@@ -10,4 +10,5 @@ struct UiLayouts {
     UiLayout home;
     UiLayout settings;
     UiLayout skins;
+    UiLayout pause;
 };

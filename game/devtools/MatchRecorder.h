@@ -29,6 +29,8 @@ public:
     explicit MatchRecorder(Settings settings) : _settings(std::move(settings)) {}
 
     // After the run monitor, before the autopilot: the updates' input comes after this.
+    // It sees every frame, paused ones too: a replay pauses where the match did.
+    bool UpdatesWhilePaused() const override { return true; }
     int ExecutionOrder() const override { return -2500; }
 
     // The game-over screen's offer: the match being played is written under the keep folder

@@ -22,6 +22,8 @@ public:
           _bundlesTaken(_recording.bundleTakes.size(), false) {}
 
     // Where the recorder stood, where the autopilot's input went in.
+    // It sees every frame, paused ones too: a replay pauses where the match did.
+    bool UpdatesWhilePaused() const override { return true; }
     int ExecutionOrder() const override { return -2500; }
 
     // Feeds the next frame's input from before its updates and gives its times. After a

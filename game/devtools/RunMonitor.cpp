@@ -19,6 +19,7 @@
 #include "game/skins/SkinObjectPool.h"
 #include "game/spawn/ObjectPool.h"
 #include "game/spawn/SpawnManager.h"
+#include "game/ui/PauseMenu.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 
@@ -123,6 +124,10 @@ void RunMonitor::OnDestroy() {
 }
 
 void RunMonitor::Update() {
+    if (Engine::Current().paused()) {
+        _frameStart.reset();
+        return;
+    }
     MeasureLastFrame();
     if (Engine::Current().sceneLoads() != _seenLoads) {
         _seenLoads = Engine::Current().sceneLoads();
@@ -227,7 +232,9 @@ void RunMonitor::EndMatch(const GameManager& game) {
     _ended = true;
     const MinionManager& crowds = MinionManager::Get();
     const MinionLeader* player = crowds.GetLeader(TeamId::Player);
-    _record.dead = player && player->IsDead();
+    // Leaving from the pause panel ends the match as the leader's death does.
+    const PauseMenu* pause = PauseMenu::Find();
+    _record.dead = (player && player->IsDead()) || (pause && pause->leftMatch());
     _record.standings = FinalStandings(crowds, _leaderMaps);
     _record.place = PlayerPlace(_record.standings, _record.dead, game);
     _record.units = CountUnits(true);

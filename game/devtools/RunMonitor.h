@@ -26,6 +26,8 @@ public:
 
     // First of the frame, so that it sees each frame whole.
     int ExecutionOrder() const override { return -3000; }
+    // A pause is no frame of the match: its frames are neither counted nor timed.
+    bool UpdatesWhilePaused() const override { return true; }
 
     int finishedMatches() const { return _finished; }
     bool done() const { return _plan.matches > 0 && _finished >= _plan.matches; }

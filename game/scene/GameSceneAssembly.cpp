@@ -53,6 +53,7 @@
 #include "game/ui/LoadingScreenBuilder.h"
 #include "game/ui/MapScreenBuilder.h"
 #include "game/ui/MapUIManager.h"
+#include "game/ui/PauseScreenBuilder.h"
 #include "game/ui/SettingsScreenBuilder.h"
 #include "game/ui/SkinScreenBuilder.h"
 #include "game/ui/SkinUIManager.h"
@@ -303,6 +304,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
         if (UISettings* shown = panel.get())
             shown->TriggerSettings();
     };
+    PauseScreenBuilder::Build(layouts.pause, layouts.settings);
 
     auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>(content.tuning.parameters);
     game->references = screens;

@@ -19,5 +19,6 @@ enum class KeyCode {
     M,
     N,
     F3,
-    Count // number of codes, not a key
+    GamepadStart, // the gamepad's Start button
+    Count         // number of codes, not a key
 };

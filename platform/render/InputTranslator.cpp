@@ -109,6 +109,12 @@ void InputTranslator::Handle(const SDL_Event& event) {
             SendStick({0, 0});
         }
         break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START)
+            InputFeed::Apply(InputEvent::Key(static_cast<int>(KeyCode::GamepadStart),
+                                             event.type == SDL_CONTROLLERBUTTONDOWN));
+        break;
     case SDL_CONTROLLERAXISMOTION:
         if (_gamepad) {
             // SDL's stick y grows downward; ours grows up.

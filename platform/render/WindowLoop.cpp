@@ -14,7 +14,6 @@
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/DrawList.h"
-#include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/AdvertPainter.h"
@@ -147,7 +146,7 @@ bool TakePlayerInput(Window& window, InputTranslator& translator, FpsOverlay& fp
             InputFeed::Apply(InputEvent::Focus(false));
     }
     translator.UpdateTextInput();
-    if (quit || Input::GetKeyDown(KeyCode::Escape))
+    if (quit)
         return true;
     InputFeed::Apply(InputEvent::ScreenSize(window.drawableWidth(), window.drawableHeight()));
     return false;

@@ -235,6 +235,54 @@ TEST_F(EngineTest, ALoadStartsTheSceneFromALaunchsState) {
     EXPECT_NEAR(waiter->resumedAt, 1 - 16 * kFrame, 1e-3f);
 }
 
+// A paused game stands still: its clocks, its routines and the components that do not work
+// while paused wait; the run's time goes on, so that its end and screenshots still come.
+TEST_F(EngineTest, APauseStopsTheGameButNotThePausePanel) {
+    struct Panel : Recorder {
+        using Recorder::Recorder;
+        bool UpdatesWhilePaused() const override { return true; }
+    };
+    struct Waiter : Component {
+        int resumed = 0;
+        void Awake() override { StartRoutine(Wait()); }
+        Routine Wait() {
+            for (;;) {
+                co_await WaitForSeconds{kFrame / 2};
+                ++resumed;
+            }
+        }
+    };
+    Make("game");
+    GameObject::Create("panel")->AddComponent<Panel>(log, "panel");
+    auto* waiter = GameObject::Create("waiter")->AddComponent<Waiter>();
+    engine.Frame(kFrame);
+    const float time = Time::time, runTime = Time::runTime;
+    const int resumed = waiter->resumed;
+    log.clear();
+
+    engine.SetPaused(true);
+    engine.Frame(kFrame);
+    engine.Frame(kFrame);
+    EXPECT_THAT(log, ElementsAre("panel:Update", "panel:LateUpdate", "panel:Update", "panel:LateUpdate"));
+    EXPECT_EQ(Time::time, time);
+    EXPECT_EQ(Time::deltaTime, 0);
+    EXPECT_FLOAT_EQ(Time::runTime, runTime + 2 * kFrame);
+    EXPECT_EQ(waiter->resumed, resumed);
+
+    engine.SetPaused(false);
+    log.clear();
+    engine.Frame(kFrame);
+    EXPECT_THAT(log, ElementsAre("game:Update", "panel:Update", "game:LateUpdate", "panel:LateUpdate"));
+    EXPECT_FLOAT_EQ(Time::time, time + kFrame);
+    EXPECT_GT(waiter->resumed, resumed);
+
+    // A new scene starts running.
+    engine.RegisterScene(0, [] {});
+    engine.SetPaused(true);
+    engine.LoadSceneNow(0);
+    EXPECT_FALSE(engine.paused());
+}
+
 TEST_F(EngineTest, InstantiateRunsTheBuilderWithAwakeAfterWiring) {
     struct Linked : Component {
         Component* partner = nullptr;

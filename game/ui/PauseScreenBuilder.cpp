@@ -1,0 +1,64 @@
+#include "game/ui/PauseScreenBuilder.h"
+
+#include <map>
+#include <string>
+
+#include "game/content/UiLayoutPaths.h"
+#include "game/ui/PauseMenu.h"
+#include "game/ui/SettingsScreenBuilder.h"
+#include "game/ui/UISettings.h"
+#include "game/ui/UiTreeBuilder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+constexpr int kSortingOrder = 40; // over the home screen, the match's and the loading cover
+} // namespace
+
+PauseMenu& PauseScreenBuilder::Build(const UiLayout& pause, const UiLayout& settings) {
+    namespace P = UiLayoutPaths;
+    GameObject* root = GameObject::Create("PauseCanvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->screenMatchMode = pause.scaler.mode;
+    scaler->matchWidthOrHeight = pause.scaler.matchWidthOrHeight;
+    scaler->landscapeReferenceResolution = pause.scaler.landscapeReference;
+    const std::map<std::string, void (PauseMenu::*)()> actions{
+        {"PAUSE_RESUME", &PauseMenu::Resume},
+        {"PAUSE_SETTINGS", &PauseMenu::TriggerSettings},
+        {"PAUSE_LEAVE", &PauseMenu::AskLeave},
+        {"CONFIRM_YES", &PauseMenu::Confirm},
+        {"CONFIRM_NO", &PauseMenu::Cancel}};
+    UiTreeBuilder::Build(pause.root, root->transform(),
+                         [&actions](Button& button, const std::string& callback) {
+                             const auto found = actions.find(callback);
+                             if (found == actions.end())
+                                 return;
+                             button.onClick.AddListener([action = found->second] {
+                                 if (PauseMenu* menu = PauseMenu::Find())
+                                     (menu->*action)();
+                             });
+                         });
+    const Transform& screen = root->transform();
+    auto* menu = UiTreeBuilder::Find(screen, P::PausePanel).AddComponent<PauseMenu>();
+    PauseMenu::EditorReferences& r = menu->references;
+    r.PausePopup = &UiTreeBuilder::Find(screen, P::PausePopup);
+    r.ConfirmPopup = &UiTreeBuilder::Find(screen, P::PauseConfirm);
+    r.QuestionText = &UiTreeBuilder::Get<Text>(screen, P::PauseQuestion);
+    r.YesText = &UiTreeBuilder::Get<Text>(screen, P::PauseYesText);
+    r.NoText = &UiTreeBuilder::Get<Text>(screen, P::PauseNoText);
+    // Drawn over the pause panel, as a later sibling.
+    const Ref<UISettings> panel = &SettingsScreenBuilder::Build(*root, settings);
+    menu->OpenSettings = [panel] {
+        if (UISettings* shown = panel.get())
+            shown->TriggerSettings();
+    };
+    menu->CloseSettings = [panel] {
+        if (UISettings* shown = panel.get())
+            shown->HideSettings();
+    };
+    return *menu;
+}
