@@ -2,7 +2,7 @@
 #include <set>
 
 SdkSettings ReadSdkSettings(const ContentValue& root) {
-    root.AllowOnly({"abTests"});
+    root.AllowOnly({"abTests", "bannerTips"});
     SdkSettings settings;
     std::set<std::string> names;
     for (const ContentValue& node : root["abTests"].Items()) {
@@ -16,5 +16,12 @@ SdkSettings ReadSdkSettings(const ContentValue& root) {
         }
         settings.abTests.push_back(name);
     }
+    if (root.Has("bannerTips"))
+        for (const ContentValue& node : root["bannerTips"].Items()) {
+            const std::string key = node.NonEmptyString();
+            if (key.front() != '_')
+                node.Fail("\"" + key + "\" is not a text key (they begin with \"_\")");
+            settings.bannerTips.push_back(key);
+        }
     return settings;
 }

@@ -294,6 +294,10 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     Display::Load();
     // Before anything asks for the cohort.
     PublisherSdk::SetRunningTests(content.sdk.abTests);
+    std::vector<std::string> tips;
+    for (const std::string& key : content.sdk.bannerTips)
+        tips.push_back(LocalizationManager::Get(key));
+    PublisherSdk::SetHouseBanner(std::move(tips));
     const MapTemplate& mapTemplate = FirstMap(content);
     GameObject* rig = BuildCamera(mapTemplate.look.sky);
     auto* home = Controller<HomeManager>("HomeManager");

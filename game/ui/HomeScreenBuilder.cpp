@@ -105,13 +105,7 @@ void WireReferences(const Transform& screen, HomeManager::EditorReferences& r) {
 } // namespace
 
 GameObject& HomeScreenBuilder::Build(const UiLayout& layout, HomeManager& home) {
-    GameObject* root = GameObject::Create("HomeCanvas");
-    root->AddComponent<RectTransform>();
-    root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->screenMatchMode = layout.scaler.mode;
-    scaler->matchWidthOrHeight = layout.scaler.matchWidthOrHeight;
-    scaler->landscapeReferenceResolution = layout.scaler.landscapeReference;
+    GameObject* root = &UiTreeBuilder::BuildCanvas("HomeCanvas", kSortingOrder, layout.scaler);
     UiTreeBuilder::Build(layout.root, root->transform(), [&home](Button& button, const std::string& name) {
         if (std::function<void()> callback = Callback(home, name))
             button.onClick.AddListener(home, std::move(callback));

@@ -9,9 +9,6 @@
 #include "game/ui/UISettings.h"
 #include "game/ui/UiTreeBuilder.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/RectTransform.h"
 
 namespace {
 constexpr int kSortingOrder = 40; // over the home screen, the match's and the loading cover
@@ -19,13 +16,7 @@ constexpr int kSortingOrder = 40; // over the home screen, the match's and the l
 
 PauseMenu& PauseScreenBuilder::Build(const UiLayout& pause, const UiLayout& settings) {
     namespace P = UiLayoutPaths;
-    GameObject* root = GameObject::Create("PauseCanvas");
-    root->AddComponent<RectTransform>();
-    root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->screenMatchMode = pause.scaler.mode;
-    scaler->matchWidthOrHeight = pause.scaler.matchWidthOrHeight;
-    scaler->landscapeReferenceResolution = pause.scaler.landscapeReference;
+    GameObject* root = &UiTreeBuilder::BuildCanvas("PauseCanvas", kSortingOrder, pause.scaler);
     const std::map<std::string, void (PauseMenu::*)()> actions{
         {"PAUSE_RESUME", &PauseMenu::Resume},
         {"PAUSE_SETTINGS", &PauseMenu::TriggerSettings},

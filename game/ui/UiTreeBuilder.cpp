@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -95,6 +96,17 @@ GameObject& BuildNode(const UiLayout::Node& node, Transform* parent, const UiTre
 } // namespace
 
 namespace UiTreeBuilder {
+GameObject& BuildCanvas(const std::string& name, int sortingOrder, const UiLayout::Scaler& layout) {
+    GameObject* root = GameObject::Create(name);
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->screenMatchMode = layout.mode;
+    scaler->matchWidthOrHeight = layout.matchWidthOrHeight;
+    scaler->landscapeReferenceResolution = layout.landscapeReference;
+    return *root;
+}
+
 void Build(const UiLayout::Node& root, Transform& parent, const WireButton& wire) {
     for (const UiLayout::Node& node : root.children)
         BuildNode(node, &parent, wire);

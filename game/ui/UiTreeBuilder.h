@@ -15,6 +15,8 @@ namespace UiTreeBuilder {
 // Hands each button to the caller with the callback name its layout gives.
 using WireButton = std::function<void(Button& button, const std::string& callback)>;
 
+// A screen's canvas at the root of the scene: drawn in sorting order, scaled as the layout says.
+GameObject& BuildCanvas(const std::string& name, int sortingOrder, const UiLayout::Scaler& scaler);
 // Builds the children of `root` under `parent`, in order.
 void Build(const UiLayout::Node& root, Transform& parent, const WireButton& wire);
 // Builds one object tree, at the root of the scene (a prefab's copy).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/Time.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Screen.h"
 
@@ -27,7 +28,10 @@ void AdvertPainter::PaintBanner(const PixelSpace& space) {
     const float height = PublisherSdk::BannerPixelHeight(static_cast<float>(Screen::height));
     ImDrawList& draw = *ImGui::GetForegroundDrawList();
     draw.AddRectFilled(space({0, height}), space({width, 0}), IM_COL32(24, 26, 34, 235));
-    PaintCentred("Your advert here", 54 * Scale(), height * 0.5f, IM_COL32(200, 205, 220, 255), space);
+    // Game time: a paused game's banner stands still too.
+    const std::string line = PublisherSdk::HouseBannerLine(Time::time);
+    if (!line.empty())
+        PaintCentred(line.c_str(), 46 * Scale(), height * 0.5f, IM_COL32(200, 205, 220, 255), space);
 }
 
 void AdvertPainter::PaintAdvert(const PixelSpace& space) {

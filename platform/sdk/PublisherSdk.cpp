@@ -20,6 +20,7 @@ struct State {
     float interstitialDuration = PublisherSdk::DefaultInterstitialDuration;
     float rewardedVideoDuration = PublisherSdk::DefaultRewardedVideoDuration;
     std::vector<std::string> runningTests;
+    std::vector<std::string> houseBanner;
 };
 
 State state;
@@ -150,6 +151,17 @@ void PublisherSdk::SetRunningTests(std::vector<std::string> names) {
 
 const std::vector<std::string>& PublisherSdk::GetRunningTests() {
     return state.runningTests;
+}
+
+void PublisherSdk::SetHouseBanner(std::vector<std::string> lines) {
+    state.houseBanner = std::move(lines);
+}
+
+std::string PublisherSdk::HouseBannerLine(float gameTime) {
+    if (state.houseBanner.empty())
+        return "";
+    const auto turn = static_cast<size_t>(std::max(0.0f, gameTime) / BannerLineSeconds);
+    return state.houseBanner[turn % state.houseBanner.size()];
 }
 
 void PublisherSdk::SetRewardedVideoAvailable(bool available) {

@@ -64,6 +64,12 @@ public:
     // The running A/B tests, as the game's content lists them.
     static void SetRunningTests(std::vector<std::string> names);
     static const std::vector<std::string>& GetRunningTests();
+    // No advert provider fills the banner offline: it shows the game's own lines (tips,
+    // news) in turn, each for BannerLineSeconds of game time.
+    static constexpr float BannerLineSeconds = 8;
+    static void SetHouseBanner(std::vector<std::string> lines);
+    // The line the banner shows at that game time; empty when the game gave none.
+    static std::string HouseBannerLine(float gameTime);
 
     // For tests.
     static void SetRewardedVideoAvailable(bool available);

@@ -215,3 +215,22 @@ TEST_F(PublisherSdkTest, CustomEventIsRecordedWithItsProperties) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(PublisherSdkTest, TheBannerShowsTheGamesOwnLinesInTurnByGameTime) {
+    EXPECT_EQ(PublisherSdk::HouseBannerLine(0), "") << "no lines: nothing, not a placeholder";
+    PublisherSdk::SetHouseBanner({"one", "two", "three"});
+    const float turn = PublisherSdk::BannerLineSeconds;
+    struct Case {
+        float time;
+        const char* line;
+    };
+    for (const Case& c : {Case{0, "one"}, Case{turn - 0.01f, "one"}, Case{turn, "two"},
+                          Case{2.5f * turn, "three"}, Case{3 * turn, "one"}, Case{-1, "one"}}) {
+        SCOPED_TRACE(c.time);
+        EXPECT_EQ(PublisherSdk::HouseBannerLine(c.time), c.line);
+    }
+    PublisherSdk::Reset();
+    EXPECT_EQ(PublisherSdk::HouseBannerLine(0), "");
+}
+} // namespace
