@@ -318,6 +318,14 @@ UiLayout ReadPauseLayout(const ContentValue& root) {
     return layout;
 }
 
+UiLayout ReadDisplayLayout(const ContentValue& root) {
+    root.AllowOnly({"templates", "objects"});
+    UiLayout layout;
+    layout.root = ReadRoot(root["objects"], ReadTemplates(root));
+    Require(root["objects"], layout.root, UiLayoutPaths::DisplayParts());
+    return layout;
+}
+
 UiLayout ReadGameOverLayout(const ContentValue& root, const std::string& set) {
     root.AllowOnly({"templates", "normal", "getReward"});
     UiLayout layout;
@@ -372,7 +380,8 @@ UiLayouts LoadUiLayouts(const std::string& contentDir) {
         LoadFile(Path(contentDir, "home.json"), ReadHomeLayout),
         LoadFile(Path(contentDir, "settings.json"), ReadSettingsLayout),
         LoadFile(Path(contentDir, "skins.json"), ReadSkinsLayout),
-        LoadFile(Path(contentDir, "pause.json"), ReadPauseLayout)};
+        LoadFile(Path(contentDir, "pause.json"), ReadPauseLayout),
+        LoadFile(Path(contentDir, "display.json"), ReadDisplayLayout)};
 }
 
 std::vector<std::string> CheckUiLayouts(const std::string& contentDir) {
@@ -392,5 +401,6 @@ std::vector<std::string> CheckUiLayouts(const std::string& contentDir) {
     check(Path(contentDir, "settings.json"), ReadSettingsLayout);
     check(Path(contentDir, "skins.json"), ReadSkinsLayout);
     check(Path(contentDir, "pause.json"), ReadPauseLayout);
+    check(Path(contentDir, "display.json"), ReadDisplayLayout);
     return problems;
 }

@@ -26,6 +26,20 @@ constexpr std::array Callbacks{"QUIT",
                                "SETTINGS_SOUND_EFFECTS",
                                "SETTINGS_MUSIC",
                                "SETTINGS_POLICY",
+                               "SETTINGS_DISPLAY",
+                               "DISPLAY_FULLSCREEN",
+                               "DISPLAY_VSYNC",
+                               "DISPLAY_SMOOTHING",
+                               "DISPLAY_SHADOWS",
+                               "DISPLAY_SCALE_DOWN",
+                               "DISPLAY_SCALE_UP",
+                               "DISPLAY_CONTROLS",
+                               "DISPLAY_CLOSE",
+                               "CONTROLS_UP",
+                               "CONTROLS_LEFT",
+                               "CONTROLS_DOWN",
+                               "CONTROLS_RIGHT",
+                               "CONTROLS_CLOSE",
                                "PAUSE_RESUME",
                                "PAUSE_SETTINGS",
                                "PAUSE_LEAVE",
@@ -85,7 +99,23 @@ std::vector<Wired> SettingsParts() {
             {EffectsText, Need::Label},
             {MusicOn, Need::Image},
             {MusicOff, Need::Image},
-            {MusicText, Need::Label}};
+            {MusicText, Need::Label},
+            {SettingsDisplay, Need::Button}};
+}
+
+std::vector<Wired> DisplayParts() {
+    return {{DisplayPanel},
+            {DisplayPopup},
+            {DisplayFullscreenText, Need::Label},
+            {DisplayVsyncText, Need::Label},
+            {DisplaySmoothingText, Need::Label},
+            {DisplayShadowsText, Need::Label},
+            {DisplayScaleText, Need::Label},
+            {ControlsPopup},
+            {ControlsUpText, Need::Label},
+            {ControlsLeftText, Need::Label},
+            {ControlsDownText, Need::Label},
+            {ControlsRightText, Need::Label}};
 }
 
 std::vector<Wired> PauseParts() {

@@ -171,12 +171,28 @@ inline const std::string PauseQuestion = "PausePanel/Confirm/Panel/Question";
 inline const std::string PauseYesText = "PausePanel/Confirm/Panel/Yes/Text";
 inline const std::string PauseNoText = "PausePanel/Confirm/Panel/No/Text";
 
+// The display and controls pages, opened from the settings panel's Display button.
+inline const std::string SettingsDisplay = "SettingsPanel/Popup/Panel/Display";
+inline const std::string DisplayPanel = "DisplayPanel";
+inline const std::string DisplayPopup = "DisplayPanel/Popup";
+inline const std::string DisplayFullscreenText = "DisplayPanel/Popup/Panel/Fullscreen/Text";
+inline const std::string DisplayVsyncText = "DisplayPanel/Popup/Panel/Vsync/Text";
+inline const std::string DisplaySmoothingText = "DisplayPanel/Popup/Panel/Smoothing/Text";
+inline const std::string DisplayShadowsText = "DisplayPanel/Popup/Panel/Shadows/Text";
+inline const std::string DisplayScaleText = "DisplayPanel/Popup/Panel/Scale/Text";
+inline const std::string ControlsPopup = "DisplayPanel/Controls";
+inline const std::string ControlsUpText = "DisplayPanel/Controls/Panel/Up/Text";
+inline const std::string ControlsLeftText = "DisplayPanel/Controls/Panel/Left/Text";
+inline const std::string ControlsDownText = "DisplayPanel/Controls/Panel/Down/Text";
+inline const std::string ControlsRightText = "DisplayPanel/Controls/Panel/Right/Text";
+
 std::vector<Wired> Hud();
 std::vector<Wired> RankingRowParts();
 std::vector<Wired> MarkerParts();
 std::vector<Wired> DangerArrowParts();
 std::vector<Wired> SettingsParts();
 std::vector<Wired> PauseParts();
+std::vector<Wired> DisplayParts();
 std::vector<Wired> GameOverPanel();
 std::vector<Wired> GameOverRowParts();
 std::vector<Wired> Home();

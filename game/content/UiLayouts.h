@@ -11,4 +11,5 @@ struct UiLayouts {
     UiLayout settings;
     UiLayout skins;
     UiLayout pause;
+    UiLayout display; // the display and controls pages of the settings panel
 };

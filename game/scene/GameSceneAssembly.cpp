@@ -46,6 +46,7 @@
 #include "game/spawn/ObjectPool.h"
 #include "game/spawn/PoolManager.h"
 #include "game/spawn/SpawnManager.h"
+#include "game/ui/DisplayScreenBuilder.h"
 #include "game/ui/HomeScreenBuilder.h"
 #include "game/ui/HudScreenBuilder.h"
 #include "game/ui/InGameFeedbackTemplate.h"
@@ -64,6 +65,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/input/Joystick.h"
+#include "platform/input/SteeringKeys.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/pathfinding/SceneObstacles.h"
@@ -290,8 +292,10 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
                        const std::string& requestedMap, const std::shared_ptr<SoundBank>& sounds) {
     GameLayer::Register();
     UnitTemplates::SetUpCollisionLayers();
-    // The canvases scale as the player set it (a replay, as its recorded profile did).
+    // The canvases scale and the letters steer as the player set them (a replay, as its
+    // recorded profile did).
     Display::Load();
+    SteeringKeys::Load();
     // Before anything asks for the cohort.
     PublisherSdk::SetRunningTests(content.sdk.abTests);
     std::vector<std::string> tips;
@@ -303,12 +307,13 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     auto* home = Controller<HomeManager>("HomeManager");
     const GameManager::EditorReferences screens = BuildScreens(layouts, *home);
     UISettings& settings = SettingsScreenBuilder::Build(*screens.HomeCanvas, layouts.settings);
+    DisplayScreenBuilder::Build(*screens.HomeCanvas, layouts.display);
     home->hooks.Announce = [](SoundCue cue) { GameSounds::Announce(cue); };
     home->hooks.OpenSettings = [panel = Ref<UISettings>(&settings)] {
         if (UISettings* shown = panel.get())
             shown->TriggerSettings();
     };
-    PauseScreenBuilder::Build(layouts.pause, layouts.settings);
+    PauseScreenBuilder::Build(layouts.pause, layouts.settings, layouts.display);
 
     auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>(content.tuning.parameters);
     game->references = screens;

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "game/content/UiLayoutPaths.h"
+#include "game/ui/DisplayScreenBuilder.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/SettingsScreenBuilder.h"
+#include "game/ui/UIDisplaySettings.h"
 #include "game/ui/UISettings.h"
 #include "game/ui/UiTreeBuilder.h"
 #include "platform/ui/Button.h"
@@ -14,7 +16,8 @@ namespace {
 constexpr int kSortingOrder = 40; // over the home screen, the match's and the loading cover
 } // namespace
 
-PauseMenu& PauseScreenBuilder::Build(const UiLayout& pause, const UiLayout& settings) {
+PauseMenu& PauseScreenBuilder::Build(const UiLayout& pause, const UiLayout& settings,
+                                     const UiLayout& display) {
     namespace P = UiLayoutPaths;
     GameObject* root = &UiTreeBuilder::BuildCanvas("PauseCanvas", kSortingOrder, pause.scaler);
     const std::map<std::string, void (PauseMenu::*)()> actions{
@@ -43,13 +46,16 @@ PauseMenu& PauseScreenBuilder::Build(const UiLayout& pause, const UiLayout& sett
     r.NoText = &UiTreeBuilder::Get<Text>(screen, P::PauseNoText);
     // Drawn over the pause panel, as a later sibling.
     const Ref<UISettings> panel = &SettingsScreenBuilder::Build(*root, settings);
+    const Ref<UIDisplaySettings> pages = &DisplayScreenBuilder::Build(*root, display);
     menu->OpenSettings = [panel] {
         if (UISettings* shown = panel.get())
             shown->TriggerSettings();
     };
-    menu->CloseSettings = [panel] {
+    menu->CloseSettings = [panel, pages] {
         if (UISettings* shown = panel.get())
             shown->HideSettings();
+        if (UIDisplaySettings* shown = pages.get())
+            shown->HideDisplay();
     };
     return *menu;
 }

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cmath>
 
+#include "platform/input/SteeringKeys.h"
 #include "platform/scene/SceneServices.h"
 
 namespace {
@@ -66,11 +67,13 @@ bool ValidButton(int button) {
 float Input::GetAxis(std::string_view axisName) {
     float value = 0;
     if (axisName == "Horizontal")
-        value = KeyAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D) + GamepadStick().x +
-                state.virtualHorizontal;
+        value = KeyAxis(KeyCode::LeftArrow, SteeringKeys::Get(SteeringKeys::Direction::Left),
+                        KeyCode::RightArrow, SteeringKeys::Get(SteeringKeys::Direction::Right)) +
+                GamepadStick().x + state.virtualHorizontal;
     else if (axisName == "Vertical")
-        value = KeyAxis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W) + GamepadStick().y +
-                state.virtualVertical;
+        value = KeyAxis(KeyCode::DownArrow, SteeringKeys::Get(SteeringKeys::Direction::Down),
+                        KeyCode::UpArrow, SteeringKeys::Get(SteeringKeys::Direction::Up)) +
+                GamepadStick().y + state.virtualVertical;
     return std::clamp(value, -1.0f, 1.0f);
 }
 

@@ -20,5 +20,26 @@ enum class KeyCode {
     N,
     F3,
     GamepadStart, // the gamepad's Start button
-    Count         // number of codes, not a key
+    // The other letters, which the steering keys may be bound to.
+    B,
+    C,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    O,
+    P,
+    Q,
+    R,
+    T,
+    U,
+    V,
+    X,
+    Y,
+    Z,
+    Count // number of codes, not a key
 };

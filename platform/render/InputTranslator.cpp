@@ -8,7 +8,16 @@
 #include "platform/ui/EventSystem.h"
 
 namespace {
+// The letters in alphabetical order.
+constexpr KeyCode kLetters[] = {KeyCode::A, KeyCode::B, KeyCode::C, KeyCode::D, KeyCode::E, KeyCode::F,
+                                KeyCode::G, KeyCode::H, KeyCode::I, KeyCode::J, KeyCode::K, KeyCode::L,
+                                KeyCode::M, KeyCode::N, KeyCode::O, KeyCode::P, KeyCode::Q, KeyCode::R,
+                                KeyCode::S, KeyCode::T, KeyCode::U, KeyCode::V, KeyCode::W, KeyCode::X,
+                                KeyCode::Y, KeyCode::Z};
+
 KeyCode ToKeyCode(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z)
+        return kLetters[key - SDLK_a];
     switch (key) {
     case SDLK_ESCAPE:
         return KeyCode::Escape;
@@ -28,18 +37,6 @@ KeyCode ToKeyCode(SDL_Keycode key) {
         return KeyCode::LeftArrow;
     case SDLK_RIGHT:
         return KeyCode::RightArrow;
-    case SDLK_w:
-        return KeyCode::W;
-    case SDLK_a:
-        return KeyCode::A;
-    case SDLK_s:
-        return KeyCode::S;
-    case SDLK_d:
-        return KeyCode::D;
-    case SDLK_m:
-        return KeyCode::M;
-    case SDLK_n:
-        return KeyCode::N;
     case SDLK_F3:
         return KeyCode::F3;
     default:

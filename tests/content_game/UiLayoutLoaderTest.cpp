@@ -207,13 +207,14 @@ TEST(UiLayoutLoaderTest, GameOverPanelsMustBeOneObjectAndTheNormalOneAButton) {
 
 TEST(UiLayoutLoaderTest, MissingFileIsOneLineNamingIt) {
     const auto problems = CheckUiLayouts("/nonexistent-content");
-    ASSERT_EQ(problems.size(), 7u);
+    ASSERT_EQ(problems.size(), 8u);
     EXPECT_NE(problems[0].find("hud.json"), std::string::npos);
     EXPECT_NE(problems[1].find("gameover.json"), std::string::npos);
     EXPECT_NE(problems[3].find("home.json"), std::string::npos);
     EXPECT_NE(problems[4].find("settings.json"), std::string::npos);
     EXPECT_NE(problems[5].find("skins.json"), std::string::npos);
     EXPECT_NE(problems[6].find("pause.json"), std::string::npos);
+    EXPECT_NE(problems[7].find("display.json"), std::string::npos);
 }
 
 UiLayout ReadHome(const json& data) {
