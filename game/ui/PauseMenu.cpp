@@ -21,6 +21,10 @@ void Say(const Ref<Text>& label, const char* key) {
 } // namespace
 
 void PauseMenu::Update() {
+    if (_asking != Question::None && Input::GetKeyDown(KeyCode::Return)) {
+        Confirm();
+        return;
+    }
     if (!Input::GetKeyDown(KeyCode::Escape) && !Input::GetKeyDown(KeyCode::GamepadStart))
         return;
     if (_asking != Question::None)

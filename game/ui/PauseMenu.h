@@ -10,7 +10,8 @@
 // or the gamepad's Start pauses a match, and so does the window losing the focus: the
 // engine stands still (clock, physics, bots) under the pause panel until the player
 // resumes. Leaving ends the match as the player's leader's death would, at that moment. On
-// the home and game-over screens Escape asks before quitting. Works while paused; its input
+// the home and game-over screens Escape asks before quitting; Enter answers yes to a
+// question, Escape no. Works while paused; its input
 // comes through the input feed, so a recording holds every pause.
 class PauseMenu final : public SceneSingleton<PauseMenu> {
 public:

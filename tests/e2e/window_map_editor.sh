@@ -121,7 +121,9 @@ for _ in $(seq 300); do
 done
 sleep 2
 match=$(xdotool search --name '^Throngs$' | tail -n 1)
-xdotool key --window "$match" Escape
+xdotool key --window "$match" Escape # the game asks before quitting: Enter says yes
+sleep 0.5
+xdotool key --window "$match" Return
 wait_for "$work/after-play.png"
 wait "$game" || fail "the editor did not come back from the match"
 grep -q '^played a match on Town$' "$work/log" || fail "no match was played"
