@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/content/Tunables.h"
 #include "game/devtools/AutopilotSteering.h"
 
 namespace {
@@ -96,8 +97,14 @@ const char* Matches(std::string_view text, Options& options) {
     return Count(text, options.matches);
 }
 
+// Within the match length's range in the table of tunables.
 const char* MatchSeconds(std::string_view text, Options& options) {
-    return Count(text, options.matchSeconds);
+    const Tunable& length = *Tunables::Find("GameTimerDuration");
+    int seconds = 0;
+    if (!ParseNumber(text, seconds) || seconds < length.min || seconds > length.max)
+        return "a whole number from 1 to 3600";
+    options.matchSeconds = seconds;
+    return nullptr;
 }
 
 const char* AutoplayStyle(std::string_view text, Options& options) {
@@ -232,8 +239,9 @@ const OptionRow kOptions[] = {
      Matches, kLoops | kPlayed},
     {"--stats", "json", "print one JSON line of results and timings per finished match", Stats,
      kLoops | kPlayed | kReplay},
-    {"--match-seconds", "N", "matches last N seconds instead of the tuned length (short soak runs)",
-     MatchSeconds, kLoops | kPlayed},
+    {"--match-seconds", "N",
+     "matches last N seconds (1 to 3600) instead of the tuned length (short soak runs)", MatchSeconds,
+     kLoops | kPlayed},
     {"--record", "FILE", "write each match to FILE as it ends, to be replayed with --replay", Record,
      kLoops | kPlayed},
     {"--replay", "FILE",

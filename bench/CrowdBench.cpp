@@ -10,7 +10,6 @@
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
-#include "game/flow/GameManager.h"
 #include "game/scene/UnitTemplates.h"
 #include "game/skins/InventoryManager.h"
 #include "platform/core/Random.h"

@@ -3,20 +3,20 @@
 
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
-#include "game/flow/GameManager.h"
 #include "game/scene/CrowdListeners.h"
 #include "game/scene/UnitTemplates.h"
 #include "game/skins/InventoryManager.h"
 #include "game/skins/InventorySkins.h"
 #include "platform/graphics/Material.h"
 #include "platform/scene/GameObject.h"
+#include "tests/flow/FlowControllers.h"
 
 // What the crowd benchmarks share: the controllers a crowd needs (inside the caller's
 // build scope) and a unit enrolled at once in a team.
 namespace CrowdControllers {
 inline void Create() {
     UnitTemplates::SetUpCollisionLayers();
-    auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameManager* game = &CreateFlowControllers();
     auto* inventory = GameObject::Create("InventoryManager")->AddComponent<InventoryManager>();
     auto* minions = GameObject::Create("MinionManager")->AddComponent<MinionManager>();
     minions->SetTeamSkins(std::make_unique<InventorySkins>(*inventory));

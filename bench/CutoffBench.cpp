@@ -3,7 +3,6 @@
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
 #include "game/crowd/MinionsJob.h"
-#include "game/flow/GameManager.h"
 #include "game/scene/UnitTemplates.h"
 #include "game/skins/InventoryManager.h"
 #include "platform/core/Random.h"

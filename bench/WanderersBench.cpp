@@ -13,7 +13,6 @@
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/FollowTarget.h"
-#include "game/flow/GameManager.h"
 #include "game/maps/MapBuilder.h"
 #include "game/maps/MapInfo.h"
 #include "game/scene/MatchWiring.h"

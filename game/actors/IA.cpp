@@ -5,9 +5,10 @@
 
 #include "game/actors/Maths.h"
 #include "game/content/PrefsKeys.h"
+#include "game/content/Tuning.h"
 #include "game/crowd/GameTag.h"
 #include "game/crowd/MinionBase.h"
-#include "game/flow/GameManager.h"
+#include "game/crowd/MinionManager.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -50,13 +51,13 @@ void IA::Awake() {
 void IA::Start() {
     checkAheadFrameId = Random::Range(0, kCheckAheadPeriod);
     SetCurrentDirection(false);
-    if (GameManager::Get().ProgressiveIA())
+    if (Tuning::Get().ProgressiveIA)
         _boxSize = ReadProgressiveBoxSize();
 }
 
 void IA::Update() {
     // On the home screen the bot stands: nothing moves and no timer runs.
-    if (GameManager::Get().IsOnHome())
+    if (MinionManager::Get().Rules().OnHome())
         return;
     Steer();
     _directionTime += Time::deltaTime;
@@ -68,13 +69,13 @@ void IA::Update() {
 }
 
 void IA::Steer() {
-    const GameManager& game = GameManager::Get();
+    const Tuning& tuning = Tuning::Get();
     Transform& self = transform();
     const Quaternion target =
         Quaternion::Euler(0, 0, Maths::Vector2ToAngle(_currentDirection.x, _currentDirection.y));
-    self.SetRotation(Quaternion::Lerp(self.rotation(), target, Time::deltaTime * game.BaseRotationSpeed));
+    self.SetRotation(Quaternion::Lerp(self.rotation(), target, Time::deltaTime * tuning.BaseRotationSpeed));
     if (Rigidbody* rigid = _rigid.get())
-        rigid->SetVelocity(self.up() * game.BaseSpeed);
+        rigid->SetVelocity(self.up() * tuning.BaseSpeed);
 }
 
 void IA::SetDirection(const Vector3& direction, float timeSwitch) {
@@ -84,16 +85,16 @@ void IA::SetDirection(const Vector3& direction, float timeSwitch) {
 }
 
 void IA::SetCurrentDirection(bool onObstacleCollision) {
-    const GameManager& game = GameManager::Get();
+    const Tuning& tuning = Tuning::Get();
     const Vector3 position = transform().position();
     const int ownSize = _owner ? _owner->GetTeamSize() : 0;
     if (LookAround(position, ownSize)) {
-        if (!onObstacleCollision && !_fleeList.empty() && Random::Value() <= game.DeffensiveCoeff) {
+        if (!onObstacleCollision && !_fleeList.empty() && Random::Value() <= tuning.DeffensiveCoeff) {
             const Vector3 away = Planar(PickPosition(_fleeList), position);
             SetDirection(away.normalized(), away.magnitude() + 1);
             return;
         }
-        const bool hunt = !_preyList.empty() && Random::Value() <= game.AggressiveCoeff;
+        const bool hunt = !_preyList.empty() && Random::Value() <= tuning.AggressiveCoeff;
         const Vector3 toward = Planar(position, PickPosition(hunt ? _preyList : _neutralList));
         SetDirection(toward.normalized(), toward.magnitude() + 1);
         return;
@@ -155,7 +156,7 @@ Vector3 IA::PickPosition(const std::vector<Vector3>& positions) {
 }
 
 void IA::CheckAhead() {
-    const bool sightBox = GameManager::Get().ProgressiveIA();
+    const bool sightBox = Tuning::Get().ProgressiveIA;
     const Transform& self = transform();
     const Vector3 position = self.position();
     const Vector3 heading = self.up();
@@ -195,7 +196,7 @@ void IA::OnCollisionEnter(const Collision& collision) {
 }
 
 float IA::ReadProgressiveBoxSize() {
-    const GameManager& game = GameManager::Get();
+    const Tuning& tuning = Tuning::Get();
     // Recent results weigh most: slot 1 counts 5 times, slot 5 once.
     constexpr int kSlots = PrefsKeys::HISTORY_SCORE_COUNT;
     constexpr int kMaxScore = kSlots * (kSlots + 1) / 2;
@@ -205,8 +206,8 @@ float IA::ReadProgressiveBoxSize() {
         score += (kSlots + 1 - slot) * std::clamp(Prefs::GetInt(PrefsKeys::HistoryScore(slot), 0), -1, 1);
     const int gameCount = Prefs::GetInt(PrefsKeys::QUILLBOX_GAME_COUNT, 0);
     // A feature asking for no matches at all would divide by zero: full weight at once.
-    const int fullWeightGames = std::max(1, game.ProgressiveIANbGame());
+    const int fullWeightGames = std::max(1, tuning.ProgressiveIANbGame);
     const float x = (static_cast<float>(score + kMaxScore) / (2 * kMaxScore)) *
                     (static_cast<float>(gameCount) / static_cast<float>(fullWeightGames));
-    return game.ProgressiveIANCurve().Evaluate(x) * kBoxSizeRange + kMinBoxSize;
+    return tuning.ProgressiveIANCurve.Evaluate(x) * kBoxSizeRange + kMinBoxSize;
 }

@@ -1,9 +1,9 @@
 #include "game/actors/Player.h"
 
 #include "game/actors/Maths.h"
+#include "game/content/Tuning.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
-#include "game/flow/GameManager.h"
 #include "game/spawn/SpawnManager.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Time.h"
@@ -21,18 +21,18 @@ void Player::Update() {
     MinionBase* owner = _owner.get();
     if (!rigid || !owner)
         return;
-    const GameManager& game = GameManager::Get();
+    const CrowdRules rules = MinionManager::Get().Rules();
     // Any deflection is a full-speed command: only the direction counts.
     Vector3 move = Vector3{Input::GetAxis("Horizontal"), Input::GetAxis("Vertical"), 0}.normalized();
     bool turn = true;
-    if (move == Vector3::zero() || !game.GameRunning()) {
+    if (move == Vector3::zero() || !rules.Running()) {
         if (!_started) {
             owner->PlayIdleAnim();
             return;
         }
         // Once started the leader never stops: it keeps the last direction.
         move = _lastMove;
-        turn = !game.SmoothRotation();
+        turn = !Tuning::Get().SmoothRotation;
     } else if (!_started) {
         if (started)
             started();
@@ -41,7 +41,7 @@ void Player::Update() {
     }
     if (turn)
         Turn(move);
-    rigid->SetVelocity(transform().up() * game.GetPlayerCheatSpeed());
+    rigid->SetVelocity(transform().up() * rules.PlayerSpeed);
     _lastMove = move;
     owner->PlayRunAnim();
 }
@@ -63,6 +63,6 @@ void Player::Turn(const Vector3& move) {
     const SpawnManager* spawner = SpawnManager::Find();
     const float rigAngle = spawner ? spawner->CamRotation() : 0;
     const Quaternion wanted = Quaternion::Euler(0, 0, Maths::Vector2ToAngle(move.x, move.y) + rigAngle);
-    const float fraction = Time::deltaTime * GameManager::Get().BaseRotationSpeed;
+    const float fraction = Time::deltaTime * Tuning::Get().BaseRotationSpeed;
     _rigid->MoveRotation(Quaternion::Lerp(transform().rotation(), wanted, fraction));
 }

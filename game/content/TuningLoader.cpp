@@ -1,6 +1,10 @@
 #include "game/content/TuningLoader.h"
 #include "game/content/CurveChecks.h"
+#include "game/content/Tunables.h"
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -24,56 +28,37 @@ void CheckDezoomCurve(const ContentValue& node, const AnimationCurve& curve) {
     }
 }
 
+// Each stored tunable by its type, within its range.
+TunableValue ReadStored(const ContentValue& node, const Tunable& tunable) {
+    switch (tunable.field.index()) {
+    case 0:
+        return node.Bool();
+    case 1:
+        return node.Int(static_cast<int>(tunable.min), static_cast<int>(tunable.max));
+    case 2:
+        return node.Float(tunable.min, tunable.max);
+    default:
+        return node.Curve();
+    }
+}
+
 } // namespace
 
 TuningContent ReadTuning(const ContentValue& root) {
-    root.AllowOnly({"GameTimerDuration",
-                    "BaseRotationSpeed",
-                    "BaseSpeed",
-                    "BasePlayerSpeed",
-                    "FollowRotationSpeed",
-                    "ModuloMoveSpread",
-                    "DeffensiveCoeff",
-                    "AggressiveCoeff",
-                    "NeutralConversionDelay",
-                    "EnnemyConversionDelay",
-                    "SummoningSickness",
-                    "TeamCount",
-                    "KillRewardMinions",
-                    "PlayerSpeedZoomCoeff",
-                    "DezoomCurve",
-                    "FOVMin",
-                    "FOVMax",
-                    "TimeBetweenHaptics",
-                    "RVAdditionalMinionCount",
-                    "SmoothRotation",
-                    "curves"});
+    std::vector<std::string_view> allowed{"curves"};
+    for (const Tunable& tunable : Tunables::All())
+        if (tunable.stored)
+            allowed.emplace_back(tunable.name);
+    root.AllowOnly(allowed);
     TuningContent content;
     TuningParameters& p = content.parameters;
-    p.GameTimerDuration = root["GameTimerDuration"].Int(10, 3600);
-    p.BaseRotationSpeed = root["BaseRotationSpeed"].Float(0.1f, 100);
-    p.BaseSpeed = root["BaseSpeed"].Float(0.1f, 100);
-    p.BasePlayerSpeed = root["BasePlayerSpeed"].Float(0.1f, 100);
-    p.FollowRotationSpeed = root["FollowRotationSpeed"].Float(0.1f, 100);
-    p.ModuloMoveSpread = root["ModuloMoveSpread"].Int(1, 30);
-    p.DeffensiveCoeff = root["DeffensiveCoeff"].Float(0, 1);
-    p.AggressiveCoeff = root["AggressiveCoeff"].Float(0, 1);
-    p.NeutralConversionDelay = root["NeutralConversionDelay"].Float(0, 10);
-    p.EnnemyConversionDelay = root["EnnemyConversionDelay"].Float(0, 10);
-    p.SummoningSickness = root["SummoningSickness"].Float(0, 10);
-    p.TeamCount = root["TeamCount"].Int(1, 10);
-    p.KillRewardMinions = root["KillRewardMinions"].Int(0, 1500);
-    p.PlayerSpeedZoomCoeff = root["PlayerSpeedZoomCoeff"].Float(0, 10);
-    p.DezoomCurve = root["DezoomCurve"].Curve();
+    for (const Tunable& tunable : Tunables::All())
+        if (tunable.stored)
+            tunable.Write(p, ReadStored(root[std::string(tunable.name)], tunable));
     CheckDezoomCurve(root["DezoomCurve"], p.DezoomCurve);
-    p.FOVMin = root["FOVMin"].Float(1, 179);
-    p.FOVMax = root["FOVMax"].Float(1, 179);
     if (p.FOVMax < p.FOVMin) {
         root["FOVMax"].Fail("must not be below FOVMin");
     }
-    p.TimeBetweenHaptics = root["TimeBetweenHaptics"].Float(0, 60);
-    p.RVAdditionalMinionCount = root["RVAdditionalMinionCount"].Int(0, 1500);
-    p._smoothRotation = root["SmoothRotation"].Bool();
     for (const auto& [name, node] : root["curves"].Members()) {
         content.curves.emplace(name, node.Curve());
     }

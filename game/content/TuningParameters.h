@@ -1,9 +1,10 @@
 #pragma once
 #include "platform/core/AnimationCurve.h"
 
-// The tuning values stored with the game scene, defaults being the controller's initial
-// values; the game controller holds them as its own fields. Fields no part of the game
-// reads are not stored.
+// Every tuning value and feature switch of the game, at its initial value. tuning.json
+// stores the numbers, the A/B features, the testers' menu and the command line change
+// them by name through the table of tunables (Tunables.h). Values no part of the game
+// reads are not kept.
 struct TuningParameters {
     int GameTimerDuration = 90;
     float BaseRotationSpeed = 10;
@@ -24,5 +25,27 @@ struct TuningParameters {
     float FOVMax = 80;
     float TimeBetweenHaptics = 0.5f;
     int RVAdditionalMinionCount = 10;
-    bool _smoothRotation = false; // public, as the editor may set it
+    bool SmoothRotation = false;
+
+    bool HideUI = false;
+    bool HidePlayer = false;
+    bool HidePseudos = false;
+    bool HideCounter = false;
+    bool ForceCrownOnPlayer = false;
+    bool CrownDisabled = false;
+    bool EnableFeedbacks = true;
+    bool LockCamera = false;
+    bool NoRV = false;
+    bool OnlyGameOverRV = false;
+    bool OnlyStartBiggerRV = false;
+    bool EndGameFS = false;
+    bool InstaKill = false;
+    bool NoBanner = false;
+    bool RandomMaps = false;
+    bool UnlockableMaps = false;
+    bool SmartIA = false;
+    float IaSightWidth = 0;
+    bool ProgressiveIA = false;
+    int ProgressiveIANbGame = 20;
+    AnimationCurve ProgressiveIANCurve; // adaptation input 0..1 -> sight factor 0..1
 };

@@ -12,7 +12,7 @@
 #include "game/crowd/MinionManager.h"
 #include "game/devtools/AutopilotSteering.h"
 #include "game/devtools/ScreenButtons.h"
-#include "game/flow/GameManager.h"
+#include "game/flow/MatchState.h"
 #include "game/maps/LevelMapsManager.h"
 #include "game/progress/HomeManager.h"
 #include "game/skins/InventoryManager.h"
@@ -181,14 +181,14 @@ void Autopilot::Update() {
     if (CloseAdvert())
         return;
     // The autopilot rides over whatever scene runs; it plays only where there is a game.
-    const GameManager* game = GameManager::Find();
-    if (!game)
+    const MatchState* match = MatchState::Find();
+    if (!match)
         return;
-    if (game->IsOnHome())
+    if (match->IsOnHome())
         OnHome();
-    else if (game->GameRunning())
+    else if (match->GameRunning())
         Steer();
-    else if (game->IsGameOver())
+    else if (match->IsGameOver())
         PressGameOverButton();
 }
 
@@ -210,15 +210,15 @@ void Autopilot::OnSceneLoaded() {
 // lines to find the frames that show them.
 void Autopilot::NoteWhatShows() {
     const UIManager* ui = UIManager::Find();
-    const GameManager* game = GameManager::Find();
-    if (const HomeManager* home = HomeManager::Find(); home && game && game->IsOnHome()) {
+    const MatchState* match = MatchState::Find();
+    if (const HomeManager* home = HomeManager::Find(); home && match && match->IsOnHome()) {
         const GameObject* rankUp = home->references.RankUpObject.get();
         Note(_seesRankUp, rankUp && rankUp->activeInHierarchy(), "the rank-up pop-up");
         const SkinUIManager* skins = SkinUIManager::Find();
         const GameObject* mission = skins ? skins->references.MissionDisplay.get() : nullptr;
         Note(_seesLockedSkin, mission && mission->activeInHierarchy(), "a locked skin on the skin screen");
     }
-    if (!ui || !game || game->IsOnHome())
+    if (!ui || !match || match->IsOnHome())
         return;
     const UIManager::EditorReferences& screens = ui->references;
     const UIKillNotification* ribbon = screens.KillNotification.get();

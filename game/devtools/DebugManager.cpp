@@ -7,12 +7,13 @@
 #include "game/actors/IA.h"
 #include "game/actors/MinionAgent.h"
 #include "game/actors/Player.h"
+#include "game/content/Tuning.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
 #include "game/features/FeatureManager.h"
+#include "game/flow/CameraZoom.h"
 #include "game/flow/FollowTarget.h"
-#include "game/flow/GameManager.h"
 #include "game/spawn/SpawnManager.h"
 #include "game/ui/UIManager.h"
 #include "platform/core/ColorUtility.h"
@@ -121,7 +122,7 @@ void DebugManager::EnableTestMode() {
 
 void DebugManager::Init() {
     Show(references.textColorBackgroundTop,
-         ColorUtility::ToHtmlStringRGB(GameManager::Get().GetBackgroundColor()));
+         ColorUtility::ToHtmlStringRGB(CameraZoom::Get().GetBackgroundColor()));
     if (const Camera* cam = references.Cam.get()) {
         if (const FollowTarget* follow = cam->GetComponentInParent<FollowTarget>()) {
             Show(references.textCamOffsetX, ToString(follow->references.offset.x));
@@ -133,8 +134,8 @@ void DebugManager::Init() {
         Show(references.textCamRotationY, ToString(euler.y));
         Show(references.textCamRotationZ, ToString(euler.z));
     }
-    Show(references.textCamSizeMin, ToString(GameManager::Get().FOVMin));
-    Show(references.textCamSizeMax, ToString(GameManager::Get().FOVMax));
+    Show(references.textCamSizeMin, ToString(Tuning::Get().FOVMin));
+    Show(references.textCamSizeMax, ToString(Tuning::Get().FOVMax));
 }
 
 void DebugManager::ShowPanel(bool shown) {
@@ -160,12 +161,12 @@ void DebugManager::CALLBACK_TOGGLE_ToggleDisableEnemies(bool b) {
     if (b)
         RemoveBots();
     else
-        GameManager::Get().TeamCount = kAllTeams;
+        Tuning::Get().Set("TeamCount", kAllTeams);
 }
 
 // The bots' leaders and members walk on as neutral pedestrians.
 void DebugManager::RemoveBots() const {
-    GameManager::Get().TeamCount = 1;
+    Tuning::Get().Set("TeamCount", 1);
     const int teams = MinionManager::Get().GetNbTeam();
     for (int id = 2; id <= teams; ++id)
         TurnTeamNeutral(TeamId(id));
@@ -212,38 +213,38 @@ void DebugManager::CALLBACK_TOGGLE_UnableGreenScreen(bool) {
 }
 
 void DebugManager::CALLBACK_TOGGLE_LockCamera(bool) {
-    GameManager::Get().SetLockCamera(true);
+    Tuning::Get().Set("LockCamera", true);
 }
 
 void DebugManager::CALLBACK_TOGGLE_ToggleDisableFeedback(bool b) {
-    GameManager::Get().SetEnableFeedbacks(!b);
+    Tuning::Get().Set("EnableFeedbacks", !b);
 }
 
 void DebugManager::CALLBACK_TOGGLE_ToggleDisableCrown(bool b) {
-    GameManager::Get().SetCrownDisabled(b);
+    Tuning::Get().Set("CrownDisabled", b);
 }
 
 void DebugManager::CALLBACK_TOGGLE_ToggleHideUI(bool b) {
-    GameManager::Get().SetHideUI(b);
+    Tuning::Get().Set("HideUI", b);
 }
 
 void DebugManager::CALLBACK_TOGGLE_ToggleHidePlayer(bool b) {
-    GameManager::Get().SetHidePlayer(b);
+    Tuning::Get().Set("HidePlayer", b);
     if (MinionLeader* leader = MinionManager::Get().GetLeader(TeamId::Player))
         if (auto* renderer = leader->GetComponentInChildren<MeshRenderer>())
             renderer->SetEnabled(false);
 }
 
 void DebugManager::CALLBACK_TOGGLE_ToggleHidePseudos(bool b) {
-    GameManager::Get().SetHidePseudos(b);
+    Tuning::Get().Set("HidePseudos", b);
 }
 
 void DebugManager::CALLBACK_TOGGLE_ToggleHideCounters(bool b) {
-    GameManager::Get().SetHideCounter(b);
+    Tuning::Get().Set("HideCounter", b);
 }
 
 void DebugManager::CALLBACK_TOGGLE_ToggleForceCrownOnPlayer(bool b) {
-    GameManager::Get().SetForceCrownOnPlayer(b);
+    Tuning::Get().Set("ForceCrownOnPlayer", b);
 }
 
 void DebugManager::CALLBACK_TOGGLE_ToggleShowJoystick(bool b) {
@@ -261,7 +262,7 @@ void DebugManager::CALLBACK_TEXT_OnColorBackgroundTopChange() {
     Color color{0, 0, 0, 0}; // what a text that is no colour gives
     if (field)
         ColorUtility::TryParseHtmlString("#" + field->text(), color);
-    GameManager::Get().SetBackgroundColor(color);
+    CameraZoom::Get().SetBackgroundColor(color);
 }
 
 void DebugManager::SetCamOffset(int axis, const Ref<InputField>& field) {
@@ -284,9 +285,8 @@ void DebugManager::SetCamRotation(int axis, const Ref<InputField>& field) {
 
 void DebugManager::CALLBACK_TEXT_OnCamSizeMinChange() {
     float value = 0;
-    if (!ReadField(references.textCamSizeMin, value))
+    if (!ReadField(references.textCamSizeMin, value) || !Tuning::Get().Set("FOVMin", value))
         return;
-    GameManager::Get().FOVMin = value;
     if (Camera* main = Camera::main())
         main->fieldOfView = value;
 }
@@ -294,7 +294,7 @@ void DebugManager::CALLBACK_TEXT_OnCamSizeMinChange() {
 void DebugManager::CALLBACK_TEXT_OnCamSizeMaxChange() {
     float value = 0;
     if (ReadField(references.textCamSizeMax, value))
-        GameManager::Get().FOVMax = value;
+        Tuning::Get().Set("FOVMax", value);
 }
 
 void DebugManager::CALLBACK_TEXT_OnAdditionalMinionsChange() {

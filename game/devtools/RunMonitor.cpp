@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/content/Tuning.h"
 #include "game/crowd/FrameStats.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
@@ -11,6 +12,7 @@
 #include "game/devtools/HeapUsage.h"
 #include "game/features/FeatureManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MatchState.h"
 #include "game/maps/LevelMapsManager.h"
 #include "game/maps/MapInfo.h"
 #include "game/progress/PlayerData.h"
@@ -133,13 +135,13 @@ void RunMonitor::Update() {
         _seenLoads = Engine::Current().sceneLoads();
         OnSceneLoaded();
     }
-    const GameManager* game = GameManager::Find();
-    _lastFrameInMatch = game && game->GameRunning();
+    const MatchState* match = MatchState::Find();
+    _lastFrameInMatch = match && match->GameRunning();
     if (_lastFrameInMatch && !_inMatch)
         BeginMatch();
-    if (game && game->IsGameOver() && _inMatch) {
+    if (match && match->IsGameOver() && _inMatch) {
         if (!_ended)
-            EndMatch(*game);
+            EndMatch(GameManager::Get());
         _xpNow = PlayerXp();
         _unlockedNow = UnlockedSkins();
     }
@@ -174,8 +176,8 @@ void RunMonitor::MeasureLastFrame() {
 // The frame just measured loaded the scene; with the first frame of the new scene (its
 // start hooks populate the map) it makes the reload.
 void RunMonitor::OnSceneLoaded() {
-    if (GameManager* game = GameManager::Find(); game && _plan.matchSeconds)
-        game->GameTimerDuration = *_plan.matchSeconds;
+    if (Tuning* tuning = Tuning::Find(); tuning && _plan.matchSeconds)
+        tuning->Set("GameTimerDuration", *_plan.matchSeconds);
     if (!_ended)
         return;
     _record.reloadMs = _lastFrameMs;

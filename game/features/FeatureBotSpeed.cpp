@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/flow/GameManager.h"
+#include "game/content/Tuning.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/sdk/PublisherSdk.h"
 
 void FeatureBotSpeed::OnApplyTesting() {
     const float played = static_cast<float>(Prefs::GetInt(PublisherSdk::GameCountKey, 0));
-    GameManager::Get().BaseSpeed = startSpeed + (endSpeed - startSpeed) * std::min(1.0f, played / nbGames);
+    Tuning::Get().Set("BaseSpeed", startSpeed + (endSpeed - startSpeed) * std::min(1.0f, played / nbGames));
 }

@@ -1,14 +1,14 @@
 #include "game/features/FeatureGameTime.h"
 
-#include "game/flow/GameManager.h"
+#include "game/content/Tuning.h"
 #include "game/flow/TimerManager.h"
 
 void FeatureGameTime::OnApplyTesting() {
-    GameManager& game = GameManager::Get();
-    game.GameTimerDuration = Duree;
-    game.BaseRotationSpeed *= GlobalAccelerationCoef;
-    game.BaseSpeed *= GlobalAccelerationCoef;
-    game.BasePlayerSpeed *= GlobalAccelerationCoef;
-    game.FollowRotationSpeed *= GlobalAccelerationCoef;
+    Tuning& tuning = Tuning::Get();
+    tuning.Set("GameTimerDuration", Duree);
+    tuning.Set("BaseRotationSpeed", tuning.BaseRotationSpeed * GlobalAccelerationCoef);
+    tuning.Set("BaseSpeed", tuning.BaseSpeed * GlobalAccelerationCoef);
+    tuning.Set("BasePlayerSpeed", tuning.BasePlayerSpeed * GlobalAccelerationCoef);
+    tuning.Set("FollowRotationSpeed", tuning.FollowRotationSpeed * GlobalAccelerationCoef);
     TimerManager::Get().SetBaseTime(Duree);
 }

@@ -1,6 +1,6 @@
 #include "game/features/FeatureSmoothRotation.h"
 
-#include "game/flow/GameManager.h"
+#include "game/content/Tuning.h"
 #include "platform/input/Joystick.h"
 #include "platform/scene/GameObject.h"
 
@@ -8,5 +8,5 @@ void FeatureSmoothRotation::OnApplyTesting() {
     if (GameObject* object = GameObject::Find("Joystick"))
         if (Joystick* joystick = object->GetComponent<Joystick>())
             joystick->MovementRange = 100;
-    GameManager::Get().SetSmoothRotation(true);
+    Tuning::Get().Set("SmoothRotation", true);
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/content/Tuning.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MatchState.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 
@@ -29,21 +31,20 @@ bool TimerManager::ShouldPopUp(int secondsLeft) const {
     if (secondsLeft == _lastShownTime)
         return false;
     const bool landmark = secondsLeft == 10 || secondsLeft % 30 == 0;
-    return secondsLeft < 6 || (secondsLeft < GameManager::Get().GameTimerDuration && landmark);
+    return secondsLeft < 6 || (secondsLeft < Tuning::Get().GameTimerDuration && landmark);
 }
 
 // Here rather than at creation: the switchboard may change the match length in between.
 void TimerManager::Start() {
-    _remainingTime = static_cast<float>(GameManager::Get().GameTimerDuration);
+    _remainingTime = static_cast<float>(Tuning::Get().GameTimerDuration);
     SetTimer();
 }
 
 void TimerManager::Update() {
-    GameManager& game = GameManager::Get();
-    if (!game.GameRunning())
+    if (!MatchState::Get().GameRunning())
         return;
     _remainingTime -= Time::deltaTime;
     SetTimer();
     if (_remainingTime <= 0)
-        game.GameOver(false); // leaves the running state: this happens once
+        GameManager::Get().GameOver(false); // leaves the running state: this happens once
 }

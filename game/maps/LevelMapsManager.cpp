@@ -1,5 +1,6 @@
 #include "game/maps/LevelMapsManager.h"
 
+#include "game/content/Tuning.h"
 #include "game/flow/GameManager.h"
 #include "game/maps/AssetLoader.h"
 #include "game/maps/MapInfo.h"
@@ -15,8 +16,8 @@ constexpr float kGiveUpAfter = 0.5f;
 } // namespace
 
 bool LevelMapsManager::ChoosesStartMap() {
-    const GameManager* game = GameManager::Find();
-    return Find() && game && game->UnlockableMaps();
+    const Tuning* tuning = Tuning::Find();
+    return Find() && tuning && tuning->UnlockableMaps;
 }
 
 void LevelMapsManager::Start() {
@@ -32,11 +33,11 @@ void LevelMapsManager::Start() {
         catalogueBuilt();
     if (!references.MapList.empty())
         _currentMap = references.MapList.front();
-    const GameManager& game = GameManager::Get();
+    const Tuning& tuning = Tuning::Get();
     if (AssetLoader* downloads = AssetLoader::Find();
-        downloads && (game.UnlockableMaps() || game.RandomMaps()))
+        downloads && (tuning.UnlockableMaps || tuning.RandomMaps))
         downloads->DownloadAsset();
-    if (game.UnlockableMaps())
+    if (tuning.UnlockableMaps)
         StartRoutine(TryLoadLastSelectedMap());
 }
 

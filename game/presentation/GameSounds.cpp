@@ -4,7 +4,7 @@
 
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
-#include "game/flow/GameManager.h"
+#include "game/flow/MatchState.h"
 #include "game/flow/TimerManager.h"
 #include "game/presentation/SoundBank.h"
 #include "game/ui/SoundSettings.h"
@@ -81,12 +81,12 @@ void GameSounds::Update() {
 
 // After the frame's updates: the clock, the crowds and the flow have moved on.
 void GameSounds::LateUpdate() {
-    const GameManager* game = GameManager::Find();
-    if (!game)
+    const MatchState* match = MatchState::Find();
+    if (!match)
         return;
-    FollowTheScreenWithMusic(*game);
-    CountDown(*game);
-    HearTheEnd(*game);
+    FollowTheScreenWithMusic(*match);
+    CountDown(*match);
+    HearTheEnd(*match);
 }
 
 // Every button of the scene is built with it, before the first frame.
@@ -97,17 +97,17 @@ void GameSounds::ListenToButtons() {
 }
 
 // The track already looping goes on across scene reloads. Without a sink nothing is made.
-void GameSounds::FollowTheScreenWithMusic(const GameManager& game) {
-    const MusicTrack track = game.IsOnHome() ? MusicTrack::Home : MusicTrack::Match;
+void GameSounds::FollowTheScreenWithMusic(const MatchState& match) {
+    const MusicTrack track = match.IsOnHome() ? MusicTrack::Home : MusicTrack::Match;
     if (_music == track || !Audio::HasSink())
         return;
     Audio::PlayMusic(_bank->Music(track));
     _music = track;
 }
 
-void GameSounds::CountDown(const GameManager& game) {
+void GameSounds::CountDown(const MatchState& match) {
     const TimerManager* timer = TimerManager::Find();
-    if (!timer || !game.GameRunning())
+    if (!timer || !match.GameRunning())
         return;
     const int secondsLeft = Mathf::CeilToInt(timer->RemainingTime());
     if (secondsLeft != _lastTick && secondsLeft >= 1 && secondsLeft <= kFirstTick)
@@ -116,8 +116,8 @@ void GameSounds::CountDown(const GameManager& game) {
 }
 
 // The match ends on time unless the player's leader has died.
-void GameSounds::HearTheEnd(const GameManager& game) {
-    const bool running = game.GameRunning();
+void GameSounds::HearTheEnd(const MatchState& match) {
+    const bool running = match.GameRunning();
     if (_wasRunning && !running) {
         const MinionManager* minions = MinionManager::Find();
         const MinionLeader* player = minions ? minions->GetLeader(TeamId::Player) : nullptr;

@@ -8,7 +8,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/scene/SceneSingleton.h"
 
-class GameManager;
+class MatchState;
 class SoundBank;
 
 // What the player hears: the music of the screen shown, and effects for their own crowd's
@@ -38,9 +38,9 @@ private:
     void LateUpdate() override;
 
     void ListenToButtons();
-    void FollowTheScreenWithMusic(const GameManager& game);
-    void CountDown(const GameManager& game);
-    void HearTheEnd(const GameManager& game);
+    void FollowTheScreenWithMusic(const MatchState& match);
+    void CountDown(const MatchState& match);
+    void HearTheEnd(const MatchState& match);
     bool InView(const Vector3& position) const;
     static bool Due(float& last, float interval);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/content/Tuning.h"
 #include "game/content/UiSprites.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
@@ -97,7 +98,7 @@ void HomeManager::Update() {
         _heldForPanel = false;
         ShowFirstWaiting();
     }
-    if (!_willRankUp || GameManager::Get().IsOnHome())
+    if (!_willRankUp || MinionManager::Get().Rules().OnHome())
         return;
     _willRankUp = false;
     RankManager::Get().OnHideRankUp();
@@ -119,14 +120,14 @@ Routine HomeManager::StartSequence() {
             home->ShowPrivacyButton(applies);
     });
     PublisherSdk::ShowCrossPromo();
-    const GameManager& game = GameManager::Get();
+    const Tuning& tuning = Tuning::Get();
     if (Text* reward = references.RVReward.get()) {
         std::string line = LocalizationManager::Get("_RV_FOLLOWERS");
         if (const size_t at = line.find("{X}"); at != std::string::npos)
-            line.replace(at, 3, std::to_string(game.RVAdditionalMinionCount));
+            line.replace(at, 3, std::to_string(tuning.RVAdditionalMinionCount));
         reward->SetText(line);
     }
-    if (!game.NoRV() && !game.OnlyGameOverRV())
+    if (!tuning.NoRV && !tuning.OnlyGameOverRV)
         _rewardedVideoPoll = StartRoutine(RewardedVideoPoll());
 }
 
@@ -243,7 +244,8 @@ void HomeManager::CALLBACK_BUTTON_Play() {
 void HomeManager::CALLBACK_BUTTON_RV_Additional() {
     if (RectTransform* panel = references.RVPanel.get())
         panel->gameObject().SetActive(false);
-    GameManager::Get().RewardedAdditionalMinion();
+    if (hooks.WatchForFollowers)
+        hooks.WatchForFollowers();
 }
 
 void HomeManager::ShowPrivacyButton(bool show) {

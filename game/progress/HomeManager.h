@@ -88,6 +88,8 @@ public:
         std::function<bool()> PanelOpen;
         // The screen's announcements (rank-up, unlocks).
         std::function<void(SoundCue)> Announce;
+        // The offer's rewarded video, for extra starting followers.
+        std::function<void()> WatchForFollowers;
     };
 
     EditorReferences references;

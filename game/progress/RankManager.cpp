@@ -1,5 +1,7 @@
 #include "game/progress/RankManager.h"
 
+#include <algorithm>
+
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionManager.h"
 #include "game/progress/AchievementManager.h"
@@ -7,10 +9,14 @@
 #include "game/progress/HomeManager.h"
 #include "game/progress/PlayerData.h"
 #include "platform/core/Assertion.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Engine.h"
 
 namespace {
 constexpr float RewardTextSize = 20;
+constexpr int kMaxRank = 14;
+// The first six bots are drawn around the player's rank by a fixed pattern.
+constexpr int kPatternBots = 6;
 
 int PlayerXp() {
     const PlayerData* profile = PlayerData::Find();
@@ -65,6 +71,20 @@ const PlayerRankInfos& RankManager::GetRankInfos(int rank) const {
     THRONGS_REQUIRE(!RankInfos.empty(), "the rank table is empty");
     const auto entry = static_cast<size_t>(rank);
     return rank >= 0 && entry < RankInfos.size() ? RankInfos[entry] : RankInfos.front();
+}
+
+std::vector<int> RankManager::GetRandomRankForIA(int playerRank, int teamCount) {
+    const int a = playerRank;
+    const int below = std::max(0, a - 1);
+    const int above = std::min(kMaxRank, a + 1);
+    std::vector<int> ranks{a, a, below, below, above, above};
+    const int drawnBots = teamCount - 1 - kPatternBots; // one team is the player's
+    for (int i = 0; i < drawnBots; ++i) {
+        const int sign = Random::Range(0, 2) == 0 ? -1 : 1;
+        const int step = Random::Range(0, 3);
+        ranks.push_back(std::clamp(a + sign * step, 0, kMaxRank));
+    }
+    return ranks;
 }
 
 int RankManager::GetXpFromPosition(int position) {

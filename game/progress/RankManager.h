@@ -42,6 +42,8 @@ public:
     // A rank beyond the table reads as the first one.
     const PlayerRankInfos& GetRankInfos(int rank) const;
     static int GetXpFromPosition(int position);
+    // The bots' ranks around the player's, in team order from team 2, for that many teams.
+    static std::vector<int> GetRandomRankForIA(int playerRank, int teamCount);
     // Hides the followers the rank-up pop-up hands back as its reward.
     void PrepareRankUpMinionAnim();
     // Hands them back, each with a "+1" and a burst in the player's colours.

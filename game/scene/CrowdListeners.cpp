@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/crowd/MinionManager.h"
+#include "game/flow/CameraZoom.h"
 #include "game/flow/GameManager.h"
 #include "game/presentation/GameSounds.h"
 #include "game/scene/MatchCrowdRules.h"
@@ -39,7 +40,7 @@ void CrowdListeners::ConnectHud(MinionManager& minions, UIManager& ui) {
     CrowdEvents& events = minions.events;
     events.MembershipChanged.Connect(ui, [&ui] { ui.UpdatePoints(); });
     events.PlayerGainShown.Connect(ui, [&ui](MinionBase& unit, const std::string& text, float sizeFactor) {
-        ui.FeedbackMinionEnrolled(unit, text, sizeFactor * kFeedbackSize * GameManager::Get().GetZoomCoef());
+        ui.FeedbackMinionEnrolled(unit, text, sizeFactor * kFeedbackSize * CameraZoom::Get().GetZoomCoef());
     });
     events.LeaderKilled.Connect(ui, [&ui](TeamId team, TeamId killer) {
         if (killer == TeamId::Player)
@@ -49,8 +50,8 @@ void CrowdListeners::ConnectHud(MinionManager& minions, UIManager& ui) {
     });
 }
 
-void CrowdListeners::ConnectCameraZoom(MinionManager& minions, GameManager& game) {
-    minions.events.PlayerCrowdResized.Connect(game, [&game](int size) { game.SetCameraZoom(size); });
+void CrowdListeners::ConnectCameraZoom(MinionManager& minions, CameraZoom& zoom) {
+    minions.events.PlayerCrowdResized.Connect(zoom, [&zoom](int size) { zoom.SetCameraZoom(size); });
 }
 
 void CrowdListeners::ConnectSounds(MinionManager& minions, GameSounds& sounds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+class CameraZoom;
 class GameManager;
 class GameSounds;
 class MinionManager;
@@ -14,7 +15,7 @@ void ConnectMatch(MinionManager& minions, GameManager& game);
 // and the notice of each leader the player kills.
 void ConnectHud(MinionManager& minions, UIManager& ui);
 // The camera zooms out as the player's crowd grows.
-void ConnectCameraZoom(MinionManager& minions, GameManager& game);
+void ConnectCameraZoom(MinionManager& minions, CameraZoom& zoom);
 // The player's gains and the leaders' deaths are heard.
 void ConnectSounds(MinionManager& minions, GameSounds& sounds);
 } // namespace CrowdListeners

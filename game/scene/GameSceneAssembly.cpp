@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "game/content/GameContentLoader.h"
+#include "game/content/Tuning.h"
 #include "game/content/UiLayoutLoader.h"
 #include "game/crowd/GameLayer.h"
 #include "game/crowd/GameTag.h"
@@ -14,8 +15,11 @@
 #include "game/devtools/DebugMenuBuilder.h"
 #include "game/devtools/MatchRecorder.h"
 #include "game/features/SwitchboardBuilder.h"
+#include "game/flow/CameraZoom.h"
 #include "game/flow/FollowTarget.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MatchRewards.h"
+#include "game/flow/MatchState.h"
 #include "game/flow/PublisherSdkPump.h"
 #include "game/flow/TimerManager.h"
 #include "game/maps/AssetLoader.h"
@@ -47,6 +51,7 @@
 #include "game/spawn/PoolManager.h"
 #include "game/spawn/SpawnManager.h"
 #include "game/ui/DisplayScreenBuilder.h"
+#include "game/ui/Haptics.h"
 #include "game/ui/HomeScreenBuilder.h"
 #include "game/ui/HudScreenBuilder.h"
 #include "game/ui/InGameFeedbackTemplate.h"
@@ -241,11 +246,11 @@ void BuildSkinScreen(const UiLayout& layout, GameObject& canvasSkin, HomeManager
 
 // The unlock listener is built with the first scene and kept across loads; each scene hands
 // it its own screens, and the home screen takes the skins it kept from the last match.
-void WireSkinUnlocks(GameManager& game, HomeManager& home, UIManager& ui) {
+void WireSkinUnlocks(MatchState& match, HomeManager& home, UIManager& ui) {
     SkinUnlocker* unlocker = SkinUnlocker::Find();
     if (!unlocker)
         unlocker = Controller<SkinUnlocker>("SkinUnlocker");
-    const Ref<GameManager> flow(&game);
+    const Ref<MatchState> flow(&match);
     const Ref<HomeManager> homeRef(&home);
     const Ref<UIManager> uiRef(&ui);
     unlocker->hooks.IsOnHome = [flow] { return flow && flow->IsOnHome(); };
@@ -315,11 +320,22 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     };
     PauseScreenBuilder::Build(layouts.pause, layouts.settings, layouts.display);
 
-    auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>(content.tuning.parameters);
-    game->references = screens;
+    // The match's controllers share one object, the tuning first: the others read it.
+    GameObject* flow = GameObject::Create("GameManager");
+    auto* tuning = flow->AddComponent<Tuning>(content.tuning.parameters);
     // A catalogue with maps beyond the built-in one lets the player choose among them.
     if (content.maps.MapAssets.size() > 1)
-        game->SetUnlockableMaps(true);
+        tuning->Set("UnlockableMaps", true);
+    auto* match = flow->AddComponent<MatchState>();
+    auto* zoom = flow->AddComponent<CameraZoom>();
+    auto* game = flow->AddComponent<GameManager>();
+    game->references = screens;
+    auto* rewards = flow->AddComponent<MatchRewards>();
+    home->hooks.WatchForFollowers = [rewards = Ref<MatchRewards>(rewards)] {
+        if (MatchRewards* offers = rewards.get())
+            offers->RewardedAdditionalMinion();
+    };
+    flow->AddComponent<Haptics>();
     // Before the switchboard, which may set the match length on it.
     MatchWiring::ConnectTimer(*Controller<TimerManager>("TimerManager"));
     Controller<PlayerData>("PlayerData");
@@ -337,7 +353,8 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     ResetPhysicsTuning();
     SwitchboardBuilder::Build(content.features);
     auto* ui = Controller<UIManager>("UIManager");
-    WireSkinUnlocks(*game, *home, *ui);
+    rewards->PlayerKills = [display = Ref<UIManager>(ui)] { return display ? display->Kill() : 0; };
+    WireSkinUnlocks(*match, *home, *ui);
     BuildSkinScreen(layouts.skins, *screens.CanvasSkin, *home, *rig);
     BuildInGameScreens(*screens.GameCanvas, layouts, *ui);
     HudScreenBuilder::BuildMarkers(*screens.OffscreenIndicatorCanvas, layouts.hud, *ui);
@@ -356,7 +373,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     CrowdListeners::ConnectMatch(*minions, *game);
     // The kill notice shows before a thief's capture is counted.
     CrowdListeners::ConnectHud(*minions, *ui);
-    CrowdListeners::ConnectCameraZoom(*minions, *game);
+    CrowdListeners::ConnectCameraZoom(*minions, *zoom);
     CrowdAchievements::Listen(*minions, *achievements);
     if (sounds)
         CrowdListeners::ConnectSounds(*minions,

@@ -1,6 +1,8 @@
 #include "game/scene/MatchCrowdRules.h"
 
-#include "game/flow/GameManager.h"
+#include "game/content/Tuning.h"
+#include "game/flow/CameraZoom.h"
+#include "game/flow/MatchState.h"
 #include "game/progress/PlayerData.h"
 
 namespace {
@@ -18,19 +20,19 @@ MatchPhase PhaseOf(STATES state) {
 } // namespace
 
 CrowdRules MatchCrowdRules::Rules() const {
-    const GameManager& game = GameManager::Get();
-    return {.Phase = PhaseOf(game.State()),
-            .BaseSpeed = game.BaseSpeed,
-            .PlayerSpeed = game.GetPlayerCheatSpeed(),
-            .FollowRotationSpeed = game.FollowRotationSpeed,
-            .ModuloMoveSpread = game.ModuloMoveSpread,
-            .NeutralConversionDelay = game.NeutralConversionDelay,
-            .EnnemyConversionDelay = game.EnnemyConversionDelay,
-            .SummoningSickness = game.SummoningSickness,
-            .TeamCount = game.TeamCount,
-            .GameTimerDuration = game.GameTimerDuration,
-            .KillRewardMinions = game.KillRewardMinions,
-            .InstaKill = game.InstaKill()};
+    const Tuning& tuning = Tuning::Get();
+    return {.Phase = PhaseOf(MatchState::Get().State()),
+            .BaseSpeed = tuning.BaseSpeed,
+            .PlayerSpeed = CameraZoom::Get().GetPlayerCheatSpeed(),
+            .FollowRotationSpeed = tuning.FollowRotationSpeed,
+            .ModuloMoveSpread = tuning.ModuloMoveSpread,
+            .NeutralConversionDelay = tuning.NeutralConversionDelay,
+            .EnnemyConversionDelay = tuning.EnnemyConversionDelay,
+            .SummoningSickness = tuning.SummoningSickness,
+            .TeamCount = tuning.TeamCount,
+            .GameTimerDuration = tuning.GameTimerDuration,
+            .KillRewardMinions = tuning.KillRewardMinions,
+            .InstaKill = tuning.InstaKill};
 }
 
 std::optional<std::string> MatchCrowdRules::PlayerName() const {

@@ -1,8 +1,9 @@
 #include "game/scene/MatchWiring.h"
 
+#include "game/content/Tuning.h"
 #include "game/crowd/MinionBase.h"
+#include "game/flow/CameraZoom.h"
 #include "game/flow/FollowTarget.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/TimerManager.h"
 #include "game/progress/RankManager.h"
 #include "game/spawn/SpawnManager.h"
@@ -15,10 +16,12 @@ constexpr float kArrivalTextSize = 20;
 
 void MatchWiring::ConnectSpawner(SpawnManager& spawner) {
     SpawnManager::Hooks& hooks = spawner.hooks;
-    hooks.BotRanks = [] { return GameManager::Get().GetRandomRankForIA(); };
     hooks.PlayerRank = [] {
         const RankManager* ranks = RankManager::Find();
         return ranks ? ranks->GetPlayerRank() : 0;
+    };
+    hooks.BotRanks = [playerRank = hooks.PlayerRank] {
+        return RankManager::GetRandomRankForIA(playerRank(), Tuning::Get().TeamCount);
     };
     hooks.RankReward = [](int rank) {
         const RankManager* ranks = RankManager::Find();
@@ -29,7 +32,7 @@ void MatchWiring::ConnectSpawner(SpawnManager& spawner) {
         const auto entry = static_cast<size_t>(rank) < table.size() ? static_cast<size_t>(rank) : 0;
         return table[entry].reward;
     };
-    hooks.FollowWithCamera = [](GameObject& leader) { GameManager::Get().SetFollowCamTarget(leader); };
+    hooks.FollowWithCamera = [](GameObject& leader) { CameraZoom::Get().SetFollowCamTarget(leader); };
     hooks.AddMarker = [](TeamId team) -> LeaderMarker* {
         UIManager* ui = UIManager::Find();
         return ui ? ui->AddArrowhead(team) : nullptr;

@@ -1,6 +1,6 @@
 #include "game/ui/InGameFeedback.h"
 
-#include "game/flow/GameManager.h"
+#include "game/content/Tuning.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
 
@@ -11,10 +11,10 @@ constexpr float RiseDuration = 1;
 constexpr float FadeDelay = 0.5f;
 constexpr float FadeDuration = 0.5f;
 
-// Without a game manager (a bare scene) the switch keeps its default: on.
+// Without the tuning (a bare scene) the switch keeps its default: on.
 bool FeedbacksEnabled() {
-    const GameManager* game = GameManager::Find();
-    return !game || game->EnableFeedbacks();
+    const Tuning* tuning = Tuning::Find();
+    return !tuning || tuning->EnableFeedbacks;
 }
 
 TweenHandle RiseTo(Transform& transform, float z) {

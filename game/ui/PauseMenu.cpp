@@ -4,6 +4,7 @@
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MatchState.h"
 #include "platform/input/Input.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/scene/Engine.h"
@@ -31,19 +32,19 @@ void PauseMenu::Update() {
         Cancel();
     else if (Engine::Current().paused())
         Resume();
-    else if (GameManager::Get().GameRunning())
+    else if (MatchState::Get().GameRunning())
         Pause();
     else
         AskQuit();
 }
 
 void PauseMenu::OnApplicationFocus(bool focused) {
-    if (!focused && GameManager::Get().GameRunning() && !Engine::Current().paused())
+    if (!focused && MatchState::Get().GameRunning() && !Engine::Current().paused())
         Pause();
 }
 
 void PauseMenu::Pause() {
-    if (!GameManager::Get().GameRunning())
+    if (!MatchState::Get().GameRunning())
         return;
     Engine::Current().SetPaused(true);
     Show(references.PausePopup, true);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/content/Tuning.h"
 #include "game/content/UiSprites.h"
-#include "game/flow/GameManager.h"
 #include "game/progress/RankManager.h"
 #include "platform/core/Mathf.h"
 #include "platform/indicators/OffScreenIndicator.h"
@@ -76,7 +76,7 @@ void UIArrowhead::SetPlayerName(const std::string& n) {
     Text* name = references.InsideNameText.get();
     if (!name)
         return;
-    if (GameManager::Get().HidePseudos()) {
+    if (Tuning::Get().HidePseudos) {
         name->SetText("");
         return;
     }
@@ -94,7 +94,7 @@ void UIArrowhead::SetRankImage(int rank) {
         medal->SetSprite(UiSprites::Get(UiSprites::MedalName(shown.tier, shown.step)));
         medal->SetColor(shown.color);
     }
-    if (GameManager::Get().HidePseudos())
+    if (Tuning::Get().HidePseudos)
         medal->SetEnabled(false);
 }
 
@@ -106,7 +106,7 @@ void UIArrowhead::SetColor(const Color& c) {
                              static_cast<Graphic*>(references.OutsideCountBackground.get())})
         if (graphic)
             graphic->SetColor(c);
-    if (GameManager::Get().HideCounter()) {
+    if (Tuning::Get().HideCounter) {
         SetGraphicEnabled(references.InsideArrowImage.get(), false);
         SetGraphicEnabled(references.InsideCountBackground.get(), false);
         SetGraphicEnabled(references.InsideMinionCount.get(), false);

@@ -3,14 +3,18 @@
 #include <algorithm>
 
 #include "game/actors/Player.h"
+#include "game/content/Tuning.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MatchAnalytics.h"
+#include "game/flow/MatchRewards.h"
 #include "game/presentation/GameSounds.h"
 #include "game/progress/RankManager.h"
 #include "game/skins/InventoryManager.h"
 #include "game/spawn/PoolManager.h"
+#include "game/ui/Haptics.h"
 #include "game/ui/InGameFeedback.h"
 #include "game/ui/UIArrowhead.h"
 #include "game/ui/UIDangerArrow.h"
@@ -107,7 +111,7 @@ void UIManager::Start() {
         if (auto* scaler = references.Canvas->GetComponent<CanvasScaler>())
             scaler->matchWidthOrHeight = 0;
     }
-    if (GameManager::Get().EndGameFS())
+    if (Tuning::Get().EndGameFS)
         SetGameOverLinksForABTests();
     Reset();
 }
@@ -120,7 +124,7 @@ void UIManager::Reset() {
     SetShown(panels.GameOverTimer, false);
     SetShown(panels.GameOverTransition, false);
     references.SkinPopUpCanvas->SetEnabled(false);
-    if (!GameManager::Get().EndGameFS()) {
+    if (!Tuning::Get().EndGameFS) {
         _gameOverButton = panels.GameOver->ExpectComponent<Button>();
         if (Button* button = _gameOverButton.get())
             button->SetEnabled(false);
@@ -176,13 +180,13 @@ void UIManager::UpdatePoints() {
 
 void UIManager::UpdateCrown(const std::vector<Ref<MinionLeader>>& list) const {
     MinionManager& minions = MinionManager::Get();
-    const GameManager& game = GameManager::Get();
-    if (game.ForceCrownOnPlayer()) {
+    const Tuning& tuning = Tuning::Get();
+    if (tuning.ForceCrownOnPlayer) {
         minions.SetCrown(minions.GetLeader(TeamId::Player));
         return;
     }
     const int first = list.front()->GetTeamSize();
-    if (game.CrownDisabled() || first < CrownMinimumFollowers)
+    if (tuning.CrownDisabled || first < CrownMinimumFollowers)
         return;
     // A tie at the top leaves the crown where it was.
     if (list.size() == 1 || first > list[1]->GetTeamSize())
@@ -216,7 +220,8 @@ void UIManager::FeedbackMinionEnrolled(MinionBase& minion, const std::string& ms
     GameObject* text = pool ? pool->GetNext() : nullptr;
     if (InGameFeedback* feedback = text ? text->ExpectComponent<InGameFeedback>() : nullptr)
         feedback->SpawnFeedback(msg, color, size, minion.transform().position() - FeedbackLift);
-    GameManager::Get().Haptic();
+    if (Haptics* haptics = Haptics::Find())
+        haptics->Haptic();
 }
 
 void UIManager::HideTuto() {
@@ -316,15 +321,15 @@ std::vector<Ref<MinionLeader>> UIManager::FinalOrder() {
 }
 
 int UIManager::FillTable(const std::vector<Ref<MinionLeader>>& order) {
-    const GameManager& game = GameManager::Get();
+    const Tuning& tuning = Tuning::Get();
     const std::vector<Ref<UIGameOverRankingElement>>& rows = references.gameOver.goRankingElements;
-    const size_t listed = std::min(order.size(), static_cast<size_t>(std::max(game.TeamCount, 0)));
+    const size_t listed = std::min(order.size(), static_cast<size_t>(std::max(tuning.TeamCount, 0)));
     int place = 0;
     size_t row = 0;
     for (size_t index = 0; index < listed && row < rows.size(); ++index) {
         const MinionLeader& leader = *order[index];
         const bool isPlayerTeam = leader.GetTeamID() == TeamId::Player;
-        if (game.EndGameFS() && index >= FsTopRows && !isPlayerTeam)
+        if (tuning.EndGameFS && index >= FsTopRows && !isPlayerTeam)
             continue;
         rows[row]->Set(leader.GetTeamSize(), leader.PlayerName(), TeamColor(leader.GetTeamID()),
                        leader.IsDead(), static_cast<int>(index), leader.IsPlayer());
@@ -336,13 +341,13 @@ int UIManager::FillTable(const std::vector<Ref<MinionLeader>>& order) {
 }
 
 int UIManager::GameOver(bool dead) {
-    const GameManager& game = GameManager::Get();
+    const Tuning& tuning = Tuning::Get();
     const GameOverPanels& panels = references.gameOver;
     _playerKilled = dead;
     int place = 0;
     std::string title;
     if (dead) {
-        place = game.GetDeadRanking();
+        place = GameManager::Get().GetDeadRanking();
         title = "_KILLED";
     } else {
         const std::vector<Ref<MinionLeader>> order = FinalOrder();
@@ -351,7 +356,7 @@ int UIManager::GameOver(bool dead) {
         place = FillTable(order);
         title = "_TIMEOUT";
     }
-    if (game.NoRV() || game.OnlyStartBiggerRV() || !PublisherSdk::IsRewardedVideoAvailable()) {
+    if (tuning.NoRV || tuning.OnlyStartBiggerRV || !PublisherSdk::IsRewardedVideoAvailable()) {
         SetShown(panels.RVButton, false);
         SetShown(panels.GameOverRewardSlot, false);
     }
@@ -398,7 +403,7 @@ Routine UIManager::GameOverEndScreen(bool dead, float displayDelay) {
     }
     panels.Reward->SetText(std::to_string(RankManager::GetXpFromPosition(place)));
     SetTextAlpha(*panels.TouchToContinue, 0);
-    GameManager::Get().QuillboxGameEnd(place);
+    MatchAnalytics::QuillboxGameEnd(place);
     if (reopenDelay > 0)
         co_await WaitForSeconds{reopenDelay};
     ActiveGameOverButton();
@@ -430,7 +435,7 @@ void UIManager::ShowKilledPopUp(int place) {
 }
 
 void UIManager::ActiveGameOverButton() {
-    if (GameManager::Get().EndGameFS())
+    if (Tuning::Get().EndGameFS)
         return;
     FadeText(*references.gameOver.TouchToContinue, HintAlpha, HintFade);
     if (Button* button = _gameOverButton.get())
@@ -443,17 +448,17 @@ void UIManager::SetGameOverLinksForABTests() {
 }
 
 void UIManager::CALLBACK_BUTTON_QUIT() {
-    GameManager::Get().InterstitialEndGame();
+    MatchRewards::Get().InterstitialEndGame();
 }
 
 void UIManager::CALLBACK_BUTTON_FS_TIMER() {
     ProcessResult(false);
-    GameManager::Get().InterstitialEndGame();
+    MatchRewards::Get().InterstitialEndGame();
 }
 
 void UIManager::CALLBACK_BUTTON_FS_DEAD() {
     ProcessResult(true);
-    GameManager::Get().InterstitialEndGame();
+    MatchRewards::Get().InterstitialEndGame();
 }
 
 // The offer goes whether a recording was kept or not, so that the screen a replay shows
@@ -471,9 +476,9 @@ void UIManager::CALLBACK_BUTTON_KEEP_MATCH() {
 
 void UIManager::DoubleXPVideo() {
     // A killed player is processed as killed whichever button leads on.
-    if (GameManager::Get().EndGameFS())
+    if (Tuning::Get().EndGameFS)
         ProcessResult(_playerKilled);
-    GameManager::Get().RewardedDoubleXP();
+    MatchRewards::Get().RewardedDoubleXP();
 }
 
 void UIManager::ProcessResult(bool dead) {
@@ -481,5 +486,5 @@ void UIManager::ProcessResult(bool dead) {
     if (_resultProcessed)
         return;
     _resultProcessed = true;
-    GameManager::Get().EndGameDataProcess(dead);
+    MatchRewards::Get().EndGameDataProcess(dead);
 }

@@ -1,6 +1,6 @@
 #include "game/ui/UISettings.h"
 
-#include "game/flow/GameManager.h"
+#include "game/ui/Haptics.h"
 #include "game/ui/SoundSettings.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -22,7 +22,7 @@ void UISettings::Start() {
 }
 
 void UISettings::ShowAll() {
-    ShowVibration(GameManager::Get().Vibrations());
+    ShowVibration(Haptics::Get().Vibrations());
     ShowEffects(SoundSettings::EffectsOn());
     ShowMusic(SoundSettings::MusicOn());
 }
@@ -39,7 +39,7 @@ void UISettings::HideSettings() {
 }
 
 void UISettings::TriggerVibration() {
-    ShowVibration(GameManager::Get().SetVibration());
+    ShowVibration(Haptics::Get().SetVibration());
 }
 
 void UISettings::TriggerSoundEffects() {

@@ -93,6 +93,10 @@ bool ContentValue::BoolOr(std::string_view key, bool fallback) const {
 }
 
 void ContentValue::AllowOnly(std::initializer_list<std::string_view> keys) const {
+    AllowOnly(std::span<const std::string_view>(keys.begin(), keys.size()));
+}
+
+void ContentValue::AllowOnly(std::span<const std::string_view> keys) const {
     ExpectObject();
     for (const auto& [key, value] : _json.items()) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) {

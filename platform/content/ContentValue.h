@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,7 @@ public:
     bool BoolOr(std::string_view key, bool fallback) const;
     // Rejects members outside the list, so that a misspelt optional field is not ignored.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
+    void AllowOnly(std::span<const std::string_view> keys) const;
 
     // Elements of an array node.
     std::vector<ContentValue> Items() const;

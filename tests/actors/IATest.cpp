@@ -5,6 +5,7 @@
 
 #include "game/actors/IA.h"
 #include "game/content/PrefsKeys.h"
+#include "game/content/Tuning.h"
 #include "game/crowd/GameLayer.h"
 #include "game/crowd/GameTag.h"
 #include "platform/physics/BoxCollider.h"
@@ -120,7 +121,7 @@ TEST_F(IAScene, FleesFromItsOwnMembersWithTheDefensiveProbability) {
     MinionLeader& bot = Leader(0, 0);
     const std::vector<MinionBase*> members = Crowd(bot, 3);
     const MinionBase& neutral = Neutral(30, 0);
-    Game().DeffensiveCoeff = 0.65f;
+    Tuning::Get().DeffensiveCoeff = 0.65f;
     IA& ia = Bot(bot);
     const Vector3 p = At(bot);
 
@@ -146,8 +147,8 @@ TEST_F(IAScene, NearerUnitsWeighMoreBeingSeenAtMoreRadii) {
     const MinionLeader& nearPrey = Leader(0, 14);
     Leader(29, 0);
     Neutral(-35, 0);
-    Game().DeffensiveCoeff = 0;
-    Game().AggressiveCoeff = 1;
+    Tuning::Get().DeffensiveCoeff = 0;
+    Tuning::Get().AggressiveCoeff = 1;
     IA& ia = Bot(bot);
     const Vector3 p = At(bot);
 
@@ -178,8 +179,8 @@ TEST_P(IAChoiceTest, PicksFromTheListTheDrawsChooseAndHeadsForItsDistancePlusOne
     const std::vector<MinionBase*> members = Crowd(bot, 3);
     MinionLeader& prey = Leader(-20, 5);
     MinionBase& neutral = Neutral(35, 0);
-    Game().DeffensiveCoeff = c.defensive;
-    Game().AggressiveCoeff = c.aggressive;
+    Tuning::Get().DeffensiveCoeff = c.defensive;
+    Tuning::Get().AggressiveCoeff = c.aggressive;
     IA& ia = Bot(bot);
     const Vector3 p = At(bot);
 
@@ -302,9 +303,9 @@ TEST_P(IASightBoxTest, HalfWidthFollowsRecentResultsAndMatchesPlayed) {
     AnimationCurve linear;
     linear.AddKey({0, 0, 1, 1});
     linear.AddKey({1, 1, 1, 1});
-    Game().SetProgressiveIA(true);
-    Game().SetProgressiveIANbGame(c.fullWeightGames);
-    Game().SetProgressiveIANCurve(linear);
+    Tuning::Get().Set("ProgressiveIA", true);
+    Tuning::Get().Set("ProgressiveIANbGame", c.fullWeightGames);
+    Tuning::Get().Set("ProgressiveIANCurve", linear);
     MinionLeader& bot = Leader(0, 0);
     Bot(bot).SetEnabled(true);
     Frames(1);
@@ -339,8 +340,8 @@ TEST_F(IAScene, TheSightBoxSeesBesideTheLineAndHeadsForTheUnitItself) {
     AnimationCurve linear;
     linear.AddKey({0, 0, 1, 1});
     linear.AddKey({1, 1, 1, 1});
-    Game().SetProgressiveIA(true);
-    Game().SetProgressiveIANCurve(linear);
+    Tuning::Get().Set("ProgressiveIA", true);
+    Tuning::Get().Set("ProgressiveIANCurve", linear);
     MinionLeader& bot = Leader(0, 0);
     Bot(bot).SetEnabled(true);
     Frames(1);
@@ -370,7 +371,7 @@ TEST_F(IAScene, StandsStillOnTheHomeScreenAndRunsOnceTheMatchStarts) {
     Seconds(1);
     EXPECT_EQ(ia.FrameCount(), 30);
     EXPECT_TRUE(SameDirection(bot.transform().up(), {1, 0, 0})) << "turned toward the neutral";
-    EXPECT_NEAR(Body(*bot.Owner()).velocity().x, Game().BaseSpeed, kTolerance);
+    EXPECT_NEAR(Body(*bot.Owner()).velocity().x, Tuning::Get().BaseSpeed, kTolerance);
     EXPECT_GT(At(bot).x, 5);
 }
 

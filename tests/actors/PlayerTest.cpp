@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/actors/Player.h"
+#include "game/content/Tuning.h"
+#include "game/flow/CameraZoom.h"
 #include "platform/anim/MeshAnimator.h"
 #include "platform/input/Input.h"
 #include "tests/crowd/CrowdScene.h"
@@ -66,7 +68,7 @@ TEST_F(PlayerTest, TheFirstPushOfTheMatchReleasesTheCrowdOnce) {
         EXPECT_EQ(Animation(*member), MeshAnimator::kRun);
     }
     EXPECT_EQ(Animation(Owner()), MeshAnimator::kRun);
-    EXPECT_NEAR(Velocity().y, Game().GetPlayerCheatSpeed(), 1e-4f);
+    EXPECT_NEAR(Velocity().y, CameraZoom::Get().GetPlayerCheatSpeed(), 1e-4f);
 
     // Held again by something else: later pushes do not release it a second time.
     Rigidbody& held = *crowd.front()->GetRigidbody();
@@ -83,7 +85,7 @@ TEST_F(PlayerTest, ATinyDeflectionIsAFullSpeedCommand) {
     Stick(0.02f, 0);
     Frames(60);
     EXPECT_NEAR(Up().x, 1, 1e-3f) << "turned right";
-    EXPECT_NEAR(Velocity().magnitude(), Game().GetPlayerCheatSpeed(), 1e-3f);
+    EXPECT_NEAR(Velocity().magnitude(), CameraZoom::Get().GetPlayerCheatSpeed(), 1e-3f);
 }
 
 TEST_F(PlayerTest, TurnsTowardTheStickAtTheBaseRotationSpeed) {
@@ -93,7 +95,7 @@ TEST_F(PlayerTest, TurnsTowardTheStickAtTheBaseRotationSpeed) {
     // One frame of interpolation toward a quarter turn: dt x 10 of the way.
     const float expected = Quaternion::Angle(
         Quaternion::identity(), Quaternion::Lerp(Quaternion::identity(), Quaternion::Euler(0, 0, 90),
-                                                 kFrame * Game().BaseRotationSpeed));
+                                                 kFrame * Tuning::Get().BaseRotationSpeed));
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), leader->transform().rotation()), expected, 0.05f);
     Frames(60);
     EXPECT_NEAR(Up().x, -1, 1e-3f);
@@ -105,7 +107,7 @@ class PlayerReleaseTest : public PlayerTest, public ::testing::WithParamInterfac
 
 TEST_P(PlayerReleaseTest, ReleasingTheStickMidTurn) {
     const bool smooth = GetParam();
-    Game().SetSmoothRotation(smooth);
+    Tuning::Get().Set("SmoothRotation", smooth);
     Game().GameStart();
     Stick(1, 0);
     Frames(2);
@@ -121,7 +123,8 @@ TEST_P(PlayerReleaseTest, ReleasingTheStickMidTurn) {
     } else {
         EXPECT_NEAR(Up().x, 1, 1e-3f);
     }
-    EXPECT_NEAR(Vector3::Dot(Velocity(), Up()), Game().GetPlayerCheatSpeed(), 1e-3f) << "still running";
+    EXPECT_NEAR(Vector3::Dot(Velocity(), Up()), CameraZoom::Get().GetPlayerCheatSpeed(), 1e-3f)
+        << "still running";
 }
 
 INSTANTIATE_TEST_SUITE_P(SmoothRotation, PlayerReleaseTest, ::testing::Bool());
@@ -134,7 +137,7 @@ TEST_F(PlayerTest, AfterTheMatchItKeepsRunningTheLastWay) {
     Stick(0, -1);
     Frames(30);
     EXPECT_NEAR(Up().x, -1, 1e-3f) << "the stick no longer steers";
-    EXPECT_NEAR(Velocity().x, -Game().GetPlayerCheatSpeed(), 1e-3f);
+    EXPECT_NEAR(Velocity().x, -CameraZoom::Get().GetPlayerCheatSpeed(), 1e-3f);
     EXPECT_EQ(Animation(Owner()), MeshAnimator::kRun);
 }
 } // namespace

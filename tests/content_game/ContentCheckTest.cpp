@@ -178,7 +178,7 @@ const BrokenCase brokenCases[] = {
      "malformed JSON: parse error at line 1"},
     {"WrongType", "tuning.json",
      [](const ContentCopy& c) { Set(c, "tuning.json", "/GameTimerDuration", "ninety"); },
-     "GameTimerDuration: expected a whole number from 10 to 3600, got \"ninety\""},
+     "GameTimerDuration: expected a whole number from 1 to 3600, got \"ninety\""},
     {"OutOfRange", "tuning.json", [](const ContentCopy& c) { Set(c, "tuning.json", "/TeamCount", 11); },
      "TeamCount: expected a whole number from 1 to 10, got 11"},
     {"FovReversed", "tuning.json", [](const ContentCopy& c) { Set(c, "tuning.json", "/FOVMax", 30); },

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "game/content/Tuning.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
-#include "game/flow/GameManager.h"
 #include "game/scene/CrowdListeners.h"
 #include "game/scene/UnitTemplates.h"
 #include "platform/core/Random.h"
@@ -18,6 +18,7 @@
 #include "platform/scene/Engine.h"
 #include "tests/crowd/PlainTeamSkins.h"
 #include "tests/crowd/TeamIdPrinter.h"
+#include "tests/flow/FlowControllers.h"
 
 // A headless scene of the crowd alone, without a spawner: the game controller whose rules
 // and tuning it follows and the registry, with plain team skins; no camera, display,
@@ -44,10 +45,11 @@ protected:
 
     void BuildCrowd() {
         UnitTemplates::SetUpCollisionLayers();
-        auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
+        TuningParameters tuning;
         // Zoom grows linearly with the crowd: 0.03 degrees of field of view per member.
-        game->DezoomCurve.AddKey({0, 0, 1, 1});
-        game->DezoomCurve.AddKey({1, 1, 1, 1});
+        tuning.DezoomCurve.AddKey({0, 0, 1, 1});
+        tuning.DezoomCurve.AddKey({1, 1, 1, 1});
+        GameManager* game = &CreateFlowControllers(tuning);
         game->references.GameCanvas = GameObject::Create("GameCanvas");
         game->references.HomeCanvas = GameObject::Create("HomeCanvas");
         game->references.LoadingScreen = GameObject::Create("LoadingScreen");
@@ -100,7 +102,7 @@ protected:
     }
 
     // Game time for the recent-join delay to pass.
-    void PastSummoningSickness() { Seconds(Game().SummoningSickness + 0.1f); }
+    void PastSummoningSickness() { Seconds(Tuning::Get().SummoningSickness + 0.1f); }
 
     // Moves a unit at once; the physics takes the move up at its next step.
     static void Place(MinionBase& unit, float x, float y) { unit.transform().SetPosition({x, y, -0.5f}); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/content/Tuning.h"
 #include "platform/core/Mathf.h"
 
 // Steering of members toward their leader, the frame pass around it and the time-alone count.
@@ -35,7 +36,7 @@ class SteeringLawTest : public CrowdSteeringTest, public ::testing::WithParamInt
 
 TEST_P(SteeringLawTest, MembersCloseAheadStopAndOthersRunAtTheLeader) {
     const Offset offset = GetParam();
-    Game().ModuloMoveSpread = 1;
+    Tuning::Get().ModuloMoveSpread = 1;
     Game().GameStart();
     MinionBase& member = MemberAt(offset.dx, offset.dy);
     Frames(2);
@@ -44,7 +45,7 @@ TEST_P(SteeringLawTest, MembersCloseAheadStopAndOthersRunAtTheLeader) {
         EXPECT_EQ(velocity, Vector3::zero());
         return;
     }
-    const Vector3 toLeader = Vector3{-offset.dx, -offset.dy, 0}.normalized() * Game().BaseSpeed;
+    const Vector3 toLeader = Vector3{-offset.dx, -offset.dy, 0}.normalized() * Tuning::Get().BaseSpeed;
     EXPECT_NEAR(velocity.x, toLeader.x, 0.05f);
     EXPECT_NEAR(velocity.y, toLeader.y, 0.05f);
     EXPECT_EQ(member.MinionDatas()->position.x, member.transform().position().x);
@@ -64,7 +65,7 @@ class SpreadTest : public CrowdSteeringTest, public ::testing::WithParamInterfac
 
 TEST_P(SpreadTest, EachMemberIsSteeredEveryModuloMoveSpreadFrames) {
     const Spread spread = GetParam();
-    Game().ModuloMoveSpread = spread.modulo;
+    Tuning::Get().ModuloMoveSpread = spread.modulo;
     Game().GameStart();
     MinionBase& member = MemberAt(0, -30);
     // Line up with a pass that steers member 0.
@@ -121,7 +122,7 @@ TEST_F(CrowdSteeringTest, DeadLeadersCrowdIsNotSteered) {
 }
 
 TEST_F(CrowdSteeringTest, MembersTurnTowardTheLeadersFacing) {
-    Game().ModuloMoveSpread = 1;
+    Tuning::Get().ModuloMoveSpread = 1;
     Game().GameStart();
     MinionBase& member = MemberAt(0, -30);
     Minions().GetLeader(TeamId{2})->transform().SetRotation(Quaternion::Euler(0, 0, 90));

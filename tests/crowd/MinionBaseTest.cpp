@@ -1,3 +1,5 @@
+#include "game/content/Tuning.h"
+#include "game/flow/MatchState.h"
 #include "tests/crowd/CrowdScene.h"
 
 #include <string>
@@ -38,7 +40,7 @@ TEST_P(MinionContactTest, EqualCrowdsNeverConvertEachOther) {
         Place(*ones[static_cast<size_t>(i)], static_cast<float>(i) * 10, 30);
         Place(*twos[static_cast<size_t>(i)], static_cast<float>(i) * 10 + 0.9f, 30);
     }
-    Seconds(2 * Game().EnnemyConversionDelay);
+    Seconds(2 * Tuning::Get().EnnemyConversionDelay);
     EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 12);
     EXPECT_EQ(Minions().GetTeamSize(TeamId{2}), 12);
     for (size_t i = 0; i < 4; ++i) {
@@ -56,7 +58,7 @@ TEST_P(MinionContactTest, LargerCrowdTakesAMemberAfterTheDelayAndTheNewMemberWai
     MinionBase& taken = *smalls[0];
     Place(*bigs[0], 0, 30);
     Place(taken, 0.9f, 30);
-    Seconds(Game().EnnemyConversionDelay - 0.1f);
+    Seconds(Tuning::Get().EnnemyConversionDelay - 0.1f);
     EXPECT_EQ(taken.GetTeamID(), TeamId{2}) << "joins only once the delay is over";
     Seconds(0.2f);
     ASSERT_EQ(taken.GetTeamID(), TeamId::Player);
@@ -68,13 +70,13 @@ TEST_P(MinionContactTest, LargerCrowdTakesAMemberAfterTheDelayAndTheNewMemberWai
     MinionBase& other = *smalls[1];
     Place(taken, 0, -30);
     Place(other, 0.9f, -30);
-    Seconds(Game().EnnemyConversionDelay + 0.2f);
+    Seconds(Tuning::Get().EnnemyConversionDelay + 0.2f);
     EXPECT_EQ(other.GetTeamID(), TeamId{2});
 
     // Once the delay is over the same contact takes it.
     Place(taken, 20, -30);
     Place(other, 20.9f, -30);
-    Seconds(Game().EnnemyConversionDelay + 0.2f);
+    Seconds(Tuning::Get().EnnemyConversionDelay + 0.2f);
     EXPECT_EQ(other.GetTeamID(), TeamId::Player);
 }
 
@@ -88,7 +90,7 @@ TEST_P(MinionContactTest, NeutralTouchedByTwoCrowdsJoinsTheFirst) {
     Place(*ones[0], 0.9f, 30);
     Frames(2);
     Place(*twos[0], -0.9f, 30);
-    Seconds(Game().NeutralConversionDelay + 0.1f);
+    Seconds(Tuning::Get().NeutralConversionDelay + 0.1f);
     EXPECT_EQ(neutral.GetTeamID(), TeamId::Player);
     EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 4);
     EXPECT_EQ(Minions().GetTeamSize(TeamId{2}), 8);
@@ -108,7 +110,7 @@ TEST_P(MinionContactTest, NeutralTouchedByACrowdWithADeadLeaderStaysNeutral) {
     Frames(2);
     ASSERT_EQ(stray.GetTeamID(), TeamId{2});
     Place(stray, 0.9f, 30);
-    Seconds(Game().NeutralConversionDelay + 0.2f);
+    Seconds(Tuning::Get().NeutralConversionDelay + 0.2f);
     EXPECT_EQ(neutral.GetTeamID(), TeamId::Neutral);
 }
 
@@ -125,10 +127,10 @@ TEST_P(MinionContactTest, LoneLeaderDiesOnContactAndItsBodyJoinsTheKiller) {
     EXPECT_EQ(lone.KillerId(), TeamId::Player);
     EXPECT_FALSE(body.IsLeader());
     EXPECT_EQ(Game().DeathCount(), 1);
-    EXPECT_TRUE(Game().GameRunning()) << "a bot's death does not end the match";
+    EXPECT_TRUE(MatchState::Get().GameRunning()) << "a bot's death does not end the match";
     EXPECT_EQ(Minions().GetLeader(TeamId{2}), &lone) << "the dead leader keeps its slot";
     EXPECT_EQ(Minions().GetTeamSize(TeamId{2}), 0);
-    Seconds(Game().EnnemyConversionDelay + 0.1f);
+    Seconds(Tuning::Get().EnnemyConversionDelay + 0.1f);
     EXPECT_EQ(body.GetTeamID(), TeamId::Player);
     EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 3);
 }
@@ -139,12 +141,12 @@ TEST_P(MinionContactTest, TwoLoneLeadersKillEachOtherWithoutClaiming) {
     Frames(1);
     Place(*one.Owner(), 0, 30);
     Place(*two.Owner(), 1.9f, 30);
-    Seconds(Game().EnnemyConversionDelay + 0.2f);
+    Seconds(Tuning::Get().EnnemyConversionDelay + 0.2f);
     EXPECT_TRUE(one.IsDead());
     EXPECT_TRUE(two.IsDead());
     EXPECT_EQ(one.Owner()->GetTeamID(), TeamId::Player);
     EXPECT_EQ(two.Owner()->GetTeamID(), TeamId{2});
-    EXPECT_TRUE(Game().IsGameOver()) << "the player's leader died";
+    EXPECT_TRUE(MatchState::Get().IsGameOver()) << "the player's leader died";
 }
 
 struct LeaderTouch {
@@ -162,7 +164,7 @@ protected:
 
 TEST_P(LeaderWithMembersTest, DiesOnlyToALargerCrowdInInstaKillMode) {
     const LeaderTouch touch = std::get<LeaderTouch>(GetParam());
-    Game().SetInstaKill(touch.instaKill);
+    Tuning::Get().Set("InstaKill", touch.instaKill);
     MinionLeader& one = Leader(-40, 0);
     MinionLeader& two = Leader(40, 0);
     const auto ones = Crowd(one, 3);
@@ -199,7 +201,7 @@ TEST_P(MinionContactTest, ClaimIsCancelledWhenTheMemberIsLost) {
     EXPECT_FALSE(claimed.IsEnrolling());
     EXPECT_EQ(claimed.GetTeamID(), TeamId::Neutral);
     EXPECT_FALSE(claimed.IsVictim());
-    Seconds(Game().EnnemyConversionDelay + 0.2f);
+    Seconds(Tuning::Get().EnnemyConversionDelay + 0.2f);
     EXPECT_EQ(claimed.GetTeamID(), TeamId::Neutral);
     EXPECT_EQ(Minions().GetTeamSize(TeamId{2}), 5);
     EXPECT_EQ(Minions().GetTeamSize(TeamId{3}), 2);
@@ -213,7 +215,7 @@ TEST_P(MinionContactTest, TriggerChildReachesNeutralsBeyondTheBody) {
     Frames(1);
     // Bodies of at most 1 + 0.5 do not meet at 1.8; the two trigger children of 1 do.
     Place(*ones[0], 1.8f, 30);
-    Seconds(Game().NeutralConversionDelay + 0.2f);
+    Seconds(Tuning::Get().NeutralConversionDelay + 0.2f);
     EXPECT_EQ(neutral.GetTeamID(), TeamId::Player);
 }
 

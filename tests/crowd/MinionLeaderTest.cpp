@@ -5,6 +5,7 @@
 
 #include "game/actors/IA.h"
 #include "game/actors/Player.h"
+#include "game/flow/MatchState.h"
 #include "game/maps/MapInfo.h"
 #include "game/scene/MatchWiring.h"
 #include "game/spawn/PoolManager.h"
@@ -102,7 +103,7 @@ TEST_F(MinionLeaderTest, PlayersDeathEndsTheMatchBeforeTheRewardAndTheRelease) {
     Game().GameStart();
 
     player.Dead(TeamId{2});
-    EXPECT_TRUE(Game().IsGameOver());
+    EXPECT_TRUE(MatchState::Get().IsGameOver());
     EXPECT_EQ(Minions().GetTeamSize(TeamId::Player), 5) << "sizes froze before the members were released";
     EXPECT_TRUE(Minions().GetMinionsDatas(TeamId::Player).empty());
     for (const MinionBase* member : players)

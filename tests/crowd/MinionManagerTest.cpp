@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/Tuning.h"
 #include "platform/core/Assertion.h"
 #include "platform/core/Console.h"
 
@@ -90,7 +91,7 @@ TEST_F(TeamRegistryTest, ThePlayersCrowdIsAnnouncedOnNeutralGainsAndLossesButNot
     PastSummoningSickness();
     Place(*ones[0], 0, 30);
     Place(*twos[0], 0.9f, 30);
-    Seconds(Game().EnnemyConversionDelay + 0.5f);
+    Seconds(Tuning::Get().EnnemyConversionDelay + 0.5f);
     ASSERT_EQ(Minions().GetTeamSize(TeamId::Player), 4);
     EXPECT_TRUE(resized.empty()) << "a steal";
 
@@ -120,11 +121,11 @@ TEST_F(TeamRegistryTest, NamesComeFromTheListWithTheDisplayNameFirst) {
     Leader(0, 0);
     Minions().GenerateNames();
     EXPECT_EQ(Minions().GetNameForTeam(TeamId::Player), "Player");
-    for (int team = 2; team <= Game().TeamCount; ++team) {
+    for (int team = 2; team <= Tuning::Get().TeamCount; ++team) {
         const std::string name = Minions().GetNameForTeam(TeamId{team});
         EXPECT_TRUE(name == "Ada" || name == "Bo" || name == "Cy") << name;
     }
-    EXPECT_EQ(Minions().GetNameForTeam(TeamId{Game().TeamCount + 1}), "");
+    EXPECT_EQ(Minions().GetNameForTeam(TeamId{Tuning::Get().TeamCount + 1}), "");
     EXPECT_EQ(Minions().GetNameForTeam(TeamId::Neutral), "");
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/content/UiLayoutLoader.h"
 #include "game/devtools/Autopilot.h"
+#include "game/flow/MatchState.h"
 #include "game/progress/HomeManager.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
@@ -40,7 +41,7 @@ protected:
 
     void StartMatch() {
         Seconds(Autopilot::HomeWaitSeconds + 0.5f);
-        ASSERT_TRUE(Game().GameRunning());
+        ASSERT_TRUE(MatchState::Get().GameRunning());
     }
 
     MinionLeader* player = nullptr;
@@ -48,9 +49,9 @@ protected:
 
 TEST_F(AutopilotTest, WaitsOnTheHomeScreenThenTapsPlay) {
     Seconds(Autopilot::HomeWaitSeconds * 0.5f);
-    EXPECT_TRUE(Game().IsOnHome());
+    EXPECT_TRUE(MatchState::Get().IsOnHome());
     Seconds(Autopilot::HomeWaitSeconds);
-    EXPECT_TRUE(Game().GameRunning());
+    EXPECT_TRUE(MatchState::Get().GameRunning());
     EXPECT_FALSE(Game().references.HomeCanvas) << "the flow destroyed the home screen at the start";
 }
 
@@ -63,9 +64,9 @@ TEST_F(AutopilotTest, ClosesTheRankUpBeforeItTapsPlay) {
     EXPECT_TRUE(home.references.RankUpObject->activeSelf());
     Seconds(Autopilot::PopUpWaitSeconds + 0.5f);
     EXPECT_FALSE(home.references.RankUpObject->activeSelf()) << "closed by its button";
-    EXPECT_TRUE(Game().IsOnHome()) << "Play waits for the settled screen";
+    EXPECT_TRUE(MatchState::Get().IsOnHome()) << "Play waits for the settled screen";
     Seconds(Autopilot::HomeWaitSeconds + 0.5f);
-    EXPECT_TRUE(Game().GameRunning());
+    EXPECT_TRUE(MatchState::Get().GameRunning());
 }
 
 TEST_F(AutopilotTest, RunsTowardPedestriansOnScreen) {
@@ -139,7 +140,7 @@ TEST_P(AutopilotHomeTest, VisitsTheSettingsPanelWithoutStartingTheMatchAnyLater)
     bool opened = false;
     bool openBeforeStart = false;
     int frames = 0;
-    for (; frames < 200 && !Game().GameRunning(); ++frames) {
+    for (; frames < 200 && !MatchState::Get().GameRunning(); ++frames) {
         openBeforeStart = popup && popup->activeSelf();
         opened = opened || openBeforeStart;
         Frames(1);

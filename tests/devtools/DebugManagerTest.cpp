@@ -6,8 +6,10 @@
 #include "game/actors/IA.h"
 #include "game/actors/MinionAgent.h"
 #include "game/content/PrefsKeys.h"
+#include "game/content/Tuning.h"
 #include "game/devtools/DebugManager.h"
 #include "game/features/FeatureManager.h"
+#include "game/flow/CameraZoom.h"
 #include "game/flow/FollowTarget.h"
 #include "game/progress/HomeManager.h"
 #include "game/progress/PlayerData.h"
@@ -113,7 +115,7 @@ TEST_F(DebugManagerTest, RemovingTheBotsTurnsThemAndTheirCrowdsNeutralAndLeavesT
     ASSERT_FALSE(botMembers.empty());
 
     Debug().CALLBACK_TOGGLE_ToggleDisableEnemies(true);
-    EXPECT_EQ(Game().TeamCount, 1);
+    EXPECT_EQ(Tuning::Get().TeamCount, 1);
     for (GameObject* bot : bots) {
         EXPECT_EQ(bot->GetComponent<MinionBase>()->GetTeamID(), TeamId::Neutral);
         EXPECT_FALSE(bot->GetComponent<IA>()->enabled());
@@ -126,14 +128,14 @@ TEST_F(DebugManagerTest, RemovingTheBotsTurnsThemAndTheirCrowdsNeutralAndLeavesT
     driver.Frames(30); // the former bots walk on
 
     Debug().CALLBACK_TOGGLE_ToggleDisableEnemies(false);
-    EXPECT_EQ(Game().TeamCount, 10);
+    EXPECT_EQ(Tuning::Get().TeamCount, 10);
 }
 
 TEST_F(DebugManagerTest, TheCameraStaysLockedWhicheverWayTheToggleGoes) {
     Debug().CALLBACK_TOGGLE_LockCamera(false);
-    EXPECT_TRUE(Game().LockCamera());
+    EXPECT_TRUE(Tuning::Get().LockCamera);
     Debug().CALLBACK_TOGGLE_LockCamera(true);
-    EXPECT_TRUE(Game().LockCamera());
+    EXPECT_TRUE(Tuning::Get().LockCamera);
     FollowTarget& follow = Follow();
     Game().GameStart(); // the menu goes with the home screen
     EXPECT_FALSE(follow.enabled());
@@ -163,19 +165,20 @@ TEST_F(DebugManagerTest, FieldsShowTheValuesTheyEditAndIgnoreWhatIsNoNumber) {
     EXPECT_NEAR(Refs().Cam->transform().eulerAngles().x, 315, 1e-3);
 
     Edit(Refs().textCamSizeMin, "-");
-    EXPECT_EQ(Game().FOVMin, 35) << "a lone minus is no number for the view either";
+    EXPECT_EQ(Tuning::Get().FOVMin, 35) << "a lone minus is no number for the view either";
     Edit(Refs().textCamSizeMin, "20");
-    EXPECT_EQ(Game().FOVMin, 20);
+    EXPECT_EQ(Tuning::Get().FOVMin, 20);
     EXPECT_EQ(Refs().Cam->fieldOfView, 20) << "the camera takes it at once";
     Edit(Refs().textCamSizeMax, "");
-    EXPECT_EQ(Game().FOVMax, 80);
+    EXPECT_EQ(Tuning::Get().FOVMax, 80);
     Edit(Refs().textCamSizeMax, "90");
-    EXPECT_EQ(Game().FOVMax, 90);
+    EXPECT_EQ(Tuning::Get().FOVMax, 90);
 
     Edit(Refs().textColorBackgroundTop, "FF8000");
-    EXPECT_EQ(Game().GetBackgroundColor(), (Color{1, 128.0f / 255, 0, 1}));
+    EXPECT_EQ(CameraZoom::Get().GetBackgroundColor(), (Color{1, 128.0f / 255, 0, 1}));
     Edit(Refs().textColorBackgroundTop, "sky");
-    EXPECT_EQ(Game().GetBackgroundColor(), (Color{0, 0, 0, 0})) << "what is no colour is transparent black";
+    EXPECT_EQ(CameraZoom::Get().GetBackgroundColor(), (Color{0, 0, 0, 0}))
+        << "what is no colour is transparent black";
 }
 
 TEST_F(DebugManagerTest, ExtraMembersJoinThePlayersCrowd) {

@@ -61,6 +61,7 @@ refused 2 "--seed needs a value" --headless --seed
 refused 2 '--stats takes json, not "xml"' --headless --autoplay --stats xml
 refused 2 "--matches takes a whole number from 1" --headless --autoplay --matches 0
 refused 2 "--match-seconds takes a whole number from 1" --headless --autoplay --match-seconds 2.5
+refused 2 "--match-seconds takes a whole number from 1 to 3600" --headless --autoplay --match-seconds 3601
 refused 2 "--frames takes a whole number of frames" --headless --frames -1
 refused 2 "--seed takes a whole number" --headless --seed 7x
 refused 2 'no map "Nowhere" in maps.json (maps: Downtown, ' --headless --map Nowhere --data-dir "$work/m"

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/content/FeatureLoader.h"
+#include "game/content/Tuning.h"
 #include "game/features/FeatureManager.h"
 #include "game/features/SwitchboardBuilder.h"
 #include "game/flow/TimerManager.h"
@@ -91,7 +92,7 @@ TEST_F(FeatureScene, ATestingFeatureIsForItsCohortOnlyAValidatedOneForEverybody)
         if (c.cohort)
             Prefs::SetString(PublisherSdk::CohortKey, c.cohort);
         Load({Feature("FeatureInstaKill", c.state, c.group)});
-        EXPECT_EQ(Game().InstaKill(), c.applied);
+        EXPECT_EQ(Tuning::Get().InstaKill, c.applied);
         EXPECT_EQ(Applied(),
                   c.applied ? std::vector<std::string>{"FeatureInstaKill"} : std::vector<std::string>{});
     }
@@ -110,12 +111,13 @@ TEST_F(FeatureScene, AppliesTheActiveFeaturesInHierarchyOrder) {
 
     EXPECT_EQ(Applied(),
               (std::vector<std::string>{"FeatureGameTime", "FeatureSpeedBase", "FeatureGameTime"}));
-    EXPECT_FLOAT_EQ(Game().BaseSpeed, 9 * 1.15f) << "set by the speeds, then scaled by the later game time";
-    EXPECT_FLOAT_EQ(Game().BasePlayerSpeed, 11 * 1.15f);
-    EXPECT_FLOAT_EQ(Game().BaseRotationSpeed, 10 * 1.15f * 1.15f);
-    EXPECT_EQ(Game().GameTimerDuration, 45);
-    EXPECT_FALSE(Game().InstaKill());
-    EXPECT_FALSE(Game().NoBanner());
+    EXPECT_FLOAT_EQ(Tuning::Get().BaseSpeed, 9 * 1.15f)
+        << "set by the speeds, then scaled by the later game time";
+    EXPECT_FLOAT_EQ(Tuning::Get().BasePlayerSpeed, 11 * 1.15f);
+    EXPECT_FLOAT_EQ(Tuning::Get().BaseRotationSpeed, 10 * 1.15f * 1.15f);
+    EXPECT_EQ(Tuning::Get().GameTimerDuration, 45);
+    EXPECT_FALSE(Tuning::Get().InstaKill);
+    EXPECT_FALSE(Tuning::Get().NoBanner);
     EXPECT_EQ(RankManager::Get().RankInfos[1].requiredXp, 200) << "under an inactive feature";
 }
 
@@ -123,15 +125,15 @@ TEST_F(FeatureScene, GameTimeScalesTheSpeedsOncePerLoadAndAgainOnASecondReset) {
     Load({Feature("FeatureGameTime", FeatureState::Validated, "",
                   {{"Duree", 90}, {"GlobalAccelerationCoef", 1.15f}})});
     const auto expectScaled = [](float factor) {
-        EXPECT_FLOAT_EQ(Game().BaseSpeed, 10 * factor);
-        EXPECT_FLOAT_EQ(Game().BasePlayerSpeed, 10 * factor);
-        EXPECT_FLOAT_EQ(Game().BaseRotationSpeed, 10 * factor);
-        EXPECT_FLOAT_EQ(Game().FollowRotationSpeed, 8 * factor);
-        EXPECT_EQ(Game().GameTimerDuration, 90);
+        EXPECT_FLOAT_EQ(Tuning::Get().BaseSpeed, 10 * factor);
+        EXPECT_FLOAT_EQ(Tuning::Get().BasePlayerSpeed, 10 * factor);
+        EXPECT_FLOAT_EQ(Tuning::Get().BaseRotationSpeed, 10 * factor);
+        EXPECT_FLOAT_EQ(Tuning::Get().FollowRotationSpeed, 8 * factor);
+        EXPECT_EQ(Tuning::Get().GameTimerDuration, 90);
     };
     expectScaled(1.15f);
-    EXPECT_FLOAT_EQ(Game().BaseSpeed, 11.5f);
-    EXPECT_FLOAT_EQ(Game().FollowRotationSpeed, 9.2f);
+    EXPECT_FLOAT_EQ(Tuning::Get().BaseSpeed, 11.5f);
+    EXPECT_FLOAT_EQ(Tuning::Get().FollowRotationSpeed, 9.2f);
     EXPECT_FLOAT_EQ(TimerManager::Get().RemainingTime(), 90);
 
     // The reload after a match starts again from the scene's own values.
@@ -148,7 +150,7 @@ TEST_F(FeatureScene, GameTimeScalesTheSpeedsOncePerLoadAndAgainOnASecondReset) {
 
 TEST_F(FeatureScene, GameTimeSetsTheLengthOfTheMatch) {
     Load({Feature("FeatureGameTime", FeatureState::Validated, "", {{"Duree", 75}})});
-    EXPECT_EQ(Game().GameTimerDuration, 75);
+    EXPECT_EQ(Tuning::Get().GameTimerDuration, 75);
     EXPECT_FLOAT_EQ(TimerManager::Get().RemainingTime(), 75);
 }
 
@@ -164,19 +166,19 @@ TEST_F(FeatureScene, BotSpeedRisesWithTheMatchesPlayed) {
             Prefs::SetInt(PublisherSdk::GameCountKey, c.played);
         Load({Feature("FeatureBotSpeed", FeatureState::Validated, "",
                       {{"startSpeed", 8}, {"endSpeed", 10}, {"nbGames", 10}})});
-        EXPECT_FLOAT_EQ(Game().BaseSpeed, c.speed);
+        EXPECT_FLOAT_EQ(Tuning::Get().BaseSpeed, c.speed);
     }
 }
 
 TEST_F(FeatureScene, SmoothRotationWithAndWithoutAJoystick) {
     Load({Feature("FeatureSmoothRotation")});
-    EXPECT_TRUE(Game().SmoothRotation());
+    EXPECT_TRUE(Tuning::Get().SmoothRotation);
     EXPECT_EQ(GameObject::Find("Joystick")->GetComponent<Joystick>()->MovementRange, 100);
 
     withJoystick = false;
     engine.LoadSceneNow(0);
     EXPECT_EQ(GameObject::Find("Joystick"), nullptr);
-    EXPECT_TRUE(Game().SmoothRotation());
+    EXPECT_TRUE(Tuning::Get().SmoothRotation);
 }
 
 TEST_F(FeatureScene, NoRVTakesAwayTheOffersItsTypeNames) {
@@ -187,9 +189,9 @@ TEST_F(FeatureScene, NoRVTakesAwayTheOffersItsTypeNames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         Load({Feature("FeatureNoRV", FeatureState::Validated, "", {{"type", c.type}})});
-        EXPECT_EQ(Game().NoRV(), c.noRV);
-        EXPECT_EQ(Game().OnlyGameOverRV(), c.onlyGameOver);
-        EXPECT_EQ(Game().OnlyStartBiggerRV(), c.onlyStartBigger);
+        EXPECT_EQ(Tuning::Get().NoRV, c.noRV);
+        EXPECT_EQ(Tuning::Get().OnlyGameOverRV, c.onlyGameOver);
+        EXPECT_EQ(Tuning::Get().OnlyStartBiggerRV, c.onlyStartBigger);
     }
 }
 
@@ -219,16 +221,16 @@ TEST_F(FeatureScene, TheCohortChosenIsStoredAndAppliedAtOnceAndAtTheNextLoad) {
     Switchboard().SetCohort("InstaKill");
     EXPECT_EQ(Prefs::GetString(PublisherSdk::CohortKey), "InstaKill");
     EXPECT_EQ(FeatureManager::Cohort(), "InstaKill");
-    EXPECT_TRUE(Game().InstaKill());
+    EXPECT_TRUE(Tuning::Get().InstaKill);
     EXPECT_EQ(Applied(), std::vector<std::string>{"FeatureInstaKill"});
 
     Switchboard().SetCohort("NoBanner");
-    EXPECT_TRUE(Game().NoBanner());
-    EXPECT_TRUE(Game().InstaKill()) << "what the first cohort changed stays for this scene load";
+    EXPECT_TRUE(Tuning::Get().NoBanner);
+    EXPECT_TRUE(Tuning::Get().InstaKill) << "what the first cohort changed stays for this scene load";
 
     engine.LoadSceneNow(0);
-    EXPECT_FALSE(Game().InstaKill());
-    EXPECT_TRUE(Game().NoBanner());
+    EXPECT_FALSE(Tuning::Get().InstaKill);
+    EXPECT_TRUE(Tuning::Get().NoBanner);
     EXPECT_EQ(Applied(), std::vector<std::string>{"FeatureNoBanner"});
 }
 // The builder knows every class the content may name, each with its own fields.
@@ -245,9 +247,9 @@ TEST_F(FeatureScene, BuildsEveryFeatureTheContentMayName) {
     Load({Feature("FeatureSpeedBase", FeatureState::Validated, "", {{"PlayerBaseSpeed", 12}}),
           Feature("FeatureAgressiveIA", FeatureState::Validated, "", {{"Agressivity", 0.9f}}),
           Feature("FeatureSpeedZoomCoeff", FeatureState::Validated, "", {{"Value", 0.25f}})});
-    EXPECT_FLOAT_EQ(Game().BasePlayerSpeed, 12);
-    EXPECT_FLOAT_EQ(Game().BaseSpeed, 9) << "the class's own value where the content gives none";
-    EXPECT_FLOAT_EQ(Game().AggressiveCoeff, 0.9f);
-    EXPECT_FLOAT_EQ(Game().PlayerSpeedZoomCoeff, 0.25f);
+    EXPECT_FLOAT_EQ(Tuning::Get().BasePlayerSpeed, 12);
+    EXPECT_FLOAT_EQ(Tuning::Get().BaseSpeed, 9) << "the class's own value where the content gives none";
+    EXPECT_FLOAT_EQ(Tuning::Get().AggressiveCoeff, 0.9f);
+    EXPECT_FLOAT_EQ(Tuning::Get().PlayerSpeedZoomCoeff, 0.25f);
 }
 } // namespace

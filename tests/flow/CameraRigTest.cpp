@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/content/Tuning.h"
 #include "game/flow/CameraMovement.h"
+#include "game/flow/CameraZoom.h"
 #include "game/scene/MatchWiring.h"
 #include "game/spawn/SpawnManager.h"
 #include "tests/flow/MatchScene.h"
@@ -41,7 +43,7 @@ const ZoomCase kZooms[] = {
 TEST_F(CameraZoomTest, TheInitialZoomIsSetAtOnceAndCappedAtFullCrowd) {
     for (const ZoomCase& c : kZooms) {
         SCOPED_TRACE(c.crowd);
-        Game().SetCameraZoomInit(c.crowd);
+        CameraZoom::Get().SetCameraZoomInit(c.crowd);
         ExpectPose(c.fov, c.position, Quaternion::Euler(c.tilt, 0, 0));
     }
 }
@@ -55,42 +57,43 @@ TEST_F(CameraZoomTest, OnAMapOfMoreUnitsTheCameraGoesOnBackUpToTheMapsCount) {
     const Quaternion tilt = Quaternion::Euler(-40, 0, 0);
     for (const auto& [crowd, back] : {std::pair{1500, 1.0f}, {3375, 1.5f}, {6000, 2.0f}, {9000, 2.0f}}) {
         SCOPED_TRACE(crowd);
-        Game().SetCameraZoomInit(crowd);
+        CameraZoom::Get().SetCameraZoomInit(crowd);
         ExpectPose(80, Vector3{0, -30, -36} * back, tilt);
     }
 }
 
 TEST_F(CameraZoomTest, AnimatesOverAQuarterSecondOnlyDuringTheMatch) {
-    Game().SetCameraZoom(1500);
+    CameraZoom::Get().SetCameraZoom(1500);
     Frames(15);
     EXPECT_EQ(Fov(), 35) << "no zoom on the home screen";
 
     Game().GameStart();
-    Game().SetCameraZoom(1500);
+    CameraZoom::Get().SetCameraZoom(1500);
     Frames(3);
     EXPECT_GT(Fov(), 35);
     EXPECT_LT(Fov(), 80);
-    EXPECT_NEAR(Game().GetZoomRatio(), (Fov() - 35) / 45, 1e-5f) << "the ratio follows the animated view";
+    EXPECT_NEAR(CameraZoom::Get().GetZoomRatio(), (Fov() - 35) / 45, 1e-5f)
+        << "the ratio follows the animated view";
     Frames(6);
     ExpectPose(80, {0, -30, -36}, Quaternion::Euler(-40, 0, 0));
 
     Game().GameOver(false);
-    Game().SetCameraZoom(0);
+    CameraZoom::Get().SetCameraZoom(0);
     Frames(15);
     EXPECT_EQ(Fov(), 80) << "the camera keeps its last pose after the match";
 }
 
 TEST_F(CameraZoomTest, SeveralChangesInOneFrameLeaveOneAnimationTowardTheLast) {
     Game().GameStart();
-    Game().SetCameraZoom(1500);
+    CameraZoom::Get().SetCameraZoom(1500);
     Frames(2);
     const float partWay = Fov();
     ASSERT_GT(partWay, 35);
     ASSERT_LT(partWay, 80);
 
-    Game().SetCameraZoom(300);
-    Game().SetCameraZoom(1500);
-    Game().SetCameraZoom(150);
+    CameraZoom::Get().SetCameraZoom(300);
+    CameraZoom::Get().SetCameraZoom(1500);
+    CameraZoom::Get().SetCameraZoom(150);
     EXPECT_EQ(Fov(), partWay) << "the replaced animation stops where it is, not at its end";
     float last = Fov();
     for (int frame = 0; frame < 9; ++frame) {
@@ -126,17 +129,17 @@ TEST_F(CameraZoomTest, ZoomRatioAndCoefficientReadTheCurrentView) {
         {50, 50, 50, 1},                                             // a fixed view is full zoom
     };
     for (const RatioCase& c : cases) {
-        Game().FOVMin = c.fovMin;
-        Game().FOVMax = c.fovMax;
+        Tuning::Get().FOVMin = c.fovMin;
+        Tuning::Get().FOVMax = c.fovMax;
         Cam().fieldOfView = c.fov;
-        EXPECT_NEAR(Game().GetZoomRatio(), c.ratio, 1e-5f) << c.fov;
-        EXPECT_NEAR(Game().GetZoomCoef(), c.fov / c.fovMin, 1e-5f) << c.fov;
+        EXPECT_NEAR(CameraZoom::Get().GetZoomRatio(), c.ratio, 1e-5f) << c.fov;
+        EXPECT_NEAR(CameraZoom::Get().GetZoomCoef(), c.fov / c.fovMin, 1e-5f) << c.fov;
     }
 }
 
 TEST_F(CameraZoomTest, TheResetPutsTheViewBackToItsNarrowest) {
     Game().GameStart();
-    Game().SetCameraZoom(1500);
+    CameraZoom::Get().SetCameraZoom(1500);
     Frames(10);
     Game().GameOver(false);
     Game().Reset();
@@ -146,7 +149,7 @@ TEST_F(CameraZoomTest, TheResetPutsTheViewBackToItsNarrowest) {
 TEST_F(CameraZoomTest, AFollowTargetWhileLerpingRestartsTheRigsEasing) {
     MinionLeader& player = Leader(40, 0);
     Rig().lerping = true;
-    Game().SetFollowCamTarget(player.gameObject());
+    CameraZoom::Get().SetFollowCamTarget(player.gameObject());
     EXPECT_EQ(Rig().Target(), &player.gameObject());
     EXPECT_EQ(Rig().lerpTime, 0);
     Frames(10);

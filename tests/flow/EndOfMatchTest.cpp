@@ -7,9 +7,14 @@
 
 #include "game/content/AchievementKeys.h"
 #include "game/content/PrefsKeys.h"
+#include "game/content/Tuning.h"
+#include "game/flow/CameraZoom.h"
+#include "game/flow/MatchRewards.h"
+#include "game/flow/MatchState.h"
 #include "game/flow/PublisherSdkPump.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
+#include "game/ui/Haptics.h"
 #include "platform/input/Handheld.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "tests/flow/GameSceneRun.h"
@@ -52,7 +57,7 @@ TEST_P(FirstAndAloneTest, UnlocksBothAchievementsAndRecordsAWinOnlyWithProgressi
     const std::array<int, 5> before{-1, 1, -1, 1, -1};
     for (int slot = 1; slot <= 5; ++slot)
         Prefs::SetInt(PrefsKeys::HistoryScore(slot), before[static_cast<size_t>(slot - 1)]);
-    Game().SetProgressiveIA(progressive);
+    Tuning::Get().Set("ProgressiveIA", progressive);
     EndFirstAndAlone();
 
     EXPECT_EQ(Counter(AchievementKeys::FinishGameAlone), 1);
@@ -66,13 +71,13 @@ TEST_P(FirstAndAloneTest, UnlocksBothAchievementsAndRecordsAWinOnlyWithProgressi
 INSTANTIATE_TEST_SUITE_P(ProgressiveBots, FirstAndAloneTest, ::testing::Bool());
 
 TEST_F(EndOfMatchTest, AKilledPlayerGetsNeitherAchievementEvenFirstAndAlone) {
-    Game().SetProgressiveIA(true);
+    Tuning::Get().Set("ProgressiveIA", true);
     Game().GameStart();
     driver.Frames(2);
     MatchDriver::KillBots(Minions().GetNbTeam() - 1);
     MatchDriver::ReleasePlayersCrowd();
     MatchDriver::KillPlayer();
-    ASSERT_TRUE(Game().IsGameOver());
+    ASSERT_TRUE(MatchState::Get().IsGameOver());
     ASSERT_EQ(Game().GetDeadRanking(), 1);
 
     EXPECT_EQ(Counter(AchievementKeys::FinishGameAlone), 0);
@@ -96,7 +101,7 @@ class KilledPlaceTest : public EndOfMatchTest, public ::testing::WithParamInterf
 // With ten teams, the player's place is the number of leaders still alive when it dies.
 TEST_P(KilledPlaceTest, ComesFromTheDeathsSoFar) {
     const KilledPlaceCase c = GetParam();
-    ASSERT_EQ(Game().TeamCount, 10);
+    ASSERT_EQ(Tuning::Get().TeamCount, 10);
     Game().GameStart();
     driver.Frames(2);
     MatchDriver::KillBots(c.botsDeadBefore);
@@ -118,7 +123,7 @@ TEST_P(DoubleExperienceTest, AddsTheMatchOnceMoreAndReloadsEitherWay) {
     ASSERT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_XP), kFirstPlaceXp);
 
     const int loads = engine.sceneLoads();
-    Game().RewardedDoubleXP();
+    MatchRewards::Get().RewardedDoubleXP();
     if (watched)
         driver.Seconds(PublisherSdk::DefaultRewardedVideoDuration + 0.2f);
     else
@@ -127,7 +132,7 @@ TEST_P(DoubleExperienceTest, AddsTheMatchOnceMoreAndReloadsEitherWay) {
 
     EXPECT_EQ(PlayerData::Get().XP(), watched ? 2 * kFirstPlaceXp : kFirstPlaceXp);
     EXPECT_EQ(Rows("RV Shown - Reward").size(), watched ? 1u : 0u);
-    EXPECT_TRUE(Game().IsOnHome());
+    EXPECT_TRUE(MatchState::Get().IsOnHome());
 }
 
 INSTANTIATE_TEST_SUITE_P(VideoWatched, DoubleExperienceTest, ::testing::Bool());
@@ -154,7 +159,7 @@ TEST_P(ExtraFollowersTest, JoinThePlayerOnTheHomeScreenOnlyWhenTheVideoRanToItsE
     const bool watched = GetParam();
     const int before = Minions().GetTeamSize(TeamId::Player);
     const int loads = engine.sceneLoads();
-    Game().RewardedAdditionalMinion();
+    MatchRewards::Get().RewardedAdditionalMinion();
     if (watched)
         driver.Seconds(PublisherSdk::DefaultRewardedVideoDuration + 0.2f);
     else
@@ -165,7 +170,7 @@ TEST_P(ExtraFollowersTest, JoinThePlayerOnTheHomeScreenOnlyWhenTheVideoRanToItsE
         << "the tuning's RVAdditionalMinionCount";
     EXPECT_EQ(Rows("RV Shown - Additional").size(), watched ? 1u : 0u);
     EXPECT_EQ(engine.sceneLoads(), loads);
-    EXPECT_TRUE(Game().IsOnHome());
+    EXPECT_TRUE(MatchState::Get().IsOnHome());
 }
 
 INSTANTIATE_TEST_SUITE_P(VideoWatched, ExtraFollowersTest, ::testing::Bool());
@@ -201,24 +206,24 @@ TEST_F(EndOfMatchRulesTest, HapticPulsesAreRateLimitedAndFollowTheSetting) {
     const HapticCase cases[] = {{0.3f, true, 1}, {0.6f, true, 2}, {0.6f, false, 0}};
     for (const HapticCase& c : cases) {
         SCOPED_TRACE(c.gap);
-        if (Game().Vibrations() != c.vibrations)
-            Game().SetVibration();
+        if (Haptics::Get().Vibrations() != c.vibrations)
+            Haptics::Get().SetVibration();
         Seconds(1); // past any earlier pulse
         pulses = 0;
-        Game().Haptic();
+        Haptics::Get().Haptic();
         Seconds(c.gap);
-        Game().Haptic();
+        Haptics::Get().Haptic();
         EXPECT_EQ(pulses, c.pulses);
     }
 }
 
 TEST_F(EndOfMatchRulesTest, TheVibrationSettingIsStoredAndReadByTheNextScene) {
-    EXPECT_TRUE(Game().Vibrations()) << "on when never set";
-    EXPECT_FALSE(Game().SetVibration());
+    EXPECT_TRUE(Haptics::Get().Vibrations()) << "on when never set";
+    EXPECT_FALSE(Haptics::Get().SetVibration());
     EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_VIBRATION, -1), 0);
     engine.LoadSceneNow(0);
-    EXPECT_FALSE(Game().Vibrations());
-    EXPECT_TRUE(Game().SetVibration());
+    EXPECT_FALSE(Haptics::Get().Vibrations());
+    EXPECT_TRUE(Haptics::Get().SetVibration());
     EXPECT_EQ(Prefs::GetInt(PrefsKeys::PLAYER_PREFS_VIBRATION, -1), 1);
 }
 
@@ -240,10 +245,11 @@ TEST_F(EndOfMatchRulesTest, BotRanksGatherAroundThePlayersWithinTheTable) {
         SCOPED_TRACE(c.playerRank);
         PlayerData::Get().SetPlayerXp(10 * c.playerRank);
         ASSERT_EQ(RankManager::Get().GetPlayerRank(), c.playerRank);
-        Game().TeamCount = c.teamCount;
+        Tuning::Get().TeamCount = c.teamCount;
         std::set<int> drawn;
         for (int draw = 0; draw < 40; ++draw) {
-            const std::vector<int> ranks = Game().GetRandomRankForIA();
+            const std::vector<int> ranks =
+                RankManager::GetRandomRankForIA(RankManager::Get().GetPlayerRank(), Tuning::Get().TeamCount);
             ASSERT_EQ(ranks.size(), static_cast<size_t>(std::max(6, c.teamCount - 1)));
             EXPECT_EQ(std::vector<int>(ranks.begin(), ranks.begin() + 6), c.pattern);
             drawn.insert(ranks.begin() + 6, ranks.end());
@@ -259,33 +265,33 @@ TEST_F(EndOfMatchRulesTest, BotRanksGatherAroundThePlayersWithinTheTable) {
 
 TEST_F(EndOfMatchRulesTest, BackgroundColourIsTheMainCamerasOne) {
     const Color colour{0.2f, 0.4f, 0.6f, 1};
-    Game().SetBackgroundColor(colour);
+    CameraZoom::Get().SetBackgroundColor(colour);
     EXPECT_EQ(Camera::main()->backgroundColor, colour);
-    EXPECT_EQ(Game().GetBackgroundColor(), colour);
+    EXPECT_EQ(CameraZoom::Get().GetBackgroundColor(), colour);
 }
 
 TEST_F(EndOfMatchRulesTest, TheEndInterstitialReloadsTheSceneOnlyOnceItIsOver) {
     Game().GameStart();
     Game().GameOver(false);
     const int loads = engine.sceneLoads();
-    Game().InterstitialEndGame();
+    MatchRewards::Get().InterstitialEndGame();
     ASSERT_NE(PublisherSdk::CurrentAdvert(), nullptr);
     Seconds(PublisherSdk::DefaultInterstitialDuration - 0.2f);
     EXPECT_EQ(engine.sceneLoads(), loads);
     Seconds(0.4f);
     EXPECT_EQ(engine.sceneLoads(), loads + 1);
-    EXPECT_TRUE(Game().IsOnHome());
+    EXPECT_TRUE(MatchState::Get().IsOnHome());
 }
 
 TEST_F(EndOfMatchRulesTest, TheInterstitialBeforeTheEndLeadsNowhere) {
     Game().GameStart();
     const int loads = engine.sceneLoads();
-    Game().InterstitialBeforeEndGame(false);
+    MatchRewards::Get().InterstitialBeforeEndGame(false);
     ASSERT_NE(PublisherSdk::CurrentAdvert(), nullptr);
     Seconds(PublisherSdk::DefaultInterstitialDuration + 1);
     EXPECT_EQ(PublisherSdk::CurrentAdvert(), nullptr);
     EXPECT_EQ(engine.sceneLoads(), loads);
-    EXPECT_TRUE(Game().GameRunning());
+    EXPECT_TRUE(MatchState::Get().GameRunning());
 }
 
 TEST_F(EndOfMatchRulesTest, TheBannerComesUpWithTheHomeScreenUnlessSwitchedOff) {
@@ -293,7 +299,7 @@ TEST_F(EndOfMatchRulesTest, TheBannerComesUpWithTheHomeScreenUnlessSwitchedOff) 
         SCOPED_TRACE(noBanner);
         PublisherSdk::HideBanner();
         engine.LoadSceneNow(0);
-        Game().SetNoBanner(noBanner);
+        Tuning::Get().Set("NoBanner", noBanner);
         Frames(30);
         EXPECT_EQ(PublisherSdk::IsBannerShowing(), !noBanner);
     }

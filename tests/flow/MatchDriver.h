@@ -5,6 +5,7 @@
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MatchRewards.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "platform/scene/Engine.h"
 
@@ -55,7 +56,7 @@ public:
     bool LeaveTheEndScreen() const {
         Seconds(kEndScreenSeconds);
         const int loads = _engine.sceneLoads();
-        Game().InterstitialEndGame();
+        MatchRewards::Get().InterstitialEndGame();
         return WaitForReloadAfter(loads);
     }
 

@@ -11,6 +11,7 @@
 
 #include "game/content/AchievementKeys.h"
 #include "game/content/PrefsKeys.h"
+#include "game/flow/MatchState.h"
 #include "tests/flow/GameSceneRun.h"
 
 namespace {
@@ -55,13 +56,13 @@ class MatchLoopTest : public GameSceneRun {};
 TEST_F(MatchLoopTest, ThreeMatchesLeaveTheirResultsInTheStoreAndNothingElseSurvives) {
     for (const bool killed : {false, true, false}) {
         SCOPED_TRACE(killed);
-        ASSERT_TRUE(Game().IsOnHome());
+        ASSERT_TRUE(MatchState::Get().IsOnHome());
         const Ref<GameObject> controller = &Game().gameObject();
         const Ref<GameObject> player = Minions().Player;
         ASSERT_TRUE(driver.PlayMatch(killed));
         EXPECT_FALSE(controller) << "the controller of the last match is gone";
         EXPECT_FALSE(player) << "and so is its crowd";
-        ASSERT_TRUE(Game().IsOnHome());
+        ASSERT_TRUE(MatchState::Get().IsOnHome());
     }
 
     const std::vector<EventRow> rows = ReadEventRows(store.path());

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "game/flow/CameraZoom.h"
 #include "game/flow/FollowTarget.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/CrowdAchievements.h"
@@ -29,7 +30,7 @@ protected:
         if (UIManager* ui = BuildDisplay())
             CrowdListeners::ConnectHud(minions, *ui);
         CrowdListeners::ConnectCameraZoom(minions,
-                                          *GameObject::Find("GameManager")->GetComponent<GameManager>());
+                                          *GameObject::Find("GameManager")->GetComponent<CameraZoom>());
         CrowdAchievements::Listen(minions, *store);
     }
 

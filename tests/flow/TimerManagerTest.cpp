@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "game/content/Tuning.h"
+#include "game/flow/MatchState.h"
 #include "game/flow/TimerManager.h"
 #include "game/scene/MatchWiring.h"
 #include "game/ui/HudWidgetBuilder.h"
@@ -51,7 +53,7 @@ protected:
 
     // Created on the home screen; it starts with the next frame.
     void StartTimer(int duration) {
-        Game().GameTimerDuration = duration;
+        Tuning::Get().GameTimerDuration = duration;
         MatchWiring::ConnectTimer(*GameObject::Create("TimerManager")->AddComponent<TimerManager>());
         engine.Frame(kFrame);
     }
@@ -70,7 +72,7 @@ protected:
     // and of the clock, in order.
     void PlayToTheEnd(float frame, std::vector<std::string>& popUps, std::vector<std::string>& clocks) {
         std::string popUp = PopUpText(), clock = Clock();
-        while (Game().GameRunning()) {
+        while (MatchState::Get().GameRunning()) {
             engine.Frame(frame);
             if (PopUpText() != popUp)
                 popUps.push_back(popUp = PopUpText());
@@ -114,7 +116,7 @@ TEST_F(TimerManagerTest, PopsUpAtLandmarksAndEachOfTheLastSecondsThenEndsOnTime)
         ASSERT_EQ(clocks.size(), static_cast<size_t>(c.duration)) << c.duration;
         EXPECT_EQ(clocks.front(), Format("{0:00}:{1:00}", (c.duration - 1) / 60, (c.duration - 1) % 60));
         EXPECT_EQ(clocks.back(), "00:00");
-        EXPECT_TRUE(Game().IsGameOver());
+        EXPECT_TRUE(MatchState::Get().IsGameOver());
 
         // After the end the clock and the pop-up are frozen; the countdown leaves.
         Seconds(3);
@@ -144,12 +146,12 @@ TEST_F(TimerManagerTest, AFrameThatCrossesZeroShowsZeroOnceAndEndsTheMatchThen) 
     engine.Frame(4.99f); // 0.02 s left
     EXPECT_EQ(Clock(), "00:01");
     EXPECT_EQ(CountDown(), "00:01") << "1 < 6 pops up even without the 5 before it";
-    EXPECT_TRUE(Game().GameRunning());
+    EXPECT_TRUE(MatchState::Get().GameRunning());
 
     engine.Frame(0.03f); // −0.01 s
     EXPECT_EQ(Clock(), "00:00");
     EXPECT_EQ(CountDown(), "00:00");
-    EXPECT_TRUE(Game().IsGameOver());
+    EXPECT_TRUE(MatchState::Get().IsGameOver());
 }
 
 TEST_F(TimerManagerTest, ThePlayersDeathFreezesTheClockAtTheSecondsLeft) {
@@ -165,7 +167,7 @@ TEST_F(TimerManagerTest, ThePlayersDeathFreezesTheClockAtTheSecondsLeft) {
     const UIManager::EditorReferences wired = ui->references;
     Object::DestroyImmediate(ui);
     Game().OnDead(*player.Owner());
-    ASSERT_TRUE(Game().IsGameOver());
+    ASSERT_TRUE(MatchState::Get().IsGameOver());
     ui = GameObject::Create("UIManager")->AddComponent<UIManager>();
     ui->SetEnabled(false);
     ui->references = wired;

@@ -24,10 +24,7 @@ const IncludeGraph::Floors kFloors = {
 // a value handed in. The list only shrinks: a new upward include fails, and so does an entry
 // that no longer stands.
 const std::vector<Include> kNotYetTurned = {
-    {"game/actors/IA.cpp", "game/flow/GameManager.h"},
-    {"game/actors/Player.cpp", "game/flow/GameManager.h"},
     {"game/flow/GameManager.cpp", "game/ui/UIManager.h"},
-    {"game/flow/GameManager.cpp", "game/ui/VibrationUtils.h"},
     {"game/maps/LevelMapsManager.cpp", "game/flow/GameManager.h"},
     {"game/progress/HomeManager.cpp", "game/flow/GameManager.h"},
 };

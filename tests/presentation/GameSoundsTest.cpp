@@ -6,6 +6,7 @@
 #include "game/content/GameContentLoader.h"
 #include "game/content/PrefsKeys.h"
 #include "game/crowd/MinionBase.h"
+#include "game/flow/MatchState.h"
 #include "game/flow/TimerManager.h"
 #include "game/presentation/SoundBank.h"
 #include "game/progress/HomeManager.h"
@@ -150,7 +151,7 @@ TEST_F(GameSoundsTest, TheLastFiveSecondsTickAndTimeIsUpOnce) {
     driver.Seconds(2.5f);
     EXPECT_EQ(Heard(SoundCue::CountdownTick), 0);
     driver.Seconds(6);
-    ASSERT_TRUE(Game().IsGameOver());
+    ASSERT_TRUE(MatchState::Get().IsGameOver());
     EXPECT_EQ(Heard(SoundCue::CountdownTick), 5);
     EXPECT_EQ(Heard(SoundCue::TimeUp), 1);
     driver.Seconds(1);
@@ -192,7 +193,7 @@ TEST_F(GameSoundsTest, ATapOnAButtonIsHeard) {
     ASSERT_NE(play, nullptr);
     play->GetComponent<Button>()->OnPointerClick();
     EXPECT_EQ(Heard(SoundCue::ButtonTap), 1);
-    EXPECT_TRUE(Game().GameRunning());
+    EXPECT_TRUE(MatchState::Get().GameRunning());
 }
 
 TEST_F(GameSoundsTest, EachSkinUnlockBannerIsHeardAsItShows) {
@@ -270,7 +271,7 @@ TEST_F(GameSoundsTest, TheVoiceLimitHoldsInADenseMatch) {
     StartMatch();
     TimerManager::Get().SetBaseTime(8);
     for (int frame = 0; frame < 9 * 30; ++frame) {
-        if (Game().GameRunning() && frame % 3 == 0)
+        if (MatchState::Get().GameRunning() && frame % 3 == 0)
             Enrol(Neutrals(1));
         if (frame == 6 * 30)
             for (int team = 2; team <= Minions().GetNbTeam(); ++team) {
@@ -284,7 +285,7 @@ TEST_F(GameSoundsTest, TheVoiceLimitHoldsInADenseMatch) {
         mixer.Mix(buffer.data(), static_cast<int>(buffer.size()));
     }
 
-    ASSERT_TRUE(Game().IsGameOver());
+    ASSERT_TRUE(MatchState::Get().IsGameOver());
     EXPECT_GT(Heard(SoundCue::Join, mixing), 30);
     EXPECT_GE(Heard(SoundCue::LeaderDeath, mixing), kLimit + 1);
     EXPECT_EQ(Heard(SoundCue::CountdownTick, mixing), 5);

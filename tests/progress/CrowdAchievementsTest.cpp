@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/content/AchievementKeys.h"
+#include "game/content/Tuning.h"
 #include "game/progress/Achievement.h"
 #include "game/progress/AchievementTemplate.h"
 #include "tests/flow/MatchScene.h"
@@ -77,7 +78,7 @@ TEST_F(CrowdAchievementsTest, GainsDuringTheMatchAreCountedAndStealsFromAnAnimal
 
     Place(*ones[0], 0, 30);
     Place(*twos[0], 0.9f, 30);
-    Seconds(Game().EnnemyConversionDelay + 0.5f);
+    Seconds(Tuning::Get().EnnemyConversionDelay + 0.5f);
     ASSERT_EQ(Minions().GetTeamSize(TeamId::Player), 4);
     EXPECT_EQ(Stored(AchievementKeys::Minions), 4);
     EXPECT_EQ(Stored(AchievementKeys::StolenMinionsPersistant), 1);
@@ -87,7 +88,7 @@ TEST_F(CrowdAchievementsTest, GainsDuringTheMatchAreCountedAndStealsFromAnAnimal
     MinionBase& neutral = Neutral(20, 60);
     Frames(1);
     Place(*ones[1], 20.9f, 60);
-    Seconds(Game().NeutralConversionDelay + 0.2f);
+    Seconds(Tuning::Get().NeutralConversionDelay + 0.2f);
     ASSERT_EQ(neutral.GetTeamID(), TeamId::Player);
     EXPECT_EQ(Stored(AchievementKeys::Minions), 5);
     EXPECT_EQ(Stored(AchievementKeys::StolenMinionsPersistant), 2) << "a neutral counts as a gain";
@@ -172,7 +173,7 @@ TEST_F(CrowdAchievementUnlockTest, NeutralsThePlayerGathersCountTowardsTheGather
         MinionBase& neutral = Neutral(static_cast<float>(i) * 20, 30);
         Frames(1);
         Place(*members[0], static_cast<float>(i) * 20 + 0.9f, 30);
-        Seconds(Game().NeutralConversionDelay + 0.2f);
+        Seconds(Tuning::Get().NeutralConversionDelay + 0.2f);
         ASSERT_EQ(neutral.GetTeamID(), TeamId::Player);
         EXPECT_EQ(gatherer->IsValidated(), i == 1);
     }

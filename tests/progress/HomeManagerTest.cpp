@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/Tuning.h"
 #include "game/content/UiSprites.h"
 #include "game/crowd/MinionBase.h"
 #include "game/skins/InventoryManager.h"
@@ -315,18 +316,20 @@ TEST_F(HomeManagerTest, TheExtraFollowersOfferShowsWhenAVideoIsReadyAndPays) {
     PublisherSdk::SetRewardedVideoAvailable(true);
     Seconds(0.6f);
     ASSERT_TRUE(Refs().RVPanel->gameObject().activeSelf());
-    EXPECT_EQ(Refs().RVReward->text(), "+" + std::to_string(Game().RVAdditionalMinionCount) + " followers");
+    EXPECT_EQ(Refs().RVReward->text(),
+              "+" + std::to_string(Tuning::Get().RVAdditionalMinionCount) + " followers");
 
     const int before = MinionManager::Get().GetTeamSize(TeamId::Player);
     Home().CALLBACK_BUTTON_RV_Additional();
     EXPECT_FALSE(Refs().RVPanel->gameObject().activeSelf());
     Seconds(1.5f);
-    EXPECT_EQ(MinionManager::Get().GetTeamSize(TeamId::Player), before + Game().RVAdditionalMinionCount);
+    EXPECT_EQ(MinionManager::Get().GetTeamSize(TeamId::Player),
+              before + Tuning::Get().RVAdditionalMinionCount);
 }
 
 TEST_F(HomeManagerTest, WithNoRewardedVideosTheOfferNeverShows) {
     Launch(0);
-    Return(0, [](HomeManager&) { GameManager::Get().SetNoRV(true); });
+    Return(0, [](HomeManager&) { Tuning::Get().Set("NoRV", true); });
     Seconds(2);
     EXPECT_FALSE(Refs().RVPanel->gameObject().activeSelf());
 }

@@ -7,12 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "game/content/PrefsKeys.h"
+#include "game/content/Tuning.h"
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
 #include "game/devtools/RunMonitor.h"
 #include "game/features/FeatureManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MatchState.h"
 #include "game/maps/LevelMapsManager.h"
 #include "game/maps/MapInfo.h"
 #include "game/presentation/BannerInset.h"
@@ -83,10 +85,10 @@ TEST_F(GameSceneTest, PopulatesTheMapAndBringsUpTheHomeScreen) {
     engine.LoadSceneNow(0);
     Frames(30);
     const GameManager& game = GameManager::Get();
-    EXPECT_TRUE(game.IsOnHome());
+    EXPECT_TRUE(MatchState::Get().IsOnHome());
     EXPECT_FALSE(game.references.LoadingScreen->activeSelf());
     const MinionManager& minions = MinionManager::Get();
-    EXPECT_EQ(minions.GetNbTeam(), game.TeamCount);
+    EXPECT_EQ(minions.GetNbTeam(), Tuning::Get().TeamCount);
     ASSERT_TRUE(minions.Player);
     EXPECT_TRUE(minions.GetLeader(TeamId::Player)->IsPlayer());
     // Each crowd starts with the reward of its leader's rank.
@@ -105,12 +107,12 @@ TEST_F(GameSceneTest, PopulatesTheMapAndBringsUpTheHomeScreen) {
 TEST_F(GameSceneTest, AppliesTheFeaturesOfTheStoredCohortAtEachLoad) {
     engine.LoadSceneNow(0);
     EXPECT_TRUE(FeatureManager::Get().AppliedFeatures().empty()) << "a player in no test";
-    EXPECT_EQ(GameManager::Get().GameTimerDuration, 90);
+    EXPECT_EQ(Tuning::Get().GameTimerDuration, 90);
 
     Prefs::SetString(PublisherSdk::CohortKey, "FastGame");
     engine.LoadSceneNow(0);
     EXPECT_EQ(FeatureManager::Get().AppliedFeatures(), std::vector<std::string>{"FeatureGameTime"});
-    EXPECT_EQ(GameManager::Get().GameTimerDuration, 75);
+    EXPECT_EQ(Tuning::Get().GameTimerDuration, 75);
 
     FeatureManager::Get().SetCohort("PhysicsOptims");
     EXPECT_EQ(Physics::settings().velocityIterations, 4);
@@ -256,8 +258,8 @@ TEST_F(GameSceneTest, AMatchEndsAndTheSceneIsBuiltAgain) {
     const int loads = engine.sceneLoads();
     Frames(40);
     EXPECT_EQ(engine.sceneLoads(), loads + 1);
-    EXPECT_TRUE(GameManager::Get().IsOnHome());
-    EXPECT_EQ(MinionManager::Get().GetNbTeam(), GameManager::Get().TeamCount);
+    EXPECT_TRUE(MatchState::Get().IsOnHome());
+    EXPECT_EQ(MinionManager::Get().GetNbTeam(), Tuning::Get().TeamCount);
 }
 
 // Each load wires its new registry once: every event of the crowd has its listeners, and
@@ -348,7 +350,7 @@ TEST_F(GameSceneTest, OnAMapOfFewerSpawnPointsAPlayerKilledFirstIsLastOfTheTeams
     Frames(30);
     ASSERT_EQ(LevelMapsManager::Get().GetMapName(), "Harbour");
     const int teams = MinionManager::Get().GetNbTeam();
-    ASSERT_LT(teams, GameManager::Get().TeamCount);
+    ASSERT_LT(teams, Tuning::Get().TeamCount);
     GameManager::Get().GameStart();
     Frames(2);
     MinionManager::Get().GetLeader(TeamId::Player)->Dead(TeamId{2});

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/MatchState.h"
 #include "game/progress/Achievement.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/AchievementTemplate.h"
@@ -48,7 +49,7 @@ TEST_F(SkinUnlockerTest, ASkinUnlockedOnTheHomeScreenGoesStraightToItsPopUp) {
 TEST_F(SkinUnlockerTest, SkinsUnlockedInAMatchShowThereInOrderThenAgainAtHome) {
     LaunchQuietly();
     Game().GameStart();
-    ASSERT_FALSE(Game().IsOnHome());
+    ASSERT_FALSE(MatchState::Get().IsOnHome());
     Unlock("CAT");
     Unlock("KING");
     EXPECT_EQ(BannerSprite(), SkinIcons::SpriteName("CAT"));

@@ -6,6 +6,7 @@
 
 #include "game/actors/IA.h"
 #include "game/actors/Player.h"
+#include "game/content/Tuning.h"
 #include "game/crowd/GameTag.h"
 #include "game/flow/FollowTarget.h"
 #include "game/maps/MapBuilder.h"
@@ -104,7 +105,7 @@ TEST_F(SpawnManagerTest, OneLeaderPerSpawnPointUpToTheTeamCountAndAtLeastThePlay
         SCOPED_TRACE(::testing::Message() << c.spawnPoints << " spawn points, TeamCount " << c.teamCount);
         engine.LoadSceneNow(0);
         Frames(30);
-        Game().TeamCount = c.teamCount;
+        Tuning::Get().TeamCount = c.teamCount;
         const MapTemplate layout = TestMap(c.spawnPoints);
         Populate(layout);
         ASSERT_EQ(Minions().GetNbTeam(), c.leaders);
@@ -165,7 +166,7 @@ TEST_F(SpawnManagerTest, ScatterKeepsFiveUnitsFromEverySpawnPointTwoFromUnitsAnd
         SCOPED_TRACE(c.what);
         engine.LoadSceneNow(0);
         Frames(30);
-        Game().TeamCount = 1;
+        Tuning::Get().TeamCount = 1;
         MapTemplate layout = TestMap(2);
         layout.botSpawns = {{c.spotX, c.spotY, 0}};
         layout.buildings.push_back({{0, 20, 6, 6}, 5, {}});
@@ -178,7 +179,7 @@ TEST_F(SpawnManagerTest, ScatterKeepsFiveUnitsFromEverySpawnPointTwoFromUnitsAnd
 }
 
 TEST_F(SpawnManagerTest, ScatteredMinionsAreNeutralAndApartAndTheRestWaitInThePool) {
-    Game().TeamCount = 3;
+    Tuning::Get().TeamCount = 3;
     Populate(TestMap(3), 40, 100);
     const std::vector<MinionBase*> scattered = Units(true);
     EXPECT_GT(scattered.size(), 30u);
@@ -228,7 +229,7 @@ TEST_F(SpawnManagerTest, FormationStandsBehindTheLeaderThenSettlesInTheMapContai
 TEST_F(SpawnManagerTest, EachCrowdStartsWithTheRewardOfItsLeadersRank) {
     auto* ranks = GameObject::Create("RankManager")->AddComponent<RankManager>();
     ranks->RankInfos = {{{}, 10, 3, {}, {}}, {{}, 20, 5, {}, {}}, {{}, 30, 7, {}, {}}};
-    Game().TeamCount = 7;
+    Tuning::Get().TeamCount = 7;
     Populate(TestMap(7), 0, 40);
     Frames(3);
     // A player of rank 0: the bots get 0, 0, 0, 0, 1, 1.
@@ -290,7 +291,7 @@ TEST_F(SpawnManagerTest, InterestCursorStepsTwentyFivePlacesAround) {
 
 TEST_F(SpawnManagerTest, RefillPlacesAtMostOneMinionPerFrameOnInterestPoints) {
     // An interval far below a frame still places a single minion each frame.
-    Game().GameTimerDuration = 1;
+    Tuning::Get().GameTimerDuration = 1;
     Populate(TestMap(1), 0, 100);
     Frames(2);
     EXPECT_EQ(Pooled(), 100) << "no refill on the home screen";
@@ -321,7 +322,7 @@ TEST_F(SpawnManagerTest, RefillAtTheDefaultRateTakesEverySecondFrame) {
 
 TEST_F(SpawnManagerTest, AMapsOwnCountAndScheduledRefillReplaceTheSpawnersAndPlaceSeveralAFrame) {
     // 300 pooled over five sixths of a one-second match: 360 a second, 12 a frame.
-    Game().GameTimerDuration = 1;
+    Tuning::Get().GameTimerDuration = 1;
     MapTemplate layout = TestMap(1);
     layout.population = MapPopulation{300, 0.8333333f, true};
     Populate(layout, 0, 1000);
@@ -344,7 +345,7 @@ TEST_F(SpawnManagerTest, PopulatingScansThePathGrid) {
 TEST_F(SpawnManagerTest, AMapsRandomObstaclesArePlacedWhenItIsPopulatedClearOfTheLeaders) {
     engine.LoadSceneNow(0);
     Frames(30);
-    Game().TeamCount = 4;
+    Tuning::Get().TeamCount = 4;
     MapTemplate layout = TestMap(4);
     layout.obstacles = MapTemplate::RandomObstacles{60, Color::white(), 3};
     Build(layout, 10, 10);
@@ -387,7 +388,7 @@ protected:
 TEST_F(InitNewMapTest, AMapWithFewerSpawnPointsTakesEveryLeaderAndTheCrowdRidesAlong) {
     engine.LoadSceneNow(0);
     Frames(30);
-    Game().TeamCount = 5;
+    Tuning::Get().TeamCount = 5;
     const MapTemplate first = TestMap(5);
     Populate(first, 0, 20);
     MinionLeader& player = *Minions().GetLeader(TeamId::Player);
@@ -472,7 +473,7 @@ TEST_F(InitNewMapTest, ThePoolGrowsOrShrinksToTheCountOfTheMapMovedOnto) {
 TEST_F(InitNewMapTest, GoingToAnotherMapAndBackReshufflesTheSpawnPoints) {
     engine.LoadSceneNow(0);
     Frames(30);
-    Game().TeamCount = 10;
+    Tuning::Get().TeamCount = 10;
     Populate(TestMap(12), 0, 0);
     MapInfo* first = map;
     const std::vector<Vector3> start = LeaderSpots(10);

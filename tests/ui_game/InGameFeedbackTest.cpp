@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/flow/GameManager.h"
+#include "game/content/Tuning.h"
 #include "game/spawn/ObjectPool.h"
 #include "game/ui/HudWidgetBuilder.h"
 #include "game/ui/InGameFeedback.h"
@@ -39,14 +39,12 @@ protected:
         return active;
     }
 
-    // Feedbacks switched by the tuning flag of a game manager kept out of the match flow.
+    // Feedbacks switched by the tuning flag, without the match flow.
     void SetFeedbacks(bool enabled) {
-        GameManager* game = GameManager::Find();
-        if (!game) {
-            game = GameObject::Create("GameManager")->AddComponent<GameManager>();
-            game->SetEnabled(false);
-        }
-        game->SetEnableFeedbacks(enabled);
+        Tuning* tuning = Tuning::Find();
+        if (!tuning)
+            tuning = GameObject::Create("Tuning")->AddComponent<Tuning>();
+        tuning->EnableFeedbacks = enabled;
     }
 
     static WorldText& Label(const InGameFeedback& feedback) { return *feedback.references.Text; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/content/Tuning.h"
 #include "game/ui/UIArrowhead.h"
 #include "game/ui/UIDangerArrow.h"
 #include "platform/indicators/OffScreenIndicator.h"
@@ -102,7 +103,7 @@ TEST_F(UIArrowheadTest, NamesInTeamColourLargerInChineseAndHiddenWithThePseudos)
     EXPECT_EQ(r.InsideNameText->fontSize(), 90);
 
     UIArrowhead& hidden = Marker(2);
-    Game().SetHidePseudos(true);
+    Tuning::Get().Set("HidePseudos", true);
     hidden.SetPlayerName("乙");
     hidden.SetRankImage(3);
     EXPECT_EQ(hidden.references.InsideNameText->text(), "");
@@ -114,7 +115,7 @@ TEST_F(UIArrowheadTest, HideCounterTakesTheCountFrameAndPointerOffTheBadgeOnly) 
     const Color team{0.9f, 0.2f, 0.3f, 1};
     UIArrowhead& shown = Marker(1);
     shown.SetColor(team);
-    Game().SetHideCounter(true);
+    Tuning::Get().Set("HideCounter", true);
     UIArrowhead& hidden = Marker(2);
     hidden.SetColor(team);
     hidden.SetMinionCount(41);

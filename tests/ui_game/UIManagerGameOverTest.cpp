@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/content/Tuning.h"
+#include "game/flow/MatchState.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
 #include "game/ui/UiTreeBuilder.h"
@@ -32,10 +34,10 @@ bool ButtonUsable() {
 }
 
 TEST_F(UIManagerGameOverTest, KilledFirstOfEightShowsPlaceEightAndRewardOne) {
-    Game().TeamCount = 8;
+    Tuning::Get().TeamCount = 8;
     const std::vector<MinionLeader*> leaders = Teams({3, 2, 6, 0, 0, 0, 0, 0});
     leaders[0]->Dead(TeamId{3}); // the game controller ends the match and asks for the screens
-    EXPECT_TRUE(Game().IsGameOver());
+    EXPECT_TRUE(MatchState::Get().IsGameOver());
     EXPECT_TRUE(Shown().GameOver->activeSelf());
     EXPECT_FALSE(Refs().Game->activeSelf());
     EXPECT_EQ(Shown().GameOverTransitionText->text(), "SWALLOWED!");
@@ -108,7 +110,7 @@ TEST_F(UIManagerGameOverTest, TimeOutSecondFillsTheTableAndOpensTheButtonAtThree
 // Crowds keep moving behind the screens: a bot leader dying there must not make the shown
 // place better than the one the result was processed with.
 TEST_F(UIManagerGameOverTest, ALeaderDyingBehindTheScreensChangesNeitherPlaceNorReward) {
-    Game().TeamCount = 4;
+    Tuning::Get().TeamCount = 4;
     const std::vector<MinionLeader*> leaders = Teams({0, 3, 0, 0});
     leaders[2]->Dead(TeamId{2});
     leaders[0]->Dead(TeamId{2}); // place 4 - 2 + 1 = 3
@@ -167,8 +169,8 @@ TEST_F(UIManagerGameOverTest, RewardedOfferIsHiddenWhenItCannotBeWatched) {
                  {false, false, false, false}};
     Teams({1, 0});
     for (const auto& c : cases) {
-        Game().SetNoRV(c.noRV);
-        Game().SetOnlyStartBiggerRV(c.onlyStartBigger);
+        Tuning::Get().Set("NoRV", c.noRV);
+        Tuning::Get().Set("OnlyStartBiggerRV", c.onlyStartBigger);
         PublisherSdk::SetRewardedVideoAvailable(c.available);
         Shown().RVButton->SetActive(true);
         Shown().GameOverRewardSlot->SetActive(true);

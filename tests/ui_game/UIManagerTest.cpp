@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/Tuning.h"
 #include "game/spawn/PoolManager.h"
 #include "game/ui/HudWidgetBuilder.h"
 #include "game/ui/InGameFeedback.h"
@@ -113,8 +114,8 @@ TEST_P(UIManagerCrownTest, DecidesWhoWearsTheCrown) {
     Teams(c.sizes);
     if (c.crownedBefore)
         Minions().SetCrown(Minions().GetLeader(TeamId{c.crownedBefore}));
-    Game().SetForceCrownOnPlayer(c.forceOnPlayer);
-    Game().SetCrownDisabled(c.disabled);
+    Tuning::Get().Set("ForceCrownOnPlayer", c.forceOnPlayer);
+    Tuning::Get().Set("CrownDisabled", c.disabled);
     Ui().UpdatePoints();
     EXPECT_EQ(Crowned(), c.crownedAfter) << c.what;
 }
@@ -210,7 +211,7 @@ TEST_F(UIManagerFeedbackTest, TextRisesOverTheUnitInItsTeamColourWithAPulse) {
 
 TEST_F(UIManagerFeedbackTest, SwitchedOffLeavesNoActiveTextButStillPulses) {
     MinionBase& unit = *Crowd(*Teams({0})[0], 1).front();
-    Game().SetEnableFeedbacks(false);
+    Tuning::Get().Set("EnableFeedbacks", false);
     for (int i = 0; i < 5; ++i) {
         Ui().FeedbackMinionEnrolled(unit, "+1", 20, Color::white());
         Seconds(0.6f);

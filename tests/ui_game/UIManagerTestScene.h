@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/actors/Player.h"
+#include "game/content/Tuning.h"
 #include "game/content/UiLayoutLoader.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/ui/HudScreenBuilder.h"
@@ -40,8 +41,9 @@ protected:
     }
 
     UIManager* BuildDisplay() override {
-        auto* game = GameObject::Find("GameManager")->GetComponent<GameManager>();
-        game->SetEndGameFS(endGameFS);
+        GameObject& flow = *GameObject::Find("GameManager");
+        flow.GetComponent<Tuning>()->EndGameFS = endGameFS;
+        GameManager* game = flow.GetComponent<GameManager>();
         auto* ui = GameObject::Create("UIManager")->AddComponent<UIManager>();
         BuildInGameScreens(*game->references.GameCanvas, Layouts(), *ui);
         HudScreenBuilder::BuildMarkers(*GameObject::Create("OffscreenIndicatorCanvas"), Layouts().hud, *ui);

@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/progress/HomeManager.h"
 #include "game/scene/GameSceneAssembly.h"
+#include "game/ui/Haptics.h"
 #include "game/ui/UISettings.h"
 #include "game/ui/UiTreeBuilder.h"
 #include "game/ui/VibrationUtils.h"
@@ -85,22 +86,22 @@ TEST_F(UISettingsTest, TheVibrationSwitchIsStoredAndShownAgainAfterARestart) {
 
     OpenFromHome();
     Press("SettingsPanel/Popup/Panel/Vibration");
-    EXPECT_FALSE(GameManager::Get().Vibrations());
-    EXPECT_TRUE(Prefs::HasKey(GameManager::PLAYER_PREFS_VIBRATION));
-    EXPECT_EQ(Prefs::GetInt(GameManager::PLAYER_PREFS_VIBRATION, 1), 0);
+    EXPECT_FALSE(Haptics::Get().Vibrations());
+    EXPECT_TRUE(Prefs::HasKey(Haptics::PLAYER_PREFS_VIBRATION));
+    EXPECT_EQ(Prefs::GetInt(Haptics::PLAYER_PREFS_VIBRATION, 1), 0);
     EXPECT_FALSE(OnIcon());
     EXPECT_TRUE(OffIcon());
     EXPECT_EQ(Shown(), LocalizationManager::Get("_VIBRATION_OFF"));
 
     Load();
-    EXPECT_FALSE(GameManager::Get().Vibrations());
+    EXPECT_FALSE(Haptics::Get().Vibrations());
     EXPECT_FALSE(OnIcon());
     EXPECT_TRUE(OffIcon());
     EXPECT_EQ(Shown(), LocalizationManager::Get("_VIBRATION_OFF"));
 
     OpenFromHome();
     Press("SettingsPanel/Popup/Panel/Vibration");
-    EXPECT_EQ(Prefs::GetInt(GameManager::PLAYER_PREFS_VIBRATION, 0), 1);
+    EXPECT_EQ(Prefs::GetInt(Haptics::PLAYER_PREFS_VIBRATION, 0), 1);
     EXPECT_EQ(Shown(), LocalizationManager::Get("_VIBRATION_ON"));
 }
 

@@ -1,7 +1,0 @@
-#include "game/features/FeatureProgressiveIANbGame.h"
-
-#include "game/flow/GameManager.h"
-
-void FeatureProgressiveIANbGame::OnApplyTesting() {
-    GameManager::Get().SetProgressiveIANbGame(NbGame);
-}
