@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/content/ContentDigest.h"
+#include "tests/core/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -20,19 +21,14 @@ class ContentDigestTest : public ::testing::Test {
 protected:
     ContentDigestTest() {
         for (const fs::path& folder : {original, copy}) {
-            fs::remove_all(folder);
             Write(folder / "tuning.json", "{\"speed\": 10}");
             Write(folder / "maps" / "a.json", "{}");
             Write(folder / "maps" / "b.json", "{}");
         }
     }
-    ~ContentDigestTest() override {
-        fs::remove_all(original);
-        fs::remove_all(copy);
-    }
-
-    const fs::path original = fs::temp_directory_path() / "throngs-digest-original";
-    const fs::path copy = fs::temp_directory_path() / "throngs-digest-copy";
+    const TempFolder scratch{"throngs-digest"};
+    const fs::path original = scratch / "original";
+    const fs::path copy = scratch / "copy";
 };
 
 TEST_F(ContentDigestTest, TheSameFilesAnywhereGiveTheSameDigestAndAnyChangeAnother) {

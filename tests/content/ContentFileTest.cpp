@@ -1,6 +1,7 @@
 #include "platform/content/ContentFile.h"
 #include "platform/content/ContentError.h"
 #include "platform/ui/Utf8.h"
+#include "tests/core/TempFolder.h"
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -107,13 +108,6 @@ TEST(ContentError, CutsEveryQuotedValueAndTheLine) {
 
 class ContentFileReads : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "throngs-read-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // The line reading the file throws, or "" when it reads.
     std::string ReadProblem(const fs::path& path) const {
         try {
@@ -124,7 +118,8 @@ protected:
         return "";
     }
 
-    fs::path dir;
+    const TempFolder scratch{"throngs-read"};
+    const fs::path& dir = scratch.path();
 };
 
 // None of these may hang, exhaust memory or read past the limit.

@@ -4,6 +4,7 @@
 #include "game/content/NameLists.h"
 #include "platform/content/ContentError.h"
 #include "platform/localisation/LocalizationManager.h"
+#include "tests/core/TempFolder.h"
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,18 +24,7 @@ const fs::path sourceContent = fs::path(THRONGS_SOURCE_DIR) / "content";
 // A scratch copy of the shipped content that a case may break.
 class ContentCopy {
 public:
-    ContentCopy() {
-        std::string pattern = (fs::temp_directory_path() / "throngs-content-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        _root = pattern;
-        fs::copy(sourceContent, Dir(), fs::copy_options::recursive);
-    }
-    ~ContentCopy() {
-        std::error_code error;
-        fs::remove_all(_root, error);
-    }
+    ContentCopy() { fs::copy(sourceContent, Dir(), fs::copy_options::recursive); }
     ContentCopy(const ContentCopy&) = delete;
     ContentCopy& operator=(const ContentCopy&) = delete;
 
@@ -52,7 +42,7 @@ public:
     void Remove(const std::string& file) const { fs::remove(Dir() / file); }
 
 private:
-    fs::path _root;
+    TempFolder _root{"throngs-content"};
 };
 
 struct BrokenCase {

@@ -5,6 +5,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Utf8.h"
+#include "tests/core/TempFolder.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -183,10 +184,6 @@ private:
 class ContentFuzz : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "throngs-fuzz-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        dir = root / "content";
         fs::copy(fs::path(THRONGS_SOURCE_DIR) / "content", dir, fs::copy_options::recursive);
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
             const std::string extension = entry.path().extension().string();
@@ -195,10 +192,7 @@ protected:
         }
         std::sort(files.begin(), files.end());
     }
-    void TearDown() override {
-        LocalizationManager::Reset();
-        fs::remove_all(root);
-    }
+    void TearDown() override { LocalizationManager::Reset(); }
 
     // What the check says and what start-up does must agree, and neither may fail in any
     // other way than with problem lines.
@@ -225,8 +219,8 @@ protected:
         LocalizationManager::Reset();
     }
 
-    fs::path root;
-    fs::path dir;
+    const TempFolder root{"throngs-fuzz"};
+    const fs::path dir = root / "content";
     std::vector<fs::path> files;
 };
 

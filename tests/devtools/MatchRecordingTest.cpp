@@ -13,6 +13,7 @@
 #include "platform/core/ByteWriter.h"
 #include "platform/core/Checksum.h"
 #include "platform/input/KeyCode.h"
+#include "tests/core/TempFolder.h"
 
 using ::testing::HasSubstr;
 
@@ -218,9 +219,7 @@ TEST(MatchRecordingTest, DamagedFilesAreRefusedWithWhatIsWrong) {
 }
 
 TEST(MatchRecordingTest, FilesAreWrittenWholeOrNotAtAll) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "throngs-recording-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const TempFolder folder{"throngs-recording"};
     const std::string path = (folder / "match.thr").string();
     std::string problem;
     ASSERT_TRUE(Sample().Save(path, problem)) << problem;
@@ -236,6 +235,5 @@ TEST(MatchRecordingTest, FilesAreWrittenWholeOrNotAtAll) {
     } catch (const RecordingError& error) {
         EXPECT_THAT(error.what(), HasSubstr("none.thr: no such file"));
     }
-    std::filesystem::remove_all(folder);
 }
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/input/InputFeed.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
+#include "tests/core/TempFolder.h"
 
 using ::testing::HasSubstr;
 
@@ -58,11 +59,7 @@ struct Finger : Component {
 // A scene of one witness; its log outlives the engines.
 class MatchTapeTest : public ::testing::Test {
 protected:
-    MatchTapeTest() { fs::create_directories(folder); }
-    ~MatchTapeTest() override {
-        fs::remove_all(folder);
-        Prefs::DeleteAll();
-    }
+    ~MatchTapeTest() override { Prefs::DeleteAll(); }
 
     void RegisterScene(Engine& engine, std::vector<Reading>& log) {
         engine.RegisterScene(0,
@@ -110,7 +107,7 @@ protected:
         return replayer->problem();
     }
 
-    const fs::path folder = fs::temp_directory_path() / "throngs-tape-test";
+    const TempFolder folder{"throngs-tape"};
     const std::string path = (folder / "match.thr").string();
     std::vector<Reading> recorded, replayed;
 };

@@ -2,6 +2,7 @@
 #include "platform/prefs/InstanceLock.h"
 
 #include "platform/core/Console.h"
+#include "tests/core/TempFolder.h"
 #include <bit>
 #include <cfloat>
 #include <chrono>
@@ -54,10 +55,6 @@ int CountRows(sqlite3* db, const std::string& table) {
 class PrefsTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "throngs-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        path = dir / "throngs.db";
         Console::SetSink([this](Console::Level level, std::string_view line) {
             if (level == Console::Level::Warning)
                 warnings.emplace_back(line);
@@ -67,7 +64,6 @@ protected:
     void TearDown() override {
         Prefs::Close();
         Console::SetSink({});
-        fs::remove_all(dir);
     }
 
     void Reopen() {
@@ -85,8 +81,9 @@ protected:
         return found;
     }
 
-    fs::path dir;
-    fs::path path;
+    const TempFolder scratch{"throngs-prefs"};
+    const fs::path& dir = scratch.path();
+    fs::path path = dir / "throngs.db";
     std::vector<std::string> warnings;
 };
 

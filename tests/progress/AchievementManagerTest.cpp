@@ -15,6 +15,7 @@
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
+#include "tests/core/TempFolder.h"
 #include "tests/progress/TempStore.h"
 #include "tests/progress/TestAchievements.h"
 #include "tests/skins/TestCatalogue.h"
@@ -166,16 +167,14 @@ TEST_F(AchievementTest, ADestroyedListenerIsNotCalled) {
 }
 
 TEST_F(AchievementTest, TheDescriptionShowsTheObjectiveInTheSkinsColour) {
-    const std::filesystem::path texts = std::filesystem::temp_directory_path() / "throngs-achievement-texts";
-    std::filesystem::create_directories(texts);
+    const TempFolder texts{"throngs-achievement-texts"};
     std::ofstream(texts / "English.json") << R"({"_GATHER": "Gather {X} people, then {X} more"})";
-    LocalizationManager::Init(texts.string());
+    LocalizationManager::Init(texts.path().string());
     const std::string colour =
         "<color=#" + ColorUtility::ToHtmlStringRGBA(InventoryManager::Get().GetSkin("BASE_3")->UITextColor) +
         ">300</color>";
     EXPECT_EQ(Get("BASE_3").GetDescription(), "Gather " + colour + " people, then " + colour + " more");
     LocalizationManager::Reset();
-    std::filesystem::remove_all(texts);
 }
 
 struct Increment {

@@ -1,24 +1,14 @@
 #pragma once
 #include "platform/prefs/Prefs.h"
-#include <cstdlib>
-#include <filesystem>
+#include "tests/core/TempFolder.h"
 #include <gtest/gtest.h>
 #include <string>
 
 // A preferences store in a fresh temporary directory, open for the life of the object.
 class TempStore {
 public:
-    TempStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "throngs-store-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            ADD_FAILURE() << "cannot make a temporary directory";
-        _dir = pattern;
-        Reopen();
-    }
-    ~TempStore() {
-        Prefs::Close();
-        std::filesystem::remove_all(_dir);
-    }
+    TempStore() { Reopen(); }
+    ~TempStore() { Prefs::Close(); }
     TempStore(const TempStore&) = delete;
     TempStore& operator=(const TempStore&) = delete;
 
@@ -30,5 +20,5 @@ public:
     std::string path() const { return (_dir / "throngs.db").string(); }
 
 private:
-    std::filesystem::path _dir;
+    TempFolder _dir{"throngs-store"};
 };
