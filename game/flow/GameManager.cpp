@@ -11,7 +11,6 @@
 #include "game/progress/HomeManager.h"
 #include "game/progress/RankManager.h"
 #include "game/spawn/SpawnManager.h"
-#include "game/ui/UIManager.h"
 #include "platform/core/Console.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -97,8 +96,8 @@ void GameManager::GameStart() {
                     child->gameObject().SetActive(false);
     MinionManager& minions = MinionManager::Get();
     minions.GenerateColors();
-    if (UIManager* ui = UIManager::Find())
-        ui->UpdatePoints();
+    if (hooks.MatchStarting)
+        hooks.MatchStarting();
     match.Begin();
     PublisherSdk::GameStarted();
     minions.InitAdditionalMinionsForIA();
@@ -122,8 +121,8 @@ void GameManager::GameOver(bool dead) {
     minions.SetFinalScoreList();
     minions.EnableOffscreenIndicator(false);
     match.End();
-    if (UIManager* ui = UIManager::Find())
-        _endGamePosition = ui->GameOver(dead);
+    if (hooks.ShowEnd)
+        _endGamePosition = hooks.ShowEnd(dead);
     if (!Tuning::Get().EndGameFS)
         MatchRewards::Get().EndGameDataProcess(dead);
     SetShown(references.OffscreenIndicatorCanvas, false);

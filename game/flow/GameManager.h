@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/routines/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -21,7 +23,18 @@ public:
         Ref<GameObject> LoadingScreen;
     };
 
+    // What the match's screens show at its start and end; the scene assembly connects
+    // them, and unset nothing shows.
+    struct Hooks {
+        // The match starts: the ranking shows the crowds as they stand.
+        std::function<void()> MatchStarting;
+        // The match is over (dead: the player's leader was killed); the place the end
+        // screens give the player (1 is first).
+        std::function<int(bool dead)> ShowEnd;
+    };
+
     EditorReferences references;
+    Hooks hooks;
 
     int DeathCount() const { return _deathCount; }
 

@@ -1,7 +1,6 @@
 #include "game/maps/LevelMapsManager.h"
 
 #include "game/content/Tuning.h"
-#include "game/flow/GameManager.h"
 #include "game/maps/AssetLoader.h"
 #include "game/maps/MapInfo.h"
 #include "game/spawn/SpawnManager.h"
@@ -155,7 +154,8 @@ void LevelMapsManager::PickRandomMap() {
 void LevelMapsManager::StartOn(GameObject& map) {
     _currentMap = &map;
     SpawnManager::Get().references.MapInfo = map.GetComponentInChildren<MapInfo>(true);
-    GameManager::Get().StartMapLoadedCallback();
+    if (startMapChosen)
+        startMapChosen();
 }
 
 void LevelMapsManager::ChangeMap(const std::string& mapName) {

@@ -34,6 +34,9 @@ public:
     std::function<void()> catalogueBuilt;
     // The player's rank, against which the maps unlock; unset, rank 0.
     std::function<int()> playerRank;
+    // Raised once the map the game starts on is chosen and handed to the spawner, for the
+    // match flow to start on it.
+    std::function<void()> startMapChosen;
 
     GameObject* CurrentMap() const { return _currentMap.get(); }
     const std::vector<Map>& Maps() const { return _maps; }

@@ -7,7 +7,6 @@
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
-#include "game/flow/GameManager.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
 #include "game/skins/InventoryManager.h"
@@ -238,7 +237,8 @@ void HomeManager::CALLBACK_INPUTFIELD_OnPseudoEnded(const std::string& text) {
 
 void HomeManager::CALLBACK_BUTTON_Play() {
     StopRoutine(_rewardedVideoPoll);
-    GameManager::Get().GameStart();
+    if (hooks.Play)
+        hooks.Play();
 }
 
 void HomeManager::CALLBACK_BUTTON_RV_Additional() {

@@ -90,6 +90,8 @@ public:
         std::function<void(SoundCue)> Announce;
         // The offer's rewarded video, for extra starting followers.
         std::function<void()> WatchForFollowers;
+        // Play is pressed: the match starts.
+        std::function<void()> Play;
     };
 
     EditorReferences references;

@@ -354,6 +354,8 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     SwitchboardBuilder::Build(content.features);
     auto* ui = Controller<UIManager>("UIManager");
     rewards->PlayerKills = [display = Ref<UIManager>(ui)] { return display ? display->Kill() : 0; };
+    MatchWiring::ConnectScreens(*game, *ui);
+    MatchWiring::ConnectPlay(*home, *game);
     WireSkinUnlocks(*match, *home, *ui);
     BuildSkinScreen(layouts.skins, *screens.CanvasSkin, *home, *rig);
     BuildInGameScreens(*screens.GameCanvas, layouts, *ui);
@@ -395,6 +397,10 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     maps->playerRank = [] {
         const RankManager* ranks = RankManager::Find();
         return ranks ? ranks->GetPlayerRank() : 0;
+    };
+    maps->startMapChosen = [flow = Ref<GameManager>(game)] {
+        if (GameManager* started = flow.get())
+            started->StartMapLoadedCallback();
     };
     WirePanelsOpen(*home, settings, BuildMapScreen(*maps, *home, screens.HomeCanvas, *rig));
 }

@@ -4,7 +4,9 @@
 #include "game/crowd/MinionBase.h"
 #include "game/flow/CameraZoom.h"
 #include "game/flow/FollowTarget.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/TimerManager.h"
+#include "game/progress/HomeManager.h"
 #include "game/progress/RankManager.h"
 #include "game/spawn/SpawnManager.h"
 #include "game/ui/UIArrowhead.h"
@@ -55,5 +57,24 @@ void MatchWiring::ConnectTimer(TimerManager& timer) {
     timer.hooks.Clock = [](int secondsLeft) {
         if (UIManager* ui = UIManager::Find())
             ui->SetTimer(secondsLeft);
+    };
+}
+
+void MatchWiring::ConnectPlay(HomeManager& home, GameManager& game) {
+    home.hooks.Play = [flow = Ref<GameManager>(&game)] {
+        if (GameManager* started = flow.get())
+            started->GameStart();
+    };
+}
+
+void MatchWiring::ConnectScreens(GameManager& game, UIManager& ui) {
+    game.hooks.MatchStarting = [display = Ref<UIManager>(&ui)] {
+        if (UIManager* shown = display.get())
+            shown->UpdatePoints();
+    };
+    // Without its screens the place stays as it was.
+    game.hooks.ShowEnd = [&game, display = Ref<UIManager>(&ui)](bool dead) {
+        UIManager* shown = display.get();
+        return shown ? shown->GameOver(dead) : game.GetEndGamePosition();
     };
 }

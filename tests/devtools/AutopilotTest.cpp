@@ -6,6 +6,7 @@
 #include "game/progress/HomeManager.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
+#include "game/scene/MatchWiring.h"
 #include "game/ui/HomeScreenBuilder.h"
 #include "game/ui/SettingsScreenBuilder.h"
 #include "game/ui/UISettings.h"
@@ -33,6 +34,7 @@ protected:
         static const UiLayouts layouts = LoadUiLayouts(std::string(THRONGS_SOURCE_DIR) + "/content");
         auto* home = GameObject::Create("HomeManager")->AddComponent<HomeManager>();
         Game().references.HomeCanvas = &HomeScreenBuilder::Build(layouts.home, *home);
+        MatchWiring::ConnectPlay(*home, Game());
         player = &Leader(0, 0);
         GameObject* tools = GameObject::Create("Devtools");
         Object::DontDestroyOnLoad(tools);

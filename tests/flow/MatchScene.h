@@ -7,6 +7,7 @@
 #include "game/progress/AchievementManager.h"
 #include "game/progress/CrowdAchievements.h"
 #include "game/scene/CrowdListeners.h"
+#include "game/scene/MatchWiring.h"
 #include "game/skins/InventoryManager.h"
 #include "game/skins/InventorySkins.h"
 #include "platform/graphics/Camera.h"
@@ -27,10 +28,12 @@ protected:
         auto* store = GameObject::Create("AchievementManager")->AddComponent<AchievementManager>();
         MinionManager& minions = *GameObject::Find("MinionManager")->GetComponent<MinionManager>();
         minions.SetTeamSkins(std::make_unique<InventorySkins>(*inventory));
-        if (UIManager* ui = BuildDisplay())
+        GameObject& flow = *GameObject::Find("GameManager");
+        if (UIManager* ui = BuildDisplay()) {
             CrowdListeners::ConnectHud(minions, *ui);
-        CrowdListeners::ConnectCameraZoom(minions,
-                                          *GameObject::Find("GameManager")->GetComponent<CameraZoom>());
+            MatchWiring::ConnectScreens(*flow.GetComponent<GameManager>(), *ui);
+        }
+        CrowdListeners::ConnectCameraZoom(minions, *flow.GetComponent<CameraZoom>());
         CrowdAchievements::Listen(minions, *store);
     }
 

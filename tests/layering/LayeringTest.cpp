@@ -23,11 +23,7 @@ const IncludeGraph::Floors kFloors = {
 // Includes that still run up the floors, to be turned around with an event, an interface or
 // a value handed in. The list only shrinks: a new upward include fails, and so does an entry
 // that no longer stands.
-const std::vector<Include> kNotYetTurned = {
-    {"game/flow/GameManager.cpp", "game/ui/UIManager.h"},
-    {"game/maps/LevelMapsManager.cpp", "game/flow/GameManager.h"},
-    {"game/progress/HomeManager.cpp", "game/flow/GameManager.h"},
-};
+const std::vector<Include> kNotYetTurned = {};
 
 // Groups of units an include circle of more than two still joins (see Circles): the
 // registry, its units and leaders call one another.
