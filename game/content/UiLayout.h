@@ -53,6 +53,8 @@ struct UiLayout {
         bool canvas = false; // a canvas of its own, to switch the subtree off and on
         // A button calling that screen callback (UiLayoutPaths::IsCallback); empty: none.
         std::string button;
+        // The ButtonStyle it takes: the fill of its picture and the colour of its texts.
+        std::string style;
         std::optional<float> alpha; // a canvas group fading the subtree
         std::optional<Landscape> landscape;
         // The bottom edge stays above the publisher's banner.

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "game/content/ButtonStyle.h"
 #include "game/content/UiLayoutPaths.h"
 #include "game/content/UiSprites.h"
 #include "platform/content/ContentError.h"
@@ -117,6 +118,11 @@ void ReadFields(const ContentValue& node, Node& out) {
         if (!UiLayoutPaths::IsCallback(out.button))
             node["button"].Fail("\"" + out.button + "\" is not a callback the screens offer");
     }
+    if (node.Has("style")) {
+        out.style = node["style"].NonEmptyString();
+        if (!ButtonStyle::Find(out.style))
+            node["style"].Fail("no button style \"" + out.style + "\"");
+    }
     if (node.Has("alpha"))
         out.alpha = node["alpha"].Float(0, 1);
     if (node.Has("landscape"))
@@ -134,11 +140,32 @@ void ReadFields(const ContentValue& node, Node& out) {
 
 void ReadNodes(const ContentValue& list, const Templates& templates, int depth, std::vector<Node>& out);
 
+// A styled button's texts take the style's colour, without a shadow of their own; a button
+// styled inside it keeps its own.
+void StyleTexts(Node& node, const ButtonStyle& style) {
+    if (node.label) {
+        if (style.text)
+            node.label->color = *style.text;
+        node.label->shadowOffset.reset();
+    }
+    for (Node& child : node.children)
+        if (child.style.empty())
+            StyleTexts(child, style);
+}
+
+void ApplyStyle(const ContentValue& where, Node& node) {
+    const ButtonStyle* style = ButtonStyle::Find(node.style);
+    if (!node.image)
+        where.Fail("the button style of \"" + node.name + "\" fills its picture, and it has none");
+    node.image->color = style->fill;
+    StyleTexts(node, *style);
+}
+
 Node ReadNode(const ContentValue& node, const Templates& templates, int depth) {
-    node.AllowOnly({"name",   "template", "repeat",    "anchor",        "anchorMin", "anchorMax",
-                    "pivot",  "pos",      "size",      "rotation",      "active",    "canvas",
-                    "button", "alpha",    "landscape", "clearOfBanner", "spin",      "platform",
-                    "image",  "label",    "children"});
+    node.AllowOnly({"name",     "template", "repeat", "anchor",    "anchorMin",     "anchorMax",
+                    "pivot",    "pos",      "size",   "rotation",  "active",        "canvas",
+                    "button",   "style",    "alpha",  "landscape", "clearOfBanner", "spin",
+                    "platform", "image",    "label",  "children"});
     // Deep enough for any screen; deeper means a template that uses itself.
     if (depth > 12)
         node.Fail("nested too deep (a template that uses itself?)");
@@ -161,6 +188,8 @@ Node ReadNode(const ContentValue& node, const Templates& templates, int depth) {
         node.Fail("an object keeps clear of the banner or changes shape in landscape, not both");
     if (node.Has("children"))
         ReadNodes(node["children"], templates, depth + 1, out.children);
+    if (!out.style.empty())
+        ApplyStyle(node, out);
     return out;
 }
 
@@ -197,8 +226,8 @@ Templates ReadTemplates(const ContentValue& root) {
         return templates;
     for (auto& [name, node] : root["templates"].Members()) {
         node.AllowOnly({"anchor", "anchorMin", "anchorMax", "pivot", "pos", "size", "rotation", "active",
-                        "canvas", "button", "alpha", "landscape", "clearOfBanner", "spin", "platform",
-                        "image", "label", "children"});
+                        "canvas", "button", "style", "alpha", "landscape", "clearOfBanner", "spin",
+                        "platform", "image", "label", "children"});
         templates.emplace(name, node);
     }
     return templates;

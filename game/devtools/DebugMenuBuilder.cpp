@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/content/ButtonStyle.h"
 #include "game/content/UiSprites.h"
 #include "game/devtools/DebugManager.h"
 #include "game/devtools/FPSDisplayCustom.h"
@@ -41,10 +42,9 @@ constexpr float kSkinCellHeight = 76;
 // A landscape window shows the panel's whole height at a readable size.
 const Vector2 kLandscapeReference{2208, 1680};
 const Color kPanelColor{0.08f, 0.09f, 0.14f, 0.92f};
-const Color kControlColor{0.20f, 0.23f, 0.34f, 1};
+const Color kControlColor = ButtonStyle::Secondary().fill;
 const Color kAccentColor{1.0f, 0.78f, 0.23f, 1};
 const Color kTextColor{1, 1, 1, 1};
-const Color kDangerColor{0.85f, 0.22f, 0.22f, 1};
 
 using Manager = DebugManager;
 
@@ -142,9 +142,9 @@ void AddToggle(GameObject& cell, const std::string& caption, bool on, void (Mana
     toggle->onValueChanged.AddListener(manager, [&manager, changed](bool on) { (manager.*changed)(on); });
 }
 
-Button& AddButton(GameObject& cell, const std::string& caption, const Color& color) {
-    AddImage(cell, color, "pill", true);
-    AddLabel(cell, caption, Text::Alignment::MiddleCenter);
+Button& AddButton(GameObject& cell, const std::string& caption, const ButtonStyle& style) {
+    AddImage(cell, style.fill, "pill", true);
+    AddLabel(cell, caption, Text::Alignment::MiddleCenter).SetColor(style.text.value_or(kTextColor));
     return *cell.AddComponent<Button>();
 }
 
@@ -246,6 +246,9 @@ RectTransform& BuildPanel(GameObject& window, Manager& manager) {
     AddImage(cohort, kControlColor, "pill", true);
     AddLabel(cohort, "Cohort", Text::Alignment::MiddleLeft, {28, 0}).SetColor(kAccentColor);
     auto* dropdown = cohort.AddComponent<Dropdown>();
+    // The open list's rows read as the panel's controls, the chosen cohort as its main button.
+    dropdown->rowLook = {ButtonStyle::Secondary().fill, *ButtonStyle::Secondary().text};
+    dropdown->selectedRowLook = {ButtonStyle::Primary().fill, *ButtonStyle::Primary().text};
     dropdown->SetCaptionText(&AddLabel(cohort, "", Text::Alignment::MiddleRight, {28, 0}));
     dropdown->onValueChanged.AddListener(
         manager, [&manager](int group) { manager.CALLBACK_EVENT_OnABTestGroupChanged(group); });
@@ -261,7 +264,7 @@ RectTransform& BuildPanel(GameObject& window, Manager& manager) {
     BuildToggles(rows, manager);
     BuildSkinList(rows);
     rows.Next(kSkinListRows);
-    AddButton(rows.Cell("ResetGame", 0, 1), "Erase saved data and restart", kDangerColor)
+    AddButton(rows.Cell("ResetGame", 0, 1), "Erase saved data and restart", ButtonStyle::Danger())
         .onClick.AddListener(manager, [&manager] { manager.CALLBACK_BUTTON_ResetGame(); });
     rows.Next();
     rect.SetSizeDelta({kPanelWidth, rows.height()});
@@ -272,7 +275,7 @@ RectTransform& BuildPanel(GameObject& window, Manager& manager) {
 void BuildPanelSwitch(GameObject& window, Manager& manager) {
     GameObject* button = GameObject::Create("DebugSwitch", &window.transform());
     Place(*button, {0, 1}, {0, 1}, {24, -24}, {220, 90});
-    AddButton(*button, "DEBUG", kControlColor).onClick.AddListener(manager, [&manager] {
+    AddButton(*button, "DEBUG", ButtonStyle::Secondary()).onClick.AddListener(manager, [&manager] {
         manager.CALLBACK_BUTTON_ToggleDebugMode();
     });
     GameObject* lit = GameObject::Create("Lit", &button->transform());

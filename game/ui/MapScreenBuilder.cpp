@@ -1,5 +1,6 @@
 #include "game/ui/MapScreenBuilder.h"
 
+#include "game/content/ButtonStyle.h"
 #include "game/content/UiSprites.h"
 #include "game/presentation/BannerInset.h"
 #include "game/presentation/OrientationRect.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr int kSortingOrder = 20; // over the home screen
 const Color kPanel{0.10f, 0.12f, 0.18f, 0.92f};
 const Color kSlot{0.20f, 0.23f, 0.31f, 1};
-const Color kButton{1.0f, 0.74f, 0.16f, 1};
-const Color kBadge{0.35f, 0.75f, 0.45f, 1};
 const Vector2 kSlotSize{1000, 170};
 // A wide screen is laid out on a canvas of these units, as the home screen is.
 const Vector2 kLandscapeReference{2300, 1300};
@@ -66,15 +65,14 @@ Text& AddText(GameObject& parent, const char* name, int size, Text::Alignment al
 }
 
 GameObject& AddPillButton(GameObject& parent, const char* name, const char* key, const Vector2& position,
-                          const Color& color) {
+                          const ButtonStyle& style) {
     GameObject* button = GameObject::Create(name, &parent.transform());
     Place(*button, {0.5f, 0}, position, {500, 170});
-    AddImage(*button, "pill", color);
+    AddImage(*button, "pill", style.fill);
     button->AddComponent<Button>();
-    AddText(*button, "Label", 80, Text::Alignment::MiddleCenter)
-        .gameObject()
-        .AddComponent<LocalizedText>()
-        ->SetKey(key);
+    Text& label = AddText(*button, "Label", 80, Text::Alignment::MiddleCenter);
+    label.SetColor(style.text.value_or(Color::white()));
+    label.gameObject().AddComponent<LocalizedText>()->SetKey(key);
     return *button;
 }
 
@@ -152,11 +150,13 @@ MapUIManager& MapScreenBuilder::Build() {
     r.Column = &columnRect;
     r.MapSlotTemplate = Prefab{"MapSlot", BuildSlot};
 
-    GameObject& select = AddPillButton(*container, SelectButtonName, "_SELECT", {-280, 140}, kButton);
+    GameObject& select =
+        AddPillButton(*container, SelectButtonName, "_SELECT", {-280, 140}, ButtonStyle::Primary());
     if (Button* button = select.ExpectComponent<Button>())
         button->onClick.AddListener(*screen, [screen] { screen->SelectMap(); });
     r.SelectButton = &select;
-    GameObject& badge = AddPillButton(*container, "SelectedDisplay", "_SELECTED", {-280, 140}, kBadge);
+    GameObject& badge =
+        AddPillButton(*container, "SelectedDisplay", "_SELECTED", {-280, 140}, ButtonStyle::Confirm());
     if (Button* button = badge.ExpectComponent<Button>())
         button->SetInteractable(false);
     r.SelectedDisplay = &badge;
@@ -169,8 +169,7 @@ MapUIManager& MapScreenBuilder::Build() {
     Place(*missionLabel, {1, 0.5f}, {0, 0}, {410, 200});
     r.MissionText = &AddText(*missionLabel, "MissionText", 60, Text::Alignment::MiddleLeft);
     r.MissionDisplay = mission;
-    GameObject& back =
-        AddPillButton(*container, BackButtonName, "_BACK", {280, 140}, Color{0.8f, 0.82f, 0.88f, 1});
+    GameObject& back = AddPillButton(*container, BackButtonName, "_BACK", {280, 140}, ButtonStyle::Quiet());
     if (Button* button = back.ExpectComponent<Button>())
         button->onClick.AddListener(*screen, [screen] { screen->HideMapUi(); });
     mission->SetActive(false);

@@ -9,9 +9,6 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
-const Color kRowColour{1, 1, 1, 1};
-const Color kSelectedRowColour{0.85f, 0.85f, 0.85f, 1};
-
 RectTransform* Stretched(GameObject& object) {
     auto* rect = object.AddComponent<RectTransform>();
     rect->SetAnchorMin({0, 0});
@@ -119,7 +116,8 @@ void Dropdown::MakeRow(Transform& list, int index, float rowHeight) {
     rect->SetPivot({0.5f, 1});
     rect->SetSizeDelta({0, rowHeight});
     rect->SetAnchoredPosition({0, -rowHeight * static_cast<float>(index)});
-    row->AddComponent<Image>()->SetColor(index == _value ? kSelectedRowColour : kRowColour);
+    const RowLook& look = index == _value ? selectedRowLook : rowLook;
+    row->AddComponent<Image>()->SetColor(look.fill);
     row->AddComponent<Button>()->onClick.AddListener(*this, [this, index] {
         SetValue(index);
         Hide();
@@ -131,5 +129,5 @@ void Dropdown::MakeRow(Transform& list, int index, float rowHeight) {
     text->SetAlignment(Text::Alignment::MiddleLeft);
     const Text* caption = _captionText.get();
     text->SetFontSize(caption ? caption->fontSize() : 14);
-    text->SetColor(caption ? caption->color() : Color::black());
+    text->SetColor(look.text);
 }

@@ -24,6 +24,14 @@ public:
 
     UiEvent<int> onValueChanged;
 
+    // How the open list's rows look: the fill and the text colour, the selected row apart.
+    struct RowLook {
+        Color fill;
+        Color text;
+    };
+    RowLook rowLook{{1, 1, 1, 1}, {0, 0, 0, 1}};
+    RowLook selectedRowLook{{0.85f, 0.85f, 0.85f, 1}, {0, 0, 0, 1}};
+
     const std::vector<OptionData>& options() const { return _options; }
     void AddOptions(const std::vector<std::string>& texts);
     void ClearOptions();

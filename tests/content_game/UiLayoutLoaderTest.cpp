@@ -1,4 +1,5 @@
 #include "game/content/UiLayoutLoader.h"
+#include "game/content/ButtonStyle.h"
 #include "game/content/UiLayoutPaths.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentFile.h"
@@ -48,6 +49,31 @@ TEST(UiLayoutLoaderTest, TemplatesAndRepeatsAreExpanded) {
     const UiLayout variant = ReadGameOver(Shipped("gameover.json"), "getReward");
     EXPECT_EQ(UiLayoutPaths::Rows(normal.root.children.front(), UiLayoutPaths::Table).size(), 10u);
     EXPECT_EQ(UiLayoutPaths::Rows(variant.root.children.front(), UiLayoutPaths::Table).size(), 4u);
+}
+
+// A style colours the button's picture and every text under it, shadows dropped, but not a
+// button styled inside it.
+TEST(UiLayoutLoaderTest, AStyledButtonTakesTheStylesColours) {
+    json data = Shipped("hud.json");
+    const json label = {{"text", "Go"},
+                        {"size", 40},
+                        {"color", "#FFFFFF"},
+                        {"shadow", {{"offset", {3, -4}}, {"color", "#000000"}}}};
+    data["objects"].push_back(
+        {{"name", "Go"},
+         {"style", "Primary"},
+         {"image", {{"sprite", "pill"}, {"color", "#00FF00"}}},
+         {"children",
+          {{{"name", "Text"}, {"label", label}},
+           {{"name", "Inner"}, {"style", "Secondary"}, {"image", {{"sprite", "pill"}}}, {"label", label}}}}});
+    const UiLayout hud = ReadHud(data);
+    const UiLayout::Node* go = hud.root.Find("Go");
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->image->color, ButtonStyle::Primary().fill);
+    EXPECT_EQ(go->Find("Text")->label->color, *ButtonStyle::Primary().text);
+    EXPECT_FALSE(go->Find("Text")->label->shadowOffset);
+    EXPECT_EQ(go->Find("Inner")->image->color, ButtonStyle::Secondary().fill);
+    EXPECT_EQ(go->Find("Inner")->label->color, *ButtonStyle::Secondary().text);
 }
 
 // A landscape shape takes its template's fields, the node's own over them, and moves with
@@ -156,6 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "wider than tall"},
         BadCase{"UnknownScalerMode", [](json& d) { d["scaler"]["mode"] = "Stretch"; }, "Stretch"},
+        BadCase{"UnknownButtonStyle", [](json& d) { Clock(d)["style"] = "Loud"; },
+                "no button style \"Loud\""},
+        BadCase{"StyledWithoutAPicture",
+                [](json& d) {
+                    Clock(d)["style"] = "Primary";
+                    Clock(d).erase("image");
+                },
+                "fills its picture, and it has none"},
         BadCase{"NoPhoneSystemThree", [](json& d) { Clock(d)["platform"] = 3; }, "platform"},
         BadCase{"NoMarkerPrefab", [](json& d) { d["prefabs"].erase("Marker"); }, "no prefab \"Marker\""},
         BadCase{"MarkerWithoutItsEdgeCount",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/content/ColourContrast.h"
 #include "game/devtools/DebugManager.h"
 #include "game/devtools/DebugMenuBuilder.h"
 #include "platform/graphics/Camera.h"
@@ -7,10 +8,28 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Tag.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
 
 namespace {
+// The menu as the game builds it, under a camera, with its window open.
+DebugManager& OpenMenu(Engine& engine) {
+    DebugManager* menu = nullptr;
+    {
+        const Engine::BuildScope wiring(engine);
+        GameObject* camera = GameObject::Create("Main Camera");
+        camera->SetTag(Tag::MainCamera);
+        camera->AddComponent<Camera>();
+        menu = &DebugMenuBuilder::Build();
+    }
+    engine.Frame(1.0f / 30);
+    menu->references.testModeWindow->SetActive(true);
+    return *menu;
+}
+
 // The whole menu, its last row included, shows between the top of the screen and the
 // publisher's banner, in a phone's window either way round.
 TEST(DebugMenuBuilderTest, ThePanelShowsWholeAboveTheBanner) {
@@ -18,16 +37,7 @@ TEST(DebugMenuBuilderTest, ThePanelShowsWholeAboveTheBanner) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Engine engine;
         Screen::SetResolution(width, height);
-        DebugManager* menu = nullptr;
-        {
-            const Engine::BuildScope wiring(engine);
-            GameObject* camera = GameObject::Create("Main Camera");
-            camera->SetTag(Tag::MainCamera);
-            camera->AddComponent<Camera>();
-            menu = &DebugMenuBuilder::Build();
-        }
-        engine.Frame(1.0f / 30);
-        menu->references.testModeWindow->SetActive(true);
+        DebugManager* menu = &OpenMenu(engine);
         const Rect panel = menu->references.testModeMainPanel->screenRect();
         const float banner = PublisherSdk::BannerPixelHeight(static_cast<float>(height));
         EXPECT_GE(panel.xMin(), 0);
@@ -36,5 +46,23 @@ TEST(DebugMenuBuilderTest, ThePanelShowsWholeAboveTheBanner) {
         EXPECT_GE(panel.yMin(), banner);
     }
     Screen::SetResolution(1242, 2208);
+}
+
+// The cohort list, opened, reads row by row: each option's text on its row's fill.
+TEST(DebugMenuBuilderTest, TheOpenCohortListReads) {
+    Engine engine;
+    DebugManager* menu = &OpenMenu(engine);
+    Dropdown& cohorts = *menu->references.abTestDropDown;
+    cohorts.ClearOptions();
+    cohorts.AddOptions({"Control", "Bots", "Time"});
+    cohorts.SetValueWithoutNotify(1);
+    cohorts.Show();
+    ASSERT_NE(cohorts.list(), nullptr);
+    ASSERT_EQ(cohorts.list()->transform().children().size(), 3u);
+    for (const Transform* row : cohorts.list()->transform().children()) {
+        const Color fill = row->gameObject().GetComponent<Image>()->color();
+        const Text* label = row->GetChild(0)->gameObject().GetComponent<Text>();
+        EXPECT_GE(ContrastRatio(label->color(), fill), 4.5f) << label->text();
+    }
 }
 } // namespace

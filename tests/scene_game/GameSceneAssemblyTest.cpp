@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/content/ColourContrast.h"
 #include "game/content/PrefsKeys.h"
 #include "game/content/Tuning.h"
 #include "game/crowd/MinionBase.h"
@@ -43,8 +44,11 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 30.0f;
@@ -100,6 +104,38 @@ TEST_F(GameSceneTest, PopulatesTheMapAndBringsUpTheHomeScreen) {
     ASSERT_GT(minions.GetTeamSize(TeamId::Player), 0);
     for (const auto& member : minions.GetMinionsDatas(TeamId::Player))
         EXPECT_TRUE(member->rigid->isKinematic()) << "the player's crowd stands still at home";
+}
+
+// Every text that sits on a button's own opaque fill, on every screen (shown or not yet),
+// reads on it at WCAG's 4.5:1; texts on a picture of their own inside the button are that
+// picture's business, and a shadow copy is read through the text over it.
+void ExpectTextsReadOn(const Transform& under, const Color& fill, const std::string& button) {
+    for (const Transform* child : under.children()) {
+        const GameObject& object = child->gameObject();
+        if (object.GetComponent<Image>() || object.GetComponent<Button>() || object.name() == "Shadow")
+            continue;
+        if (const Text* text = object.GetComponent<Text>()) {
+            EXPECT_GE(ContrastRatio(text->color(), fill), 4.5f) << button << "/" << object.name();
+        }
+        ExpectTextsReadOn(*child, fill, button);
+    }
+}
+
+void ExpectButtonsReadable(const Transform& under) {
+    const GameObject& object = under.gameObject();
+    const Image* fill = object.GetComponent<Image>();
+    if (object.GetComponent<Button>() && fill && fill->color().a == 1)
+        ExpectTextsReadOn(under, fill->color(), object.name());
+    for (const Transform* child : under.children())
+        ExpectButtonsReadable(*child);
+}
+
+TEST_F(GameSceneTest, EveryButtonsTextsReadOnItsFill) {
+    engine.LoadSceneNow(0);
+    Frames(30);
+    ASSERT_TRUE(MatchState::Get().IsOnHome());
+    for (const GameObject* root : engine.roots())
+        ExpectButtonsReadable(root->transform());
 }
 
 // The switchboard applies the features of the player's cohort as the scene is built; a
