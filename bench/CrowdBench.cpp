@@ -33,12 +33,14 @@ constexpr float kLeaderSpeed = 10;
 constexpr int kWarmUpFrames = 60;
 
 using Clock = std::chrono::steady_clock;
+using Solver = PhysicsSettings::Solver;
 
 class CrowdMatch {
 public:
-    explicit CrowdMatch(int membersPerTeam = kMembersPerTeam) {
+    explicit CrowdMatch(Solver solver, int membersPerTeam = kMembersPerTeam) {
         Prefs::DeleteAll();
         Random::InitState(2024);
+        Physics::settings().solver = solver;
         auto bodies = std::make_shared<Material>();
         {
             Engine::BuildScope scope(_engine);
@@ -96,7 +98,7 @@ double Milliseconds(Clock::duration elapsed) {
 // The pass outside the physics step: what the frame pass does once the world has stepped
 // (walking the wanderers and steering every crowd), timed alone.
 void BM_CrowdPassOutsidePhysics(benchmark::State& state) {
-    CrowdMatch match;
+    CrowdMatch match(Solver::Box2D);
     MinionManager& minions = MinionManager::Get();
     double physics = 0;
     for (auto _ : state) {
@@ -116,15 +118,22 @@ void BM_CrowdPassOutsidePhysics(benchmark::State& state) {
 BENCHMARK(BM_CrowdPassOutsidePhysics)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(900);
 
 // A whole engine frame of the same match, physics step included, with 1 500 to 12 000
-// members in all (scripts/bench prints the cost per member).
-void BM_CrowdEngineFrame(benchmark::State& state) {
+// members in all, on either solver (scripts/bench prints the cost per member).
+void BM_CrowdEngineFrame(benchmark::State& state, Solver solver) {
     const int members = static_cast<int>(state.range(0));
-    CrowdMatch match(members / kTeams);
+    CrowdMatch match(solver, members / kTeams);
     for (auto _ : state)
         match.Frame();
     state.counters["members"] = members;
 }
-BENCHMARK(BM_CrowdEngineFrame)
+BENCHMARK_CAPTURE(BM_CrowdEngineFrame, box2d, Solver::Box2D)
+    ->Unit(benchmark::kMicrosecond)
+    ->Arg(1500)
+    ->Arg(3000)
+    ->Arg(6000)
+    ->Arg(12000)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(BM_CrowdEngineFrame, crowd, Solver::Crowd)
     ->Unit(benchmark::kMicrosecond)
     ->Arg(1500)
     ->Arg(3000)

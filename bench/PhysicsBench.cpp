@@ -24,7 +24,7 @@
 // A full match's crowd: 1 500 units (ten of them leaders running in circles, the others
 // steered straight at their leader, half of them rewritten each frame as the crowd
 // steering does) among 200 buildings in a 340 x 340 square, for 900 frames of 1/30 s.
-// The same bodies are stepped once through the engine and once in bare Box2D.
+// The same bodies are stepped once through the engine, on either solver, and once in bare Box2D.
 namespace {
 constexpr int kUnits = 1500;
 constexpr int kLeaders = 10;
@@ -159,6 +159,11 @@ StepTimes RunBare(const Scene& scene) {
 }
 
 using GridTriggers = PhysicsSettings::GridTriggers;
+using Solver = PhysicsSettings::Solver;
+
+const char* NameOf(Solver solver) {
+    return solver == Solver::Crowd ? "crowd solver" : "Box2D";
+}
 
 // Each unit's reach: a trigger child of radius 1 on a layer that meets only itself, as the game's.
 void AddReach(GameObject& unit) {
@@ -179,11 +184,13 @@ void KeepReachToItself() {
     }
 }
 
-// The scene stepped through the engine, with the units' reach answered as asked, or without it.
-StepTimes RunEngine(const Scene& scene, std::optional<GridTriggers> reach = std::nullopt) {
+// The scene stepped through the engine by the solver, with the units' reach answered as
+// asked, or without it.
+StepTimes RunEngine(const Scene& scene, Solver solver, std::optional<GridTriggers> reach = std::nullopt) {
     StepTimes times;
     {
         Engine engine;
+        Physics::settings().solver = solver;
         if (reach) {
             Physics::settings().gridTriggers = *reach;
             KeepReachToItself();
@@ -244,30 +251,38 @@ void Report(benchmark::State& state, const char* prefix, const StepTimes& times)
     state.counters[std::string(prefix) + "p99_ms"] = times.Percentile(0.99);
 }
 
-void BM_PhysicsDenseCrowd(benchmark::State& state) {
+void BM_PhysicsDenseCrowd(benchmark::State& state, Solver solver) {
     const Scene scene = MakeScene();
     for (auto _ : state) {
         const StepTimes bare = RunBare(scene);
-        const StepTimes engine = RunEngine(scene);
+        const StepTimes engine = RunEngine(scene, solver);
         state.SetIterationTime(engine.Total() / 1000 / kFrames);
         Report(state, "", engine);
         Report(state, "bare_", bare);
         const double ratio = engine.Percentile(0.5) / bare.Percentile(0.5);
         state.counters["ratio"] = ratio;
-        std::printf("dense crowd step: median %.3f ms, p99 %.3f ms; bare Box2D: median %.3f ms, p99 %.3f ms; "
-                    "ratio %.3f (budget 1.3)\n",
-                    engine.Percentile(0.5), engine.Percentile(0.99), bare.Percentile(0.5),
+        std::printf("dense crowd step on the %s: median %.3f ms, p99 %.3f ms; bare Box2D: median %.3f ms, "
+                    "p99 %.3f ms; ratio %.3f (budget 1.3)\n",
+                    NameOf(solver), engine.Percentile(0.5), engine.Percentile(0.99), bare.Percentile(0.5),
                     bare.Percentile(0.99), ratio);
     }
 }
-BENCHMARK(BM_PhysicsDenseCrowd)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PhysicsDenseCrowd, box2d, Solver::Box2D)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PhysicsDenseCrowd, crowd, Solver::Crowd)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-// The same crowd with each unit's reach: the trigger grid against Box2D's sensors.
+// The same crowd with each unit's reach, stepped by Box2D: the trigger grid against Box2D's
+// sensors.
 void BM_ReachGrid(benchmark::State& state) {
     const Scene scene = MakeScene();
     for (auto _ : state) {
-        const StepTimes grid = RunEngine(scene, GridTriggers::Grid);
-        const StepTimes sensors = RunEngine(scene, GridTriggers::Box2D);
+        const StepTimes grid = RunEngine(scene, Solver::Box2D, GridTriggers::Grid);
+        const StepTimes sensors = RunEngine(scene, Solver::Box2D, GridTriggers::Box2D);
         state.SetIterationTime(grid.Total() / 1000 / kFrames);
         Report(state, "", grid);
         Report(state, "sensors_", sensors);
