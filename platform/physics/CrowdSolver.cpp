@@ -237,11 +237,37 @@ void CrowdSolver::RebuildIndex() {
     _bucketNext.assign(_bucketStart.begin(), _bucketStart.end() - 1);
     for (uint32_t circle = 0; circle < count; ++circle)
         if (_cellX[circle] != std::numeric_limits<int32_t>::min())
-            _bucketCircles[_bucketNext[BucketOf(_cellX[circle], _cellY[circle])]++] = circle;
+            _bucketCircles[_bucketNext[BucketOf(_cellX[circle], _cellY[circle])]++] = {
+                _circleCenter[circle], _circleRadius[circle], _cellX[circle], _cellY[circle], circle};
+    SortLarge();
     std::fill(_displaced.begin(), _displaced.end(), 0);
     _displacedList.clear();
     _drift = 0;
     _indexStale = false;
+}
+
+void CrowdSolver::SortLarge() {
+    _largeByX = _large;
+    std::sort(_largeByX.begin(), _largeByX.end(),
+              [this](uint32_t a, uint32_t b) { return _circleCenter[a].x < _circleCenter[b].x; });
+    _largeX.clear();
+    _widestLarge = 0;
+    for (const uint32_t circle : _largeByX) {
+        _largeX.push_back(_circleCenter[circle].x);
+        _widestLarge = std::max(_widestLarge, _circleRadius[circle]);
+    }
+}
+
+// The wide circles whose indexed centres lie between low and high in x, in the order of
+// _large. The bounds are widened well past any rounding of the callers' distances.
+const std::vector<uint32_t>& CrowdSolver::LargeBetween(float low, float high) {
+    const float pad = 0.01f + 1e-4f * std::max(std::abs(low), std::abs(high));
+    _nearLarge.clear();
+    for (auto at = std::lower_bound(_largeX.begin(), _largeX.end(), low - pad);
+         at != _largeX.end() && *at <= high + pad; ++at)
+        _nearLarge.push_back(_largeByX[static_cast<size_t>(at - _largeX.begin())]);
+    std::sort(_nearLarge.begin(), _nearLarge.end());
+    return _nearLarge;
 }
 
 // ---- contacts ----
@@ -303,7 +329,22 @@ void CrowdSolver::ConsiderPair(uint32_t i, uint32_t j, const CollisionMasks& mas
     const Vector2 between = _circleCenter[j] - _circleCenter[i];
     const float reach = _circleRadius[i] + _circleRadius[j];
     const float distanceSquared = between.sqrMagnitude();
-    if (distanceSquared > reach * reach || !CanMeet(i, j, masks))
+    if (distanceSquared <= reach * reach)
+        ConsiderOverlap(i, j, distanceSquared, reach, masks, begins);
+}
+
+void CrowdSolver::ConsiderPair(const Indexed& a, const Indexed& b, const CollisionMasks& masks,
+                               std::vector<PendingContact>& begins) {
+    const Vector2 between = b.center - a.center;
+    const float reach = a.radius + b.radius;
+    const float distanceSquared = between.sqrMagnitude();
+    if (distanceSquared <= reach * reach)
+        ConsiderOverlap(a.circle, b.circle, distanceSquared, reach, masks, begins);
+}
+
+void CrowdSolver::ConsiderOverlap(uint32_t i, uint32_t j, float distanceSquared, float reach,
+                                  const CollisionMasks& masks, std::vector<PendingContact>& begins) {
+    if (!CanMeet(i, j, masks))
         return;
     if (_circleSerial[i] > _circleSerial[j])
         std::swap(i, j); // `a` is the one registered first
@@ -343,14 +384,12 @@ void CrowdSolver::FindPairs(const CollisionMasks& masks, std::vector<PendingCont
     const size_t buckets = _bucketStart.size() - 1;
     for (size_t bucket = 0; bucket < buckets; ++bucket)
         for (uint32_t k = _bucketStart[bucket]; k < _bucketStart[bucket + 1]; ++k) {
-            const uint32_t i = _bucketCircles[k];
-            const int32_t x = _cellX[i], y = _cellY[i];
-            for (uint32_t n = k + 1; n < _bucketStart[bucket + 1]; ++n) {
-                const uint32_t j = _bucketCircles[n];
-                if (_cellX[j] == x && _cellY[j] == y)
-                    ConsiderPair(i, j, masks, begins);
-            }
-            const auto with = [&](uint32_t j) { ConsiderPair(i, j, masks, begins); };
+            const Indexed& a = _bucketCircles[k];
+            const int32_t x = a.x, y = a.y;
+            for (uint32_t n = k + 1; n < _bucketStart[bucket + 1]; ++n)
+                if (const Indexed& b = _bucketCircles[n]; b.x == x && b.y == y)
+                    ConsiderPair(a, b, masks, begins);
+            const auto with = [&](const Indexed& b) { ConsiderPair(a, b, masks, begins); };
             ForEachInCell(x + 1, y, with);
             ForEachInCell(x - 1, y + 1, with);
             ForEachInCell(x, y + 1, with);
@@ -364,9 +403,11 @@ void CrowdSolver::FindPairs(const CollisionMasks& masks, std::vector<PendingCont
         const int32_t y0 = CellOf(center.y - reach), y1 = CellOf(center.y + reach);
         for (int32_t y = y0; y <= y1; ++y)
             for (int32_t x = x0; x <= x1; ++x)
-                ForEachInCell(x, y, [&](uint32_t j) { ConsiderPair(i, j, masks, begins); });
-        for (size_t b = a + 1; b < _large.size(); ++b)
-            ConsiderPair(i, _large[b], masks, begins);
+                ForEachInCell(x, y, [&](const Indexed& b) { ConsiderPair(i, b.circle, masks, begins); });
+        for (const uint32_t j : LargeBetween(center.x - _circleRadius[i] - _widestLarge,
+                                             center.x + _circleRadius[i] + _widestLarge))
+            if (j > i)
+                ConsiderPair(i, j, masks, begins);
     }
 }
 

@@ -85,11 +85,12 @@ public:
         }
         for (int32_t y = y0; y <= y1; ++y)
             for (int32_t x = x0; x <= x1; ++x)
-                ForEachInCell(x, y, [&](uint32_t circle) {
-                    if (!_displaced[circle])
-                        Report(circle, fn);
+                ForEachInCell(x, y, [&](const Indexed& entry) {
+                    if (!_displaced[entry.circle])
+                        Report(entry.circle, fn);
                 });
-        for (const uint32_t circle : _large)
+        for (const uint32_t circle :
+             LargeBetween(box.lowerBound.x - _widestLarge - _drift, box.upperBound.x + _widestLarge + _drift))
             if (!_displaced[circle])
                 Report(circle, fn);
         for (const uint32_t circle : _displacedList)
@@ -118,6 +119,15 @@ private:
         bool round = true; // the normal follows the centres (two circles)
         uint64_t key = 0;
     };
+    // What the pair search reads of a circle in a cell, packed in the order of the buckets:
+    // the pairs that do not touch, most of those looked at, cost no look elsewhere.
+    struct Indexed {
+        Vector2 center;
+        float radius = 0;
+        int32_t x = 0;
+        int32_t y = 0;
+        uint32_t circle = 0;
+    };
     // A touching pair as the last step left it: its key and its impulse.
     struct Touching {
         uint64_t key = 0;
@@ -133,15 +143,15 @@ private:
     // The index of the circles.
     void ComputeCenters();
     void RebuildIndex();
+    void SortLarge();
+    const std::vector<uint32_t>& LargeBetween(float low, float high);
     int32_t CellOf(float v) const;
     uint32_t BucketOf(int32_t x, int32_t y) const;
     template <class Visit> void ForEachInCell(int32_t x, int32_t y, Visit&& visit) const {
         const uint32_t bucket = BucketOf(x, y);
-        for (uint32_t k = _bucketStart[bucket]; k < _bucketStart[bucket + 1]; ++k) {
-            const uint32_t circle = _bucketCircles[k];
-            if (_cellX[circle] == x && _cellY[circle] == y)
-                visit(circle);
-        }
+        for (uint32_t k = _bucketStart[bucket]; k < _bucketStart[bucket + 1]; ++k)
+            if (const Indexed& entry = _bucketCircles[k]; entry.x == x && entry.y == y)
+                visit(entry);
     }
     template <class Fn> void Report(uint32_t circle, Fn& fn) const {
         b2CircleShape shape;
@@ -161,6 +171,10 @@ private:
     void FindStaticPairs(const CollisionMasks& masks, std::vector<PendingContact>& begins);
     void ConsiderPair(uint32_t i, uint32_t j, const CollisionMasks& masks,
                       std::vector<PendingContact>& begins);
+    void ConsiderPair(const Indexed& a, const Indexed& b, const CollisionMasks& masks,
+                      std::vector<PendingContact>& begins);
+    void ConsiderOverlap(uint32_t i, uint32_t j, float distanceSquared, float reach,
+                         const CollisionMasks& masks, std::vector<PendingContact>& begins);
     bool CanMeet(uint32_t i, uint32_t j, const CollisionMasks& masks) const;
     static bool LayersMeet(Layer a, Layer b, const CollisionMasks& masks);
     float Touched(uint64_t key, bool& began) const;
@@ -205,9 +219,15 @@ private:
     std::vector<int32_t> _cellX;
     std::vector<int32_t> _cellY;
     std::vector<uint32_t> _bucketStart;
-    std::vector<uint32_t> _bucketCircles;
+    std::vector<Indexed> _bucketCircles;
     std::vector<uint32_t> _bucketNext; // scratch of the rebuild
     std::vector<uint32_t> _large;
+    // The wide circles by the x of their centres, for the look-ups among them: with many
+    // of them (a tenth of a crowd of varied sizes), each against all would be quadratic.
+    std::vector<uint32_t> _largeByX;
+    std::vector<float> _largeX;       // their x, in that order
+    std::vector<uint32_t> _nearLarge; // what a look-up found
+    float _widestLarge = 0;
     std::vector<uint8_t> _displaced;
     std::vector<uint32_t> _displacedList;
     std::vector<float> _scratch;
