@@ -126,18 +126,11 @@ void BM_CrowdEngineFrame(benchmark::State& state, Solver solver) {
         match.Frame();
     state.counters["members"] = members;
 }
-BENCHMARK_CAPTURE(BM_CrowdEngineFrame, box2d, Solver::Box2D)
-    ->Unit(benchmark::kMicrosecond)
-    ->Arg(1500)
-    ->Arg(3000)
-    ->Arg(6000)
-    ->Arg(12000)
-    ->Iterations(300);
-BENCHMARK_CAPTURE(BM_CrowdEngineFrame, crowd, Solver::Crowd)
-    ->Unit(benchmark::kMicrosecond)
-    ->Arg(1500)
-    ->Arg(3000)
-    ->Arg(6000)
-    ->Arg(12000)
-    ->Iterations(300);
+
+// The crowd sizes every solver is measured at.
+void CrowdSizes(benchmark::internal::Benchmark* bench) {
+    bench->Unit(benchmark::kMicrosecond)->Arg(1500)->Arg(3000)->Arg(6000)->Arg(12000)->Iterations(300);
+}
+BENCHMARK_CAPTURE(BM_CrowdEngineFrame, box2d, Solver::Box2D)->Apply(CrowdSizes);
+BENCHMARK_CAPTURE(BM_CrowdEngineFrame, crowd, Solver::Crowd)->Apply(CrowdSizes);
 } // namespace
