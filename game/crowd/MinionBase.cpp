@@ -2,7 +2,6 @@
 
 #include "game/crowd/EnrollEffect.h"
 #include "game/crowd/GameTag.h"
-#include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
 #include "game/crowd/Skin.h"
 #include "game/crowd/Wanderer.h"
@@ -240,12 +239,9 @@ Routine MinionBase::EnrollInTeamWithDelay(TeamId teamID, float delay, TeamId old
                                           std::shared_ptr<::MinionDatas> oldMinionDatas,
                                           std::string feedbackText, bool force, float feedbackSizeCoef) {
     MinionManager& minions = MinionManager::Get();
-    if (oldTeamID <= TeamId::Neutral) {
-        const MinionLeader* leader = minions.GetLeader(teamID);
-        if (leader && leader->IsDead()) {
-            _enrollRoutine = {};
-            co_return;
-        }
+    if (oldTeamID <= TeamId::Neutral && minions.IsLeaderDead(teamID)) {
+        _enrollRoutine = {};
+        co_return;
     }
     // Nothing is checked again after the wait: sizes may have changed, the unit joins.
     co_await WaitForSeconds{delay};
@@ -318,6 +314,5 @@ void MinionBase::OnCollisionEnter(const Collision& collision) {
         other->EnrollInTeam(_teamID, rules.EnnemyConversionDelay, other->_teamID, other->_minionDatas, "+1",
                             false, 1.0f);
     if (kills)
-        if (MinionLeader* leader = other->GetComponent<MinionLeader>())
-            leader->Dead(_teamID);
+        MinionManager::Get().KillLeader(*other, _teamID);
 }

@@ -9,11 +9,7 @@ class Transform;
 
 // The registry's record of one member of a team. A unit that changes team gets a new
 // record; the old one is only dropped from its team's list.
-class MinionDatas {
-public:
-    MinionDatas(Transform* transform, const Vector2& position, Rigidbody* rigid, GameObject* renderer,
-                MinionBase* minion, bool isVictim, bool isTreated);
-
+struct MinionDatas {
     Transform* transform; // lives as long as minion
     Vector2 position;     // last known (x, y), refreshed by the steering
     Ref<Rigidbody> rigid;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "game/crowd/TeamId.h"
-#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -11,24 +10,19 @@
 class LeaderMarker;
 class MinionBase;
 class OffScreenIndicator;
-class Rigidbody;
 
 // What makes a unit a leader: its team, name and rank, the crown, the repulse zone that
-// exists while it has members, and its death, which frees its members and rewards the
-// killer's crowd with new ones.
+// exists while it has members, and its death, on which the registry frees its members and
+// rewards the killer's crowd with new ones.
 class MinionLeader final : public Component {
 public:
     struct EditorReferences {
+        // The unit that is the leader's body.
+        Ref<MinionBase> Owner;
         Ref<GameObject> Repulse;
         // What drives the body (the player's steering, a bot), switched off at its death.
         std::vector<Ref<Component>> Steering;
     };
-
-    // Drag of a reward unit while it scatters from where the leader died, and for how long.
-    static constexpr float RewardDrag = 8;
-    static constexpr float RewardDragSeconds = 0.8f;
-    // The reward's floating text is larger than a single gain's.
-    static constexpr float RewardTextSize = 1.7f;
 
     EditorReferences references;
     // The marker over the leader, made by the HUD and handed over by the spawner.
@@ -37,8 +31,7 @@ public:
     TeamId GetTeamID() const { return _teamLeadID; }
     void SetTeamLeadID(TeamId teamID) { _teamLeadID = teamID; }
     int GetTeamSize() const;
-    GameObject* GetAvatar() const;
-    MinionBase* Owner() const { return _owner.get(); }
+    MinionBase* Owner() const { return references.Owner.get(); }
 
     bool IsPlayer() const { return _isPlayer; }
     void SetIsPlayer(bool value) { _isPlayer = value; }
@@ -58,16 +51,12 @@ public:
     void OnAddMinion(MinionBase& minion);
     void OnRemoveMinion(MinionBase& minion);
     void Dead(TeamId killerId);
-    void ReleaseMinions();
-    void SpawnKillReward(TeamId killerId);
 
 private:
     void Awake() override;
     void LateUpdate() override;
     void SetRepulseShown(bool shown);
-    Routine ResetRigidDrag(Ref<Rigidbody> rigid);
 
-    Ref<MinionBase> _owner;
     Ref<OffScreenIndicator> _offScreenIndicator;
     TeamId _teamLeadID = TeamId::Neutral;
     bool _isPlayer = false;

@@ -126,6 +126,53 @@ void MinionManager::RemoveMinionAgent(Wanderer& agent) {
         _minionAgentList.erase(found);
 }
 
+// ---- a leader's death ----
+
+void MinionManager::KillLeader(const MinionBase& body, TeamId killerId) {
+    if (MinionLeader* leader = body.GetComponent<MinionLeader>())
+        leader->Dead(killerId);
+}
+
+void MinionManager::ReleaseTeam(TeamId teamID) {
+    // Losing a member changes the list: walk a copy.
+    const TeamList members = GetMinionsDatas(teamID);
+    for (const auto& data : members)
+        if (MinionBase* unit = data->minion.get(); unit && unit->GetTeamID() > TeamId::Neutral)
+            unit->MinionLost();
+}
+
+// The reward comes from the spawner's pool; an empty pool cuts it short. The first unit
+// carries the whole reward's text, so the player sees one "+10" rather than ten "+1".
+void MinionManager::SpawnKillReward(TeamId killerId, const Vector3& at) {
+    const auto& spawn = hooks.SpawnUnit;
+    if (!spawn)
+        return;
+    const int reward = Rules().KillRewardMinions;
+    // Built by insertion: g++ 12 gives a false -Wrestrict on "+" + std::string at -O2.
+    std::string rewardText = std::to_string(reward);
+    rewardText.insert(0, 1, '+');
+    for (int i = 0; i < reward; ++i) {
+        GameObject* spawned = spawn(at);
+        if (!spawned)
+            return;
+        MinionBase* unit = spawned->GetComponent<MinionBase>();
+        if (!unit)
+            continue;
+        unit->EnrollInTeam(killerId, 0, TeamId::None, nullptr, i == 0 ? rewardText : "", false,
+                           RewardTextSize);
+        if (Rigidbody* rigid = unit->GetRigidbody()) {
+            rigid->SetDrag(RewardDrag);
+            StartRoutine(ResetRigidDrag(rigid));
+        }
+    }
+}
+
+Routine MinionManager::ResetRigidDrag(Ref<Rigidbody> rigid) {
+    co_await WaitForSeconds{RewardDragSeconds};
+    if (Rigidbody* body = rigid.get())
+        body->SetDrag(0);
+}
+
 // ---- queries ----
 
 bool MinionManager::HasTeam(TeamId teamID) const {
@@ -145,6 +192,11 @@ MinionLeader* MinionManager::GetLeader(TeamId teamID) const {
     if (!HasTeam(teamID))
         return nullptr;
     return _minionsTeamLeader[static_cast<size_t>(teamID.slot())].get();
+}
+
+bool MinionManager::IsLeaderDead(TeamId teamID) const {
+    const MinionLeader* leader = GetLeader(teamID);
+    return leader && leader->IsDead();
 }
 
 const MinionManager::TeamList& MinionManager::GetMinionsDatas(TeamId teamID) const {
@@ -431,7 +483,8 @@ void MinionManager::SteerTeam(size_t slot, float speed, float rotationFactor, in
     const Transform& leaderTransform = leader.transform();
     const Vector3 leaderPosition = leaderTransform.position();
     const Vector3 heading = leaderTransform.up();
-    const GameObject* leaderBody = leader.GetAvatar();
+    const MinionBase* owner = leader.Owner();
+    const GameObject* leaderBody = owner ? owner->references.Avatar.get() : nullptr;
     const Quaternion facing = leaderBody ? leaderBody->transform().rotation() : leaderTransform.rotation();
     const TeamList& members = _minionsTeamDatas[slot];
     const size_t count = members.size();

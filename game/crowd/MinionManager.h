@@ -23,13 +23,14 @@
 class MinionBase;
 class MinionLeader;
 struct MinionsJob;
+class Rigidbody;
 struct Skin;
 class Wanderer;
 
 // Knows every crowd of the match: each team's leader and members, and the neutral
 // wanderers. Every change of membership goes through AddMinion and RemoveMinion, and is
-// told through events. Each frame it steps the physics, walks the wanderers and steers
-// the crowds.
+// told through events; a leader's death frees its team and rewards the killer's crowd.
+// Each frame it steps the physics, walks the wanderers and steers the crowds.
 class MinionManager final : public SceneSingleton<MinionManager> {
 public:
     using TeamList = std::vector<std::shared_ptr<MinionDatas>>;
@@ -48,6 +49,13 @@ public:
         // The next pooled enrol burst, from the player's pool or the other teams'.
         std::function<GameObject*(bool playersPool)> NextEnrollEffect;
     };
+
+    // Drag of a kill's reward unit while it scatters from where the leader died, and for
+    // how long.
+    static constexpr float RewardDrag = 8;
+    static constexpr float RewardDragSeconds = 0.8f;
+    // The reward's floating text is larger than a single gain's.
+    static constexpr float RewardTextSize = 1.7f;
 
     EditorReferences references;
     Ref<GameObject> Player;
@@ -75,9 +83,20 @@ public:
     void AddMinionAgent(Wanderer& agent);
     void RemoveMinionAgent(Wanderer& agent);
 
+    // A leader's death.
+    // A larger crowd reached this leader's body: its leader dies.
+    void KillLeader(const MinionBase& body, TeamId killerId);
+    // The team's members go back to the neutral pool.
+    void ReleaseTeam(TeamId teamID);
+    // The killer's crowd gains the kill's reward: units from the spawner's pool, scattering
+    // from where the leader died.
+    void SpawnKillReward(TeamId killerId, const Vector3& at);
+
     // Queries.
     int GetTeamSize(TeamId teamID) const;
     MinionLeader* GetLeader(TeamId teamID) const;
+    // False for a team without a leader.
+    bool IsLeaderDead(TeamId teamID) const;
     const TeamList& GetMinionsDatas(TeamId teamID) const;
     // Empty for a team that is not registered.
     std::vector<Vector2> GetMinionsPosition(TeamId teamID) const;
@@ -126,6 +145,7 @@ private:
     void OnDestroy() override;
     void Update() override;
     void UpdateTimeAlone();
+    Routine ResetRigidDrag(Ref<Rigidbody> rigid);
     void SteerTeam(size_t slot, float speed, float rotationFactor, int stride);
     Routine DelayedStartVictimCheck();
     void ScheduleVictimJob(TeamId teamID);

@@ -94,7 +94,7 @@ Prefab UnitTemplates::Leader(std::shared_ptr<Material> bodyMaterial) {
                 // And the bot controller on the bots' leaders only.
                 auto* bot = unit->AddComponent<IA>();
                 bot->SetEnabled(false);
-                leader->references = {repulse, {bot, steering}};
+                leader->references = {unit->GetComponent<MinionBase>(), repulse, {bot, steering}};
                 // The marker's badge floats over the head.
                 unit->AddComponent<OffScreenIndicator>()->worldOffset = kMarkerOffset;
                 return unit;

@@ -126,7 +126,8 @@ TEST_F(CrowdSteeringTest, MembersTurnTowardTheLeadersFacing) {
     Game().GameStart();
     MinionBase& member = MemberAt(0, -30);
     Minions().GetLeader(TeamId{2})->transform().SetRotation(Quaternion::Euler(0, 0, 90));
-    const Quaternion facing = Minions().GetLeader(TeamId{2})->GetAvatar()->transform().rotation();
+    const Quaternion facing =
+        Minions().GetLeader(TeamId{2})->Owner()->references.Avatar->transform().rotation();
     Seconds(1.5f);
     const Quaternion body = member.references.Avatar->transform().rotation();
     EXPECT_LT(Quaternion::Angle(body, facing), 1.0f);

@@ -87,9 +87,9 @@ TEST_F(MinionLeaderTest, KillerGainsTheRewardFromThePoolAndTheVictimsCrowdTurnsN
         for (const auto& data : Minions().GetMinionsDatas(TeamId::Player)) {
             EXPECT_NEAR(data->transform->position().x, kBotX, 2)
                 << c.name << ": placed where the leader died";
-            EXPECT_EQ(data->rigid->drag(), MinionLeader::RewardDrag) << c.name;
+            EXPECT_EQ(data->rigid->drag(), MinionManager::RewardDrag) << c.name;
         }
-        Seconds(MinionLeader::RewardDragSeconds);
+        Seconds(MinionManager::RewardDragSeconds);
         for (const auto& data : Minions().GetMinionsDatas(TeamId::Player))
             EXPECT_EQ(data->rigid->drag(), 0) << c.name << ": the drag is reset";
     }

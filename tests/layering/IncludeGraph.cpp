@@ -23,7 +23,7 @@ int FloorOf(const std::string& folder, const Floors& floors) {
 using Graph = std::map<std::string, std::set<std::string>>;
 
 // The units of game/ and the units each includes, but itself.
-Graph UnitGraph(const std::vector<Source>& sources, const std::vector<Include>& ignored) {
+Graph UnitGraph(const std::vector<Source>& sources) {
     std::set<std::string> known;
     for (const Source& source : sources)
         if (!GameFolder(source.path).empty())
@@ -36,9 +36,7 @@ Graph UnitGraph(const std::vector<Source>& sources, const std::vector<Include>& 
         graph[from];
         for (const std::string& included : source.includes) {
             const std::string to = UnitOf(included);
-            const bool skipped =
-                std::find(ignored.begin(), ignored.end(), Include{source.path, included}) != ignored.end();
-            if (to != from && known.contains(to) && !skipped)
+            if (to != from && known.contains(to))
                 graph[from].insert(to);
         }
     }
@@ -161,9 +159,8 @@ std::vector<Include> IntoGameFromPlatform(const std::vector<Source>& sources) {
     return found;
 }
 
-std::vector<std::vector<std::string>> Circles(const std::vector<Source>& sources,
-                                              const std::vector<Include>& ignored) {
-    const Graph graph = UnitGraph(sources, ignored);
+std::vector<std::vector<std::string>> Circles(const std::vector<Source>& sources) {
+    const Graph graph = UnitGraph(sources);
     std::vector<std::vector<std::string>> circles;
     for (std::vector<std::string>& component : Components(graph))
         if (component.size() > 2 && !OnlyPairs(component, graph))

@@ -38,7 +38,6 @@ std::vector<Include> IntoGameFromPlatform(const std::vector<Source>& sources);
 
 // Groups of three or more units of game/ that an include circle runs through, each sorted:
 // two units that include each other are allowed, as long as no longer circle joins them to
-// others. Includes listed in `ignored` are left out of the graph.
-std::vector<std::vector<std::string>> Circles(const std::vector<Source>& sources,
-                                              const std::vector<Include>& ignored = {});
+// others.
+std::vector<std::vector<std::string>> Circles(const std::vector<Source>& sources);
 } // namespace IncludeGraph

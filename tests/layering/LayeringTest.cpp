@@ -20,18 +20,6 @@ const IncludeGraph::Floors kFloors = {
     {"scene"},
 };
 
-// Includes that still run up the floors, to be turned around with an event, an interface or
-// a value handed in. The list only shrinks: a new upward include fails, and so does an entry
-// that no longer stands.
-const std::vector<Include> kNotYetTurned = {};
-
-// Groups of units an include circle of more than two still joins (see Circles): the
-// registry, its units and leaders call one another.
-const std::vector<std::vector<std::string>> kCirclesNotYetCut = {
-    {"game/crowd/MinionBase", "game/crowd/MinionDatas", "game/crowd/MinionLeader",
-     "game/crowd/MinionManager"},
-};
-
 std::string Describe(const std::vector<Include>& includes) {
     std::string text;
     for (const Include& include : includes)
@@ -49,10 +37,6 @@ std::string Describe(const std::vector<std::vector<std::string>>& circles) {
     return text;
 }
 
-bool Contains(const std::vector<Include>& includes, const Include& include) {
-    return std::find(includes.begin(), includes.end(), include) != includes.end();
-}
-
 class LayeringTest : public ::testing::Test {
 protected:
     static const std::vector<Source>& Sources() {
@@ -66,17 +50,11 @@ TEST_F(LayeringTest, EveryFolderOfTheGameStandsOnAFloor) {
     EXPECT_EQ(IncludeGraph::Unplaced(Sources(), kFloors), std::vector<std::string>{});
 }
 
+// A lower floor that needs a higher one is handed what it needs: an event, an interface or a
+// value, which the scene assembly connects.
 TEST_F(LayeringTest, NoIncludeRunsUpTheFloors) {
     const std::vector<Include> upward = IncludeGraph::Upward(Sources(), kFloors);
-    std::vector<Include> added, gone;
-    for (const Include& include : upward)
-        if (!Contains(kNotYetTurned, include))
-            added.push_back(include);
-    for (const Include& include : kNotYetTurned)
-        if (!Contains(upward, include))
-            gone.push_back(include);
-    EXPECT_TRUE(added.empty()) << "includes up the floors:" << Describe(added);
-    EXPECT_TRUE(gone.empty()) << "turned around, to strike from the list:" << Describe(gone);
+    EXPECT_TRUE(upward.empty()) << "includes up the floors:" << Describe(upward);
 }
 
 TEST_F(LayeringTest, TheCrowdIncludesNoOtherFolderOfTheGame) {
@@ -124,8 +102,8 @@ TEST_F(LayeringTest, BoxTwoDStaysBehindThePhysicsWorld) {
 }
 
 TEST_F(LayeringTest, NoIncludeCircleJoinsMoreThanTwoUnits) {
-    EXPECT_EQ(IncludeGraph::Circles(Sources(), kNotYetTurned), kCirclesNotYetCut)
-        << Describe(IncludeGraph::Circles(Sources(), kNotYetTurned));
+    const std::vector<std::vector<std::string>> circles = IncludeGraph::Circles(Sources());
+    EXPECT_TRUE(circles.empty()) << Describe(circles);
 }
 
 // The checker itself, on a tree small enough to see every fault in.
@@ -151,8 +129,6 @@ TEST(IncludeGraphTest, FindsUpwardIncludesEngineIncludesAndCircles) {
     // A and B include each other: a pair, allowed. C, D and E close a ring of three.
     const std::vector<std::vector<std::string>> ring = {{"game/high/C", "game/high/D", "game/high/E"}};
     EXPECT_EQ(IncludeGraph::Circles(sources), ring);
-    EXPECT_EQ(IncludeGraph::Circles(sources, {{"game/high/D.cpp", "game/high/E.h"}}),
-              (std::vector<std::vector<std::string>>{}));
 }
 
 TEST(IncludeGraphTest, PairsSharingAUnitAreNoLongerCircleButARingOfPairsIs) {
