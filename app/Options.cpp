@@ -231,7 +231,8 @@ const OptionRow kOptions[] = {
      AutoplayStyle, kLoops | kAutopilot},
     {"--autoplay-map", "NAME",
      "on the first home screen the autopilot changes to the catalogue's map\n"
-     "NAME on the map screen, in place, before it plays",
+     "NAME (or the name the map screen shows) on the map screen, in place,\n"
+     "scrolling the list to it, before it plays",
      AutoplayMap, kLoops | kAutopilot},
     {"--matches", "N",
      "stop after N finished matches (headless: needs --autoplay;\n"

@@ -148,16 +148,20 @@ int StartScene(Engine& engine, const Options& options, const std::string& map) {
     return 0;
 }
 
-// 0 when the autopilot's map is one the loaded catalogue lists (or none is asked for);
-// otherwise 2, with the problem printed.
-int CheckAutoplayMap(const Options& options) {
+// 0 when the autopilot's map is one the loaded catalogue lists, by its name or the name it
+// shows (or none is asked for), with `map` set to its name; otherwise 2, with the problem
+// printed.
+int ResolveAutoplayMap(const Options& options, std::string& map) {
+    map.clear();
     if (options.autoplayMap.empty())
         return 0;
     const AssetLoader* loader = AssetLoader::Find();
     if (loader && loader->MapParameter)
         for (const MapAsset& asset : loader->MapParameter->MapAssets)
-            if (asset.AssetName == options.autoplayMap)
+            if (asset.AssetName == options.autoplayMap || asset.DisplayName == options.autoplayMap) {
+                map = asset.AssetName;
                 return 0;
+            }
     std::fprintf(stderr, "throngs: --autoplay-map: no map \"%s\" in maps.json\n",
                  options.autoplayMap.c_str());
     return 2;
@@ -202,7 +206,7 @@ Devtools AttachTape(Tape tape, const Options& options) {
 
 // The autopilot and the run's statistics. A replay always has the statistics' monitor: it
 // also shortens the match as the recorded run did.
-void AttachPlayers(Devtools& tools, const Options& options) {
+void AttachPlayers(Devtools& tools, const Options& options, const std::string& autoplayMap) {
     RunMonitor::Plan plan{options.matches, options.matchSeconds, options.statsJson};
     if (tools.replayer) {
         const MatchRecording* replay = &tools.replayer->recording();
@@ -217,7 +221,7 @@ void AttachPlayers(Devtools& tools, const Options& options) {
     if (options.autoplay) {
         auto* autopilot = tools.object->AddComponent<Autopilot>();
         autopilot->style = options.autoplayStyle;
-        autopilot->mapToChoose = options.autoplayMap;
+        autopilot->mapToChoose = autoplayMap;
     }
 }
 
@@ -479,9 +483,10 @@ int Run(const Options& options, unsigned seed, Tape tape) {
         if (const int problem =
                 StartScene(engine, options, tools.replayer ? tools.replayer->recording().map : options.map))
             return problem;
-        if (const int problem = CheckAutoplayMap(options))
+        std::string autoplayMap;
+        if (const int problem = ResolveAutoplayMap(options, autoplayMap))
             return problem;
-        AttachPlayers(tools, options);
+        AttachPlayers(tools, options, autoplayMap);
         if (options.headless) {
             status = RunHeadless(engine, options, tools);
         } else {

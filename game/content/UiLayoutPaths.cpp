@@ -225,7 +225,8 @@ std::vector<Wired> SkinSlotParts() {
     return {{SlotSelectionPanel, Need::Image},
             {SlotBackground, Need::Button},
             {SlotIcon, Need::Image},
-            {SlotSelectedImage, Need::Image}};
+            {SlotSelectedImage, Need::Image},
+            {SlotLock, Need::Image}};
 }
 
 std::vector<Wired> Under(const std::string& parent, const std::vector<Wired>& parts) {

@@ -141,11 +141,11 @@ inline const std::string MapUnlockName = "MapUnlock/PopUp/Name";
 inline const std::string SkinsContainer = "Container";
 inline const std::string SkinsProgressText = "Container/Progress/Text";
 inline const std::string SkinsProgressBar = "Container/Progress/Bar/Fill";
-inline const std::string SkinsViewport = "Container/Viewport";
-inline const std::string SkinsContent = "Container/Viewport/Content";
-inline const std::string SkinsColumn0 = "Container/Viewport/Content/Column0";
-inline const std::string SkinsColumn1 = "Container/Viewport/Content/Column1";
-inline const std::string SkinsColumn2 = "Container/Viewport/Content/Column2";
+inline const std::string SkinsViewport = "Container/List/Viewport";
+inline const std::string SkinsContent = "Container/List/Viewport/Content";
+inline const std::string SkinsColumn0 = "Container/List/Viewport/Content/Column0";
+inline const std::string SkinsColumn1 = "Container/List/Viewport/Content/Column1";
+inline const std::string SkinsColumn2 = "Container/List/Viewport/Content/Column2";
 inline const std::string SkinsSelectButton = "Container/SelectButton";
 inline const std::string SkinsSelectedDisplay = "Container/SelectedDisplay";
 inline const std::string SkinsMission = "Container/MissionDisplay";
@@ -161,6 +161,7 @@ inline const std::string SlotSelectionPanel = "SelectionPanel";
 inline const std::string SlotBackground = "Background";
 inline const std::string SlotIcon = "Icon";
 inline const std::string SlotSelectedImage = "SelectedImage";
+inline const std::string SlotLock = "Lock";
 
 // The pause panel and the question asked before leaving a match or quitting.
 inline const std::string PausePanel = "PausePanel";

@@ -35,6 +35,7 @@
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 
 namespace {
@@ -126,6 +127,26 @@ const ScreenButtons::Target* MapSlot(const std::vector<ScreenButtons::Target>& t
             slot && slot->AssetName() == map)
             return &target;
     return nullptr;
+}
+
+// Turns the mouse wheel a notch over the map list toward the map's slot; false when the list
+// holds no such slot.
+bool ScrollToward(const std::string& map) {
+    const MapUIManager* screen = MapUIManager::Find();
+    const RectTransform* content = screen ? screen->references.Content.get() : nullptr;
+    const Transform* viewport = content ? content->transform().parent() : nullptr;
+    const auto* view = viewport ? viewport->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!view)
+        return false;
+    for (const UIMapSlot* slot : content->GetComponentsInChildren<UIMapSlot>())
+        if (const auto* rect = slot->GetComponent<RectTransform>(); rect && slot->AssetName() == map) {
+            const Rect shown = view->screenRect();
+            const int notches = rect->screenRect().center().y < shown.center().y ? -1 : 1;
+            Console::Log("autopilot: turns the wheel toward " + map);
+            InputFeed::Apply(InputEvent::Wheel(shown.center(), notches));
+            return true;
+        }
+    return false;
 }
 
 // A downloaded map can be shown once its bundle has arrived.
@@ -339,11 +360,18 @@ bool Autopilot::VisitMaps(const std::vector<ScreenButtons::Target>& targets) {
 // one shown already).
 bool Autopilot::MapStep(const std::vector<ScreenButtons::Target>& targets) {
     if (_mapVisit == MapVisit::Opened) {
-        _mapVisit = MapVisit::Pressed;
         if (const ScreenButtons::Target* slot = MapSlot(targets, mapToChoose)) {
+            _mapVisit = MapVisit::Pressed;
             Tap(*slot->button, slot->point);
             return true;
         }
+        // Out of view: the list scrolls a row at a time, as far as it has rows.
+        if (_mapScrolls < MapScrollLimit && ScrollToward(mapToChoose)) {
+            ++_mapScrolls;
+            _waited = 0;
+            return true;
+        }
+        _mapVisit = MapVisit::Pressed;
     }
     if (_mapVisit != MapVisit::Pressed)
         return false;

@@ -29,6 +29,8 @@ public:
     // skin, picks an unlocked one it does not wear and selects it: each step this long after
     // the one before. The match starts that much later.
     static constexpr float SkinStepSeconds = 0.5f;
+    // Notches of the wheel it turns at most to bring the map asked for into view.
+    static constexpr int MapScrollLimit = 20;
     // A pop-up is read a moment once its button can be pressed.
     static constexpr float PopUpWaitSeconds = 0.5f;
     // The game-over screen settles (its pop-up in, its button enabled) before a tap.
@@ -95,6 +97,7 @@ private:
     // Once a run: the next scene loads start on the map chosen.
     enum class MapVisit { NotYet, Opened, Pressed, Done };
     MapVisit _mapVisit = MapVisit::NotYet;
+    int _mapScrolls = 0;
     bool _seesLockedSkin = false;
     bool _seesKillRibbon = false;
     bool _seesKilledPopUp = false;

@@ -82,6 +82,11 @@ void WriteEvent(ByteWriter& out, const InputEvent& event) {
         out.Varint(static_cast<uint64_t>(event.position.x));
         out.Varint(static_cast<uint64_t>(event.position.y));
         break;
+    case Kind::Wheel:
+        out.F32(event.position.x);
+        out.F32(event.position.y);
+        out.SignedVarint(event.code);
+        break;
     case Kind::NewFrame:
     case Kind::CloseAdvert:
         break;
@@ -123,11 +128,21 @@ Vector2 ReadPoint(ByteReader& in) {
 constexpr float kShortestRealTime = 1e-4f;
 constexpr float kLongestFrame = 1;
 
+constexpr int64_t kMostNotches = 1000;
+
 int ReadSide(ByteReader& in) {
     const uint64_t pixels = in.Varint();
     if (pixels < 1 || pixels > 1u << 16)
         throw Damaged("a screen side of " + std::to_string(pixels) + " pixels");
     return static_cast<int>(pixels);
+}
+
+// A wheel turns a few notches a frame; far more is not a wheel's.
+int ReadNotches(ByteReader& in) {
+    const int64_t notches = in.SignedVarint();
+    if (notches < -kMostNotches || notches > kMostNotches)
+        throw Damaged("a wheel turn of " + std::to_string(notches) + " notches");
+    return static_cast<int>(notches);
 }
 
 InputEvent ReadEvent(ByteReader& in) {
@@ -160,6 +175,11 @@ InputEvent ReadEvent(ByteReader& in) {
     case Kind::ScreenSize: {
         const int width = ReadSide(in);
         event = InputEvent::ScreenSize(width, ReadSide(in));
+        break;
+    }
+    case Kind::Wheel: {
+        const Vector2 position = ReadPoint(in);
+        event = InputEvent::Wheel(position, ReadNotches(in));
         break;
     }
     case Kind::NewFrame:

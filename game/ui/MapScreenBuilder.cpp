@@ -23,6 +23,16 @@ constexpr int kSortingOrder = 20; // over the home screen
 const Color kPanel{0.10f, 0.12f, 0.18f, 0.92f};
 const Color kSlot{0.20f, 0.23f, 0.31f, 1};
 const Vector2 kSlotSize{1000, 170};
+// The foot of the panel: its buttons' row.
+constexpr float kFootMargin = 40;
+constexpr float kFootY = 65;
+constexpr float kFootHeight = 170;
+constexpr float kFootGap = 30;
+constexpr float kBackWidth = 380;
+constexpr float kMedalSize = 150;
+// The list's part of the panel, between the title and the foot.
+constexpr float kListTop = 180;
+constexpr float kListBottom = kFootY + kFootHeight + 30;
 // A wide screen is laid out on a canvas of these units, as the home screen is.
 const Vector2 kLandscapeReference{2300, 1300};
 
@@ -64,16 +74,55 @@ Text& AddText(GameObject& parent, const char* name, int size, Text::Alignment al
     return *text;
 }
 
-GameObject& AddPillButton(GameObject& parent, const char* name, const char* key, const Vector2& position,
-                          const ButtonStyle& style) {
-    GameObject* button = GameObject::Create(name, &parent.transform());
-    Place(*button, {0.5f, 0}, position, {500, 170});
-    AddImage(*button, "pill", style.fill);
-    button->AddComponent<Button>();
-    Text& label = AddText(*button, "Label", 80, Text::Alignment::MiddleCenter);
+// Along the panel's foot, as on the skin screen: the wide pill on the left (select, the selected
+// badge or the unlock requirement in its place), back on the right.
+RectTransform& PlaceLeftOfBack(GameObject& object) {
+    auto* rect = object.AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 0});
+    rect->SetPivot({0, 0});
+    rect->SetAnchoredPosition({kFootMargin, kFootY});
+    rect->SetSizeDelta({-(kFootMargin * 2 + kBackWidth + kFootGap), kFootHeight});
+    return *rect;
+}
+
+// The picture and label of a placed button, in the shared style.
+GameObject& Dress(GameObject& button, const char* key, const ButtonStyle& style) {
+    AddImage(button, "pill", style.fill);
+    button.AddComponent<Button>();
+    Text& label = AddText(button, "Label", 72, Text::Alignment::MiddleCenter);
     label.SetColor(style.text.value_or(Color::white()));
     label.gameObject().AddComponent<LocalizedText>()->SetKey(key);
-    return *button;
+    return button;
+}
+
+GameObject& AddPillButton(GameObject& parent, const char* name, const char* key, const ButtonStyle& style) {
+    GameObject* button = GameObject::Create(name, &parent.transform());
+    PlaceLeftOfBack(*button);
+    return Dress(*button, key, style);
+}
+
+GameObject& AddBackButton(GameObject& parent) {
+    GameObject* button = GameObject::Create(MapScreenBuilder::BackButtonName, &parent.transform());
+    Place(*button, {1, 0}, {-kFootMargin, kFootY}, {kBackWidth, kFootHeight});
+    return Dress(*button, "_BACK", ButtonStyle::Quiet());
+}
+
+// The rank's medal and the text of what unlocks the map.
+GameObject& AddMission(GameObject& parent, MapUIManager::EditorReferences& r) {
+    GameObject* mission = GameObject::Create("MissionDisplay", &parent.transform());
+    PlaceLeftOfBack(*mission);
+    GameObject* medal = GameObject::Create("RankIcon", &mission->transform());
+    Place(*medal, {0, 0.5f}, {0, 0}, {kMedalSize, kMedalSize});
+    r.RankIcon = &AddImage(*medal, "circle", Color::white());
+    GameObject* label = GameObject::Create("MissionLabel", &mission->transform());
+    auto* labelRect = label->AddComponent<RectTransform>();
+    labelRect->SetAnchorMin({0, 0});
+    labelRect->SetAnchorMax({1, 1});
+    labelRect->SetOffsetMin({kMedalSize + 20, 0});
+    labelRect->SetOffsetMax({0, 0});
+    r.MissionText = &AddText(*label, "MissionText", 56, Text::Alignment::MiddleLeft);
+    return *mission;
 }
 
 GameObject* BuildSlot() {
@@ -130,12 +179,19 @@ MapUIManager& MapScreenBuilder::Build() {
         .AddComponent<LocalizedText>()
         ->SetKey("_MAPS");
 
-    GameObject* viewport = GameObject::Create("Viewport", &container->transform());
+    // The list's area; the viewport at its top shows whole rows only (MapUIManager).
+    GameObject* list = GameObject::Create("List", &container->transform());
+    auto* listRect = list->AddComponent<RectTransform>();
+    listRect->SetAnchorMin({0, 0});
+    listRect->SetAnchorMax({1, 1});
+    listRect->SetOffsetMin({0, kListBottom});
+    listRect->SetOffsetMax({0, -kListTop});
+    GameObject* viewport = GameObject::Create("Viewport", &list->transform());
     auto* viewportRect = viewport->AddComponent<RectTransform>();
-    viewportRect->SetAnchorMin({0, 0});
+    viewportRect->SetAnchorMin({0, 1});
     viewportRect->SetAnchorMax({1, 1});
-    viewportRect->SetOffsetMin({0, 350});
-    viewportRect->SetOffsetMax({0, -180});
+    viewportRect->SetPivot({0.5f, 1});
+    viewportRect->SetSizeDelta({0, 0});
     viewport->AddComponent<RectMask2D>();
     auto* scroll = viewport->AddComponent<ScrollRect>();
     GameObject* content = GameObject::Create("Content", &viewport->transform());
@@ -143,36 +199,27 @@ MapUIManager& MapScreenBuilder::Build() {
     scroll->SetContent(&contentRect);
     r.Content = &contentRect;
     GameObject* column = GameObject::Create("Column", &content->transform());
-    RectTransform& columnRect = Place(*column, {0.5f, 1}, {0, -20}, {1100, 0});
+    RectTransform& columnRect = Place(*column, {0.5f, 1}, {0, -MapUIManager::RowGap}, {1100, 0});
     auto* layout = column->AddComponent<VerticalLayoutGroup>();
-    layout->spacing = 20;
+    layout->spacing = MapUIManager::RowGap;
     layout->childAlignment = VerticalLayoutGroup::ChildAlignment::Center;
     r.Column = &columnRect;
     r.MapSlotTemplate = Prefab{"MapSlot", BuildSlot};
 
-    GameObject& select =
-        AddPillButton(*container, SelectButtonName, "_SELECT", {-280, 140}, ButtonStyle::Primary());
+    GameObject& select = AddPillButton(*container, SelectButtonName, "_SELECT", ButtonStyle::Primary());
     if (Button* button = select.ExpectComponent<Button>())
         button->onClick.AddListener(*screen, [screen] { screen->SelectMap(); });
     r.SelectButton = &select;
-    GameObject& badge =
-        AddPillButton(*container, "SelectedDisplay", "_SELECTED", {-280, 140}, ButtonStyle::Confirm());
+    GameObject& badge = AddPillButton(*container, "SelectedDisplay", "_SELECTED", ButtonStyle::Confirm());
     if (Button* button = badge.ExpectComponent<Button>())
         button->SetInteractable(false);
     r.SelectedDisplay = &badge;
-    GameObject* mission = GameObject::Create("MissionDisplay", &container->transform());
-    Place(*mission, {0.5f, 0}, {-290, 125}, {560, 200});
-    GameObject* medal = GameObject::Create("RankIcon", &mission->transform());
-    Place(*medal, {0, 0.5f}, {0, 0}, {140, 140});
-    r.RankIcon = &AddImage(*medal, "circle", Color::white());
-    GameObject* missionLabel = GameObject::Create("MissionLabel", &mission->transform());
-    Place(*missionLabel, {1, 0.5f}, {0, 0}, {410, 200});
-    r.MissionText = &AddText(*missionLabel, "MissionText", 60, Text::Alignment::MiddleLeft);
-    r.MissionDisplay = mission;
-    GameObject& back = AddPillButton(*container, BackButtonName, "_BACK", {280, 140}, ButtonStyle::Quiet());
+    GameObject& mission = AddMission(*container, r);
+    r.MissionDisplay = &mission;
+    GameObject& back = AddBackButton(*container);
     if (Button* button = back.ExpectComponent<Button>())
         button->onClick.AddListener(*screen, [screen] { screen->HideMapUi(); });
-    mission->SetActive(false);
+    mission.SetActive(false);
     select.SetActive(false);
     return *screen;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/content/UiSprites.h"
 #include "game/maps/LevelMapsManager.h"
 #include "game/progress/RankManager.h"
 #include "game/ui/PanelCamera.h"
@@ -18,7 +19,6 @@
 
 namespace {
 constexpr float kSlideSeconds = 0.3f;
-constexpr float kContentMargin = 200;
 // Ground units across the shorter side of the screen's part the open panel leaves free: the
 // streets and blocks around the crowd, so that the map pressed reads at a glance.
 constexpr float kBrowsingSpan = 32;
@@ -67,11 +67,21 @@ void MapUIManager::InitializeMapUI() {
     }
 }
 
+float MapUIManager::RowPitch() const {
+    const UIMapSlot* first = _slots.empty() ? nullptr : _slots.front().get();
+    const RectTransform* rect = first ? first->GetComponent<RectTransform>() : nullptr;
+    return rect ? rect->rect().height * first->transform().localScale().y + RowGap : 0;
+}
+
+// The viewport shows as many whole rows as the list's area holds, and the content scrolls from
+// row to row: at rest no slot shows cut, and the last one ends the list at full scroll.
 void MapUIManager::Update() {
     RectTransform* content = references.Content.get();
     const RectTransform* column = references.Column.get();
-    if (content && column)
-        UIUtils::FitToColumn(*content, *column, kContentMargin);
+    if (!content || !column)
+        return;
+    UIUtils::FitToColumn(*content, *column, 2 * RowGap);
+    UIUtils::FitWholeRows(*content, RowGap, RowPitch(), RowGap);
 }
 
 void MapUIManager::DisplayMapUi() {
@@ -139,8 +149,11 @@ void MapUIManager::MapClicked(const std::string& mapId) {
         mission->SetText(GetUnlockDescription(rank));
     const RankManager* ranks = RankManager::Find();
     if (Image* icon = references.RankIcon.get();
-        icon && ranks && static_cast<size_t>(rank) < ranks->RankInfos.size())
-        icon->SetColor(ranks->RankInfos[static_cast<size_t>(rank)].medal.color);
+        icon && ranks && rank >= 0 && static_cast<size_t>(rank) < ranks->RankInfos.size()) {
+        const RankMedal& medal = ranks->RankInfos[static_cast<size_t>(rank)].medal;
+        icon->SetSprite(UiSprites::Get(UiSprites::MedalName(medal.tier, medal.step)));
+        icon->SetColor(medal.color);
+    }
     Refresh();
     RefreshUI();
 }

@@ -36,6 +36,8 @@ public:
     static constexpr float ReferenceWidth = 1242;
     static constexpr float ShownY = 0;
     static constexpr float HiddenY = -2208;
+    // Above the first slot and between slots, in the column's units.
+    static constexpr float RowGap = 20;
 
     EditorReferences references;
     // Raised as the panel opens (false) and once it has closed (true); the assembly hides
@@ -59,6 +61,8 @@ public:
 private:
     void Update() override;
     void OnApplicationQuit() override;
+    // A slot and the gap under it, as laid out now; 0 before the slots are made.
+    float RowPitch() const;
 
     static void SetShown(const Ref<GameObject>& object, bool shown);
     bool _open = false;

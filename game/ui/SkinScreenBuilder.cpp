@@ -22,8 +22,8 @@ using UiTreeBuilder::Find;
 using UiTreeBuilder::Get;
 
 constexpr int kSortingOrder = 20; // over the home screen
-// Between the rows and within them: a cell and its gap make the 400 units of a row.
-constexpr float kCellGap = 40;
+// Between the rows: two rows of cells fit the panel of a tall phone.
+constexpr float kCellGap = 30;
 
 Image& Filled(Image& image) {
     image.SetType(Image::Type::Filled);
@@ -40,6 +40,7 @@ Prefab SlotTemplate(const UiLayout::Node& node) {
                 r.SelectedImage = &Get<Image>(t, P::SlotSelectedImage);
                 r.SkinIcon = &Get<Image>(t, P::SlotIcon);
                 r.Background = &Get<Image>(t, P::SlotBackground);
+                r.Lock = &Get<Image>(t, P::SlotLock);
                 r.SelectButton = &Get<Button>(t, P::SlotBackground);
                 r.SelectButton->onClick.AddListener(*slot, [slot] { slot->SelectSkin(); });
                 return &root;

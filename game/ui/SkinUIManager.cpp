@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIUtils.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace {
 constexpr float kSlideSeconds = 0.3f;
@@ -81,11 +82,26 @@ void SkinUIManager::InitializeSkinUi() {
     SetShown(references.SelectedDisplay, true);
 }
 
+float SkinUIManager::RowGap() const {
+    const RectTransform* column = references.Columns.empty() ? nullptr : references.Columns.front().get();
+    const auto* layout = column ? column->GetComponent<VerticalLayoutGroup>() : nullptr;
+    return layout ? layout->spacing : 0;
+}
+
+float SkinUIManager::RowPitch() const {
+    const UISkinSlot* first = _skinSlots.empty() ? nullptr : _skinSlots.front().get();
+    const RectTransform* cell = first ? first->GetComponent<RectTransform>() : nullptr;
+    return cell ? cell->rect().height * first->transform().localScale().y + RowGap() : 0;
+}
+
+// The viewport shows as many whole rows as the grid's part of the panel holds.
 void SkinUIManager::Update() {
     RectTransform* content = references.Content.get();
     const RectTransform* column = references.Columns.empty() ? nullptr : references.Columns.front().get();
-    if (content && column)
-        UIUtils::FitToColumn(*content, *column, ContentMargin);
+    if (!content || !column)
+        return;
+    UIUtils::FitToColumn(*content, *column, ContentMargin);
+    UIUtils::FitWholeRows(*content, ContentMargin, RowPitch(), RowGap());
 }
 
 // ---- opening and closing ----
@@ -108,7 +124,9 @@ void SkinUIManager::DisplaySkinUi() {
     if (RectTransform* content = references.Content.get()) {
         const InventoryManager* inventory = InventoryManager::Find();
         const int row = inventory ? inventory->GetSkinIndex(_selectedSkinId) / ColumnCount : 0;
-        UIUtils::AnchorPosY(*content, static_cast<float>(row) * RowHeight, kScrollSeconds);
+        // A row as laid out, so that the worn skin's row shows whole at the top.
+        const float pitch = RowPitch() > 0 ? RowPitch() : RowHeight;
+        UIUtils::AnchorPosY(*content, static_cast<float>(row) * pitch, kScrollSeconds);
     }
 }
 

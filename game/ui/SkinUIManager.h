@@ -46,7 +46,9 @@ public:
     static constexpr float ReferenceWidth = 1242;
     static constexpr float ShownY = 0;
     static constexpr float HiddenY = -2208;
-    static constexpr float ContentMargin = 116;
+    // The space above the first row: the columns' top. Each column ends with a blank cell and
+    // the gap before it, so content this much taller than a column scrolls from row to row.
+    static constexpr float ContentMargin = 20;
     static constexpr float RowHeight = 400;
     static constexpr int ColumnCount = 3;
 
@@ -72,6 +74,10 @@ private:
 
     // Stores a usable skin again when a locked one is shown; true when it changed the skin.
     bool RestoreUsableSkin();
+    // The gap between rows, and a row of cells with the gap under it as laid out now (0 before
+    // the cells are made).
+    float RowGap() const;
+    float RowPitch() const;
     UISkinSlot* AddSlot(int column);
     void ShowAchievement();
 

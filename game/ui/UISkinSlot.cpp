@@ -32,6 +32,7 @@ void UISkinSlot::Refresh() {
         Enable(r.SkinIcon, false);
         Enable(r.Background, false);
         Enable(r.SelectButton, false);
+        Enable(r.Lock, false);
         return;
     }
     // The inventory's copy knows whether the skin has been unlocked since the cell was made.
@@ -43,6 +44,7 @@ void UISkinSlot::Refresh() {
             icon->SetSprite(SpriteLibrary::Load(_skin.Icon));
         icon->SetColor(unlocked ? Color::white() : r.LockedColor);
     }
+    Show(r.Lock, !unlocked);
     if (Image* panel = r.SelectionPanel.get())
         panel->SetColor(_skin.UITextColor);
     if (Image* background = r.Background.get())

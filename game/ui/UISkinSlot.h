@@ -7,9 +7,10 @@
 class Button;
 class Image;
 
-// One cell of the skin screen: the skin's picture, tinted while locked, highlighted in the
-// skin's colour while it is the skin shown, marked while it is the skin selected. A blank
-// cell shows nothing and takes no press.
+// One cell of the skin screen: the skin's picture, dimmed and marked with a lock while locked
+// (each skin keeps its own shape and colour), highlighted in the skin's colour while it is the
+// skin shown, marked while it is the skin selected. A blank cell shows nothing and takes no
+// press.
 class UISkinSlot final : public Component {
 public:
     struct EditorReferences {
@@ -18,7 +19,8 @@ public:
         Ref<Image> SkinIcon;
         Ref<Button> SelectButton;
         Ref<Image> Background;
-        Color LockedColor{0.1f, 0.1f, 0.14f, 0.85f};
+        Ref<Image> Lock;
+        Color LockedColor{0.55f, 0.55f, 0.6f, 1};
         Color LockedBackgroundColor{0.2f, 0.21f, 0.27f, 1};
         Color UnLockedBackgroundColor{0.23f, 0.25f, 0.38f, 1};
     };

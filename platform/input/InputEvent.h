@@ -20,8 +20,9 @@ struct InputEvent {
         CloseAdvert,      // a tap on the advert on screen
         Focus,            // the window gained (`down`) or lost the focus
         ScreenSize,       // the drawable surface's width and height, in `position`
+        Wheel, // `code` notches of the mouse wheel (away from the user positive), the pointer at `position`
     };
-    static constexpr int KindCount = static_cast<int>(Kind::ScreenSize) + 1;
+    static constexpr int KindCount = static_cast<int>(Kind::Wheel) + 1;
 
     InputEvent() = default;
     explicit InputEvent(Kind kind, const Vector2& position = {0, 0}, bool down = false, int code = 0,
@@ -56,6 +57,9 @@ struct InputEvent {
     }
     static InputEvent CloseAdvert() { return InputEvent(Kind::CloseAdvert); }
     static InputEvent Focus(bool focused) { return InputEvent(Kind::Focus, {0, 0}, focused); }
+    static InputEvent Wheel(const Vector2& position, int notches) {
+        return InputEvent(Kind::Wheel, position, false, notches);
+    }
     static InputEvent ScreenSize(int width, int height) {
         return InputEvent(Kind::ScreenSize, {static_cast<float>(width), static_cast<float>(height)});
     }

@@ -75,6 +75,9 @@ void Dispatch(const InputEvent& event) {
     case Kind::ScreenSize:
         Screen::SetResolution(static_cast<int>(event.position.x), static_cast<int>(event.position.y));
         break;
+    case Kind::Wheel:
+        EventSystem::Scroll(event.position, static_cast<float>(event.code));
+        break;
     }
 }
 } // namespace

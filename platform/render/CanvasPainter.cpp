@@ -13,49 +13,12 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextWrap.h"
 
 namespace {
 ImU32 ToImGui(const Color& color, float alpha) {
     return ImGui::ColorConvertFloat4ToU32(
         {color.r, color.g, color.b, std::clamp(color.a * alpha, 0.0f, 1.0f)});
-}
-
-struct Piece {
-    std::string text;
-    ImU32 color;
-    float width;
-};
-
-struct Line {
-    std::vector<Piece> pieces;
-    float width = 0;
-};
-
-// Greedy word wrap over coloured runs: words stay whole, '\n' always breaks.
-std::vector<Line> LayOut(const Text& text, ImFont& font, float size, float wrapWidth, float alpha) {
-    std::vector<Line> lines(1);
-    for (const TextRun& run : text.runs()) {
-        const ImU32 color = ToImGui(run.color.value_or(text.color()) * text.tint(), alpha);
-        size_t start = 0;
-        while (start < run.text.size()) {
-            if (run.text[start] == '\n') {
-                lines.emplace_back();
-                ++start;
-                continue;
-            }
-            size_t end = run.text.find_first_of(" \n", start);
-            end = end == std::string::npos ? run.text.size()
-                                           : std::min(run.text.size(), end + (run.text[end] == ' '));
-            std::string word = run.text.substr(start, end - start);
-            const float width = font.CalcTextSizeA(size, FLT_MAX, 0, word.c_str()).x;
-            if (!lines.back().pieces.empty() && lines.back().width + width > wrapWidth + 0.5f)
-                lines.emplace_back();
-            lines.back().pieces.push_back({std::move(word), color, width});
-            lines.back().width += width;
-            start = end;
-        }
-    }
-    return lines;
 }
 } // namespace
 
@@ -159,16 +122,22 @@ void CanvasPainter::PaintText(const Text& text, const ResolvedRect& where, float
     const float width = bottomRight.x - topLeft.x, height = bottomRight.y - topLeft.y;
 
     ImFont& font = *_fonts.font();
-    const std::vector<Line> lines = LayOut(text, font, size, width, alpha);
+    const std::vector<TextWrap::Line> lines =
+        TextWrap::Lines(text.runs(), width, [&font, size](std::string_view piece) {
+            return font.CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + piece.size()).x;
+        });
+    std::vector<ImU32> colors;
+    for (const TextRun& run : text.runs())
+        colors.push_back(ToImGui(run.color.value_or(text.color()) * text.tint(), alpha));
     const int alignment = static_cast<int>(text.alignment());
     const int vertical = alignment / 3, horizontal = alignment % 3; // upper/middle/lower, left/centre/right
     const float blockHeight = size * static_cast<float>(lines.size());
     float y = topLeft.y + (height - blockHeight) * static_cast<float>(vertical) / 2;
     ImDrawList& draw = *ImGui::GetBackgroundDrawList();
-    for (const Line& line : lines) {
+    for (const TextWrap::Line& line : lines) {
         float x = topLeft.x + (width - line.width) * static_cast<float>(horizontal) / 2;
-        for (const Piece& piece : line.pieces) {
-            draw.AddText(&font, size, {x, y}, piece.color, piece.text.c_str());
+        for (const TextWrap::Piece& piece : line.pieces) {
+            draw.AddText(&font, size, {x, y}, colors[piece.run], piece.text.c_str());
             x += piece.width;
         }
         y += size;

@@ -94,6 +94,14 @@ void InputTranslator::Handle(const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT)
             SetPointer(event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
         break;
+    case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        if (notches != 0)
+            InputFeed::Apply(InputEvent::Wheel(ScreenPoint(x, y), notches));
+        break;
+    }
     case SDL_CONTROLLERDEVICEADDED:
         if (!_gamepad)
             _gamepad = SDL_GameControllerOpen(event.cdevice.which);
@@ -125,11 +133,14 @@ void InputTranslator::Handle(const SDL_Event& event) {
 }
 
 // Window points, y down, to screen pixels, y up.
-void InputTranslator::SetPointer(int x, int y, bool down) const {
+Vector2 InputTranslator::ScreenPoint(int x, int y) const {
     const float scale = _window.pixelScale();
     const float height = static_cast<float>(_window.drawableHeight());
-    InputFeed::Apply(
-        InputEvent::Pointer({static_cast<float>(x) * scale, height - static_cast<float>(y) * scale}, down));
+    return {static_cast<float>(x) * scale, height - static_cast<float>(y) * scale};
+}
+
+void InputTranslator::SetPointer(int x, int y, bool down) const {
+    InputFeed::Apply(InputEvent::Pointer(ScreenPoint(x, y), down));
 }
 
 void InputTranslator::UpdateTextInput() const {

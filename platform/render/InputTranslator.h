@@ -1,10 +1,12 @@
 #pragma once
+#include "platform/core/Vector2.h"
+
 union SDL_Event;
 struct _SDL_GameController;
 class Window;
 
 // Turns SDL's events into the input feed's events: keys, the mouse (SDL turns touches into
-// mouse events too, so both make the one pointer), the first gamepad's left stick.
+// mouse events too, so both make the one pointer), the mouse wheel, the first gamepad's left stick.
 class InputTranslator {
 public:
     explicit InputTranslator(const Window& window) : _window(window) {}
@@ -18,6 +20,7 @@ public:
     _SDL_GameController* gamepad() const { return _gamepad; }
 
 private:
+    Vector2 ScreenPoint(int x, int y) const;
     void SetPointer(int x, int y, bool down) const;
 
     const Window& _window;

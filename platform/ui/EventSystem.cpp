@@ -7,6 +7,7 @@
 #include "platform/scene/SceneServices.h"
 #include "platform/ui/CanvasDrawList.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 
@@ -26,6 +27,20 @@ template <class T> T* InParents(Graphic* graphic) {
     return graphic ? graphic->GetComponentInParent<T>() : nullptr;
 }
 
+// The scroll area a press or the wheel at that point reaches: the one holding what was hit,
+// else, between a list's entries, the list under the point inside the panel that was hit.
+ScrollRect* ScrollAreaAt(Graphic* hit, const Vector2& position) {
+    if (ScrollRect* scroll = InParents<ScrollRect>(hit))
+        return scroll;
+    if (!hit)
+        return nullptr;
+    for (ScrollRect* scroll : hit->GetComponentsInChildren<ScrollRect>())
+        if (const auto* rect = scroll->GetComponent<RectTransform>();
+            rect && rect->screenRect().Contains(position))
+            return scroll;
+    return nullptr;
+}
+
 InputField* FocusedField() {
     auto* field = dynamic_cast<InputField*>(selected.get());
     return field && field->isFocused() ? field : nullptr;
@@ -37,7 +52,7 @@ bool EventSystem::PointerDown(const Vector2& position) {
     Selectable* control = InParents<Selectable>(hit);
     if (selected && selected.get() != control)
         SetSelected(nullptr);
-    pointer = PointerState{control, InParents<ScrollRect>(hit), position, true, false};
+    pointer = PointerState{control, ScrollAreaAt(hit, position), position, true, false};
     if (control)
         control->OnPointerDown();
     return hit != nullptr;
@@ -73,6 +88,11 @@ void EventSystem::PointerUp(const Vector2& position) {
     control->OnPointerUp();
     if (InParents<Selectable>(Raycast(position)) == control)
         control->OnPointerClick();
+}
+
+void EventSystem::Scroll(const Vector2& position, float notches) {
+    if (ScrollRect* scroll = ScrollAreaAt(Raycast(position), position))
+        scroll->Scroll(notches);
 }
 
 void EventSystem::TextInput(std::string_view utf8) {

@@ -18,6 +18,9 @@ public:
     static bool PointerDown(const Vector2& position);
     static void PointerMove(const Vector2& position);
     static void PointerUp(const Vector2& position);
+    // The mouse wheel turned over that point: the scroll area under it scrolls, a row a notch
+    // (away from the user shows what is above).
+    static void Scroll(const Vector2& position, float notches);
     // Typed UTF-8 text and editing keys go to the focused field: Backspace deletes a
     // character, Enter and Escape end the edit.
     static void TextInput(std::string_view utf8);

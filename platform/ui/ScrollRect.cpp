@@ -43,6 +43,17 @@ void ScrollRect::Drag(const Vector2& screenPoint) {
     Clamp();
 }
 
+void ScrollRect::Scroll(float notches) {
+    RectTransform* moved = _content.get();
+    if (!moved || !vertical)
+        return;
+    // Without a row of its own, a notch moves a fifth of the viewport.
+    const float step = wheelStep > 0 ? wheelStep : RectTransform::ResolveObject(transform()).rect.height / 5;
+    const Vector2 position = moved->anchoredPosition();
+    moved->SetAnchoredPosition({position.x, position.y - notches * step});
+    Clamp();
+}
+
 void ScrollRect::Clamp() {
     RectTransform* moved = _content.get();
     if (!moved || moved->transform().parent() != &transform())

@@ -13,10 +13,16 @@ public:
     void SetContent(RectTransform* value) { _content = value; }
     bool vertical = true;
     bool horizontal = false;
+    // How far one notch of the mouse wheel moves the content, in the content's units: a row of
+    // the list it holds.
+    float wheelStep = 0;
 
     // From the event system, in screen pixels.
     void BeginDrag(const Vector2& screenPoint);
     void Drag(const Vector2& screenPoint);
+
+    // The mouse wheel: away from the user (positive) shows what is above.
+    void Scroll(float notches);
 
     // Moves the content back inside the viewport.
     void Clamp();

@@ -5,11 +5,13 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Mathf.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
 
 bool UIUtils::IsPointerOverUIObject(const Vector3& mousePosition) {
     return EventSystem::IsPointerOverUIObject({mousePosition.x, mousePosition.y});
@@ -83,4 +85,19 @@ void UIUtils::FitToColumn(RectTransform& content, const RectTransform& column, f
     const float height = column.rect().height + margin;
     if (content.rect().height != height)
         content.SetSizeDelta({content.sizeDelta().x, height});
+}
+
+void UIUtils::FitWholeRows(const RectTransform& content, float lead, float pitch, float gap) {
+    Transform* viewport = content.transform().parent();
+    Transform* area = viewport ? viewport->parent() : nullptr;
+    auto* viewportRect = viewport ? viewport->gameObject().GetComponent<RectTransform>() : nullptr;
+    const auto* areaRect = area ? area->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!viewportRect || !areaRect || pitch <= 0)
+        return;
+    if (auto* scroll = viewport->gameObject().GetComponent<ScrollRect>())
+        scroll->wheelStep = pitch;
+    const float rows = std::max(1.0f, std::floor((areaRect->rect().height - lead + gap / 2) / pitch));
+    const float height = lead + rows * pitch - gap / 2;
+    if (viewportRect->rect().height != height)
+        viewportRect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height);
 }

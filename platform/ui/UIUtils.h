@@ -31,4 +31,10 @@ public:
     // Keeps a scrolled content as tall as the column it holds and a margin, so that it scrolls
     // to the column's end however many entries the column holds.
     static void FitToColumn(RectTransform& content, const RectTransform& column, float margin);
+    // Makes the viewport of a scrolled content (its parent) as tall as the space above the first
+    // row (`lead`, at least half a gap) and the whole rows, each `pitch` tall with the `gap`
+    // under it, that the viewport's own parent holds (one at least), ending half a gap under the
+    // last: at rest no row shows cut, nor the edge of the next. A notch of the mouse wheel
+    // scrolls a row.
+    static void FitWholeRows(const RectTransform& content, float lead, float pitch, float gap);
 };

@@ -39,15 +39,16 @@ MatchRecording Sample() {
     recording.clockReadings = {1766588400123456789, 1766588400156789012, 1766588399000000000};
     recording.bundleTakes = {{1, "file://bundles/Harbour.v1", true},
                              {40, "http://127.0.0.1:9/Oldtown.v1", false}};
-    recording.frames.push_back({kStep,
-                                0.05f,
-                                {InputEvent::NewFrame(), InputEvent::Pointer({1.5f, -2}, true),
-                                 InputEvent::Key(static_cast<int>(KeyCode::W), true), InputEvent::FieldKey(1),
-                                 InputEvent::Text("名前"), InputEvent::Gamepad({0.25f, -1}),
-                                 InputEvent::Focus(false), InputEvent::ScreenSize(960, 540)},
-                                {InputEvent::Stick({0.6f, 0.8f}), InputEvent::InterfacePress({10, 20}),
-                                 InputEvent::InterfaceRelease({10, 20}), InputEvent::CloseAdvert()},
-                                0xdeadbeefu});
+    recording.frames.push_back(
+        {kStep,
+         0.05f,
+         {InputEvent::NewFrame(), InputEvent::Pointer({1.5f, -2}, true),
+          InputEvent::Key(static_cast<int>(KeyCode::W), true), InputEvent::FieldKey(1),
+          InputEvent::Text("名前"), InputEvent::Gamepad({0.25f, -1}), InputEvent::Focus(false),
+          InputEvent::ScreenSize(960, 540), InputEvent::Wheel({270, 400}, -2)},
+         {InputEvent::Stick({0.6f, 0.8f}), InputEvent::InterfacePress({10, 20}),
+          InputEvent::InterfaceRelease({10, 20}), InputEvent::CloseAdvert()},
+         0xdeadbeefu});
     for (int i = 0; i < 100; ++i)
         recording.frames.push_back({kStep, 0.05f, {}, {}, {}});
     recording.frames.push_back({kStep, 0.04f, {InputEvent::NewFrame()}, {}, {}});

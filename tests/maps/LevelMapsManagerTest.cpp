@@ -12,11 +12,13 @@
 #include "game/content/GameContentLoader.h"
 #include "game/content/NameLists.h"
 #include "game/content/UiLayoutLoader.h"
+#include "game/content/UiSprites.h"
 #include "game/crowd/MinionManager.h"
 #include "game/flow/GameManager.h"
 #include "game/maps/AssetLoader.h"
 #include "game/maps/LevelMapsManager.h"
 #include "game/maps/MapInfo.h"
+#include "game/progress/RankManager.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "game/skins/InventoryManager.h"
 #include "game/spawn/SpawnManager.h"
@@ -26,6 +28,8 @@
 #include "platform/content/BundleService.h"
 #include "platform/core/Console.h"
 #include "platform/graphics/Camera.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/InputFeed.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
@@ -417,6 +421,54 @@ TEST_F(MapScreenTest, TheListShowsAboveTheButtonsInsideThePanel) {
         }
     }
     Screen::SetResolution(1242, 2208);
+}
+
+// At the game's window sizes the list shows whole rows only, the wheel scrolls it a row a
+// notch, and it reaches the last of the five maps, whole.
+TEST_F(MapScreenTest, RowsShowWholeAndTheWheelReachesEveryMap) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{960, 540}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::SetResolution(width, height);
+        const MapUIManager& screen = OpenScreen();
+        const auto& r = screen.references;
+        const Rect viewport =
+            r.Content->transform().parent()->gameObject().GetComponent<RectTransform>()->screenRect();
+        const auto slots = r.Column->GetComponentsInChildren<UIMapSlot>();
+        ASSERT_EQ(slots.size(), 5u);
+        const auto whole = [&viewport](const UIMapSlot& slot) {
+            const Rect at = slot.GetComponent<RectTransform>()->screenRect();
+            const float tolerance = 0.01f;
+            return at.yMin() >= viewport.yMin() - tolerance && at.yMax() <= viewport.yMax() + tolerance;
+        };
+        const auto hidden = [&viewport](const UIMapSlot& slot) {
+            const Rect at = slot.GetComponent<RectTransform>()->screenRect();
+            return at.yMax() <= viewport.yMin() + 0.01f || at.yMin() >= viewport.yMax() - 0.01f;
+        };
+        for (int notch = 0; notch <= 5; ++notch) {
+            SCOPED_TRACE(testing::Message() << notch << " notches down");
+            for (const UIMapSlot* slot : slots)
+                EXPECT_TRUE(whole(*slot) || hidden(*slot)) << slot->AssetName();
+            InputFeed::Apply(InputEvent::Wheel(viewport.center(), -1));
+            Frames(1);
+        }
+        EXPECT_TRUE(whole(*slots.back())) << "the last map shows at the end of the list";
+        EXPECT_TRUE(hidden(*slots.front()) || viewport.height >= r.Column->screenRect().height);
+        InputFeed::Apply(InputEvent::Wheel(viewport.center(), 5));
+        Frames(1);
+        EXPECT_TRUE(whole(*slots.front())) << "and back to the first";
+    }
+    Screen::SetResolution(1242, 2208);
+}
+
+TEST_F(MapScreenTest, ALockedMapShowsTheMedalOfItsRank) {
+    MapUIManager& screen = OpenScreen();
+    screen.MapClicked("Frostgate"); // rank 4: the second step of silver
+    const RankMedal& medal = RankManager::Get().GetRankInfos(4).medal;
+    const Image& icon = *screen.references.RankIcon;
+    EXPECT_EQ(icon.sprite(), UiSprites::Get(UiSprites::MedalName(medal.tier, medal.step)));
+    EXPECT_EQ(icon.color(), medal.color);
+    EXPECT_EQ(medal.tier, "Silver");
+    EXPECT_EQ(medal.step, 2);
 }
 
 TEST(MapUnlockDescription, NamesTheTierAndStepInTheRanksColour) {

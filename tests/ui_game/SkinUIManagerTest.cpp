@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -14,6 +16,8 @@
 #include "platform/core/ColorUtility.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/Camera.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/InputFeed.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
@@ -22,6 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "tests/skins/TestCatalogue.h"
 
 namespace {
@@ -108,15 +113,19 @@ TEST_F(SkinUIManagerTest, EverySkinHasACellInThreeColumnsThenOneBlankCellAColumn
 TEST_F(SkinUIManagerTest, OpeningScrollsToTheRowOfTheWornSkin) {
     const struct {
         const char* worn;
-        float y;
-    } cases[] = {{"DEFAULT_1", 0}, {"BASE_3", 0}, {"BASE_8", 800}};
+        int row;
+    } cases[] = {{"DEFAULT_1", 0}, {"BASE_3", 0}, {"BASE_8", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.worn);
         Prefs::SetInt(PrefsKeys::UnlockedSkin("BASE_8"), 1);
         Load(c.worn);
         Screen().DisplaySkinUi();
         Frames(10);
-        EXPECT_FLOAT_EQ(Refs().Content->anchoredPosition().y, c.y);
+        const UISkinSlot& first = *Screen().SkinSlots()[0];
+        const float pitch =
+            first.GetComponent<RectTransform>()->rect().height * first.transform().localScale().y +
+            Refs().Columns[0]->GetComponent<VerticalLayoutGroup>()->spacing;
+        EXPECT_FLOAT_EQ(Refs().Content->anchoredPosition().y, static_cast<float>(c.row) * pitch);
         EXPECT_FLOAT_EQ(Refs().Container->anchoredPosition().y, SkinUIManager::ShownY);
         EXPECT_EQ(Screen().SelectedSkinId(), c.worn);
     }
@@ -255,6 +264,53 @@ TEST_F(SkinUIManagerTest, TheGridEndsAboveTheButtonsAndScrollsToItsLastRow) {
         const Rect cell = Screen().SkinSlots()[9]->GetComponent<RectTransform>()->screenRect();
         EXPECT_GE(cell.yMin(), viewport.yMin());
         EXPECT_LE(cell.yMax(), viewport.yMax());
+    }
+    Screen::SetResolution(1242, 2208);
+}
+} // namespace
+
+namespace {
+// A locked cell wears a lock and its own picture dimmed, so that locked skins still differ.
+TEST_F(SkinUIManagerTest, LockedCellsShowALockOverTheirOwnPictureDimmed) {
+    Load("BASE_2");
+    for (const Ref<UISkinSlot>& cell : Screen().SkinSlots()) {
+        if (cell->ShouldBeEmpty) {
+            EXPECT_FALSE(cell->references.Lock->enabled());
+            continue;
+        }
+        SCOPED_TRACE(cell->skin().Id);
+        const bool unlocked = InventoryManager::Get().GetSkin(cell->skin().Id)->Unlocked;
+        EXPECT_EQ(cell->references.Lock->gameObject().activeSelf(), !unlocked);
+        const Color tint = cell->references.SkinIcon->color();
+        EXPECT_EQ(tint.a, 1) << "opaque: its colour shows";
+        EXPECT_GE(std::min({tint.r, tint.g, tint.b}), unlocked ? 1.0f : 0.5f);
+        EXPECT_LE(std::max({tint.r, tint.g, tint.b}), unlocked ? 1.0f : 0.7f) << "dimmed while locked";
+    }
+}
+
+// The grid shows whole rows, and a notch of the wheel anywhere over it scrolls one row.
+TEST_F(SkinUIManagerTest, TheWheelScrollsTheGridARowANotch) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{960, 540}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::SetResolution(width, height);
+        Load("BASE_2");
+        Screen().DisplaySkinUi();
+        Frames(15);
+        const RectTransform& viewport =
+            *Refs().Content->transform().parent()->gameObject().GetComponent<RectTransform>();
+        const float cell = Screen().SkinSlots()[0]->GetComponent<RectTransform>()->rect().height *
+                           Screen().SkinSlots()[0]->transform().localScale().y;
+        const float gap = Refs().Columns[0]->GetComponent<VerticalLayoutGroup>()->spacing;
+        const float pitch = cell + gap;
+        const float rows = (viewport.rect().height - SkinUIManager::ContentMargin + gap / 2) / pitch;
+        EXPECT_NEAR(rows, std::round(rows), 1e-3f) << "whole rows";
+        const Rect shown = viewport.screenRect();
+        InputFeed::Apply(InputEvent::Wheel({shown.center().x, shown.yMin() + 2}, -1));
+        Frames(1);
+        EXPECT_NEAR(Refs().Content->anchoredPosition().y, pitch, 1e-3f);
+        InputFeed::Apply(InputEvent::Wheel(shown.center(), 3));
+        Frames(1);
+        EXPECT_FLOAT_EQ(Refs().Content->anchoredPosition().y, 0);
     }
     Screen::SetResolution(1242, 2208);
 }
