@@ -54,7 +54,9 @@ constexpr std::array Callbacks{"QUIT",
 std::vector<Wired> Hud() {
     return {{Game},
             {Ranking},
+            {Clock},
             {TimerText, Need::Label},
+            {Kills},
             {KillText, Need::Label},
             {Tuto},
             {BannerBackground},
@@ -144,6 +146,7 @@ std::vector<Wired> GameOverPanel() {
             {RewardSlot},
             {RVButton},
             {TouchToContinue, Need::Label},
+            {RewardBox},
             {Reward, Need::Label},
             {KeepMatch},
             {KeptMatch, Need::Label}};

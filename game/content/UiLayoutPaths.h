@@ -17,7 +17,9 @@ struct Wired {
 inline const std::string Game = "Game";
 inline const std::string Ranking = "Game/Ranking";
 inline const std::string PinnedRow = "Game/Ranking/Pinned";
+inline const std::string Clock = "Game/Clock";
 inline const std::string TimerText = "Game/Clock/Time";
+inline const std::string Kills = "Game/Kills";
 inline const std::string KillText = "Game/Kills/Count";
 inline const std::string Tuto = "Game/Tuto";
 inline const std::string BannerBackground = "BannerBackground";
@@ -76,6 +78,7 @@ inline const std::string TransitionText = "Transition/Ribbon/Text";
 inline const std::string RewardSlot = "RewardSlot";
 inline const std::string RVButton = "RewardSlot/RVButton";
 inline const std::string TouchToContinue = "TouchToContinue";
+inline const std::string RewardBox = "Reward";
 inline const std::string Reward = "Reward/Value";
 inline const std::string KeepMatch = "KeepMatch";
 inline const std::string KeptMatch = "KeptMatch";

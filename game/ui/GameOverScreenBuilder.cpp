@@ -81,6 +81,7 @@ void Build(GameObject& gameCanvas, const UiLayout& layout, UIManager& ui, UIMana
     for (const std::string& row : P::Rows(layout.root.children.front(), P::Table))
         panels.goRankingElements.push_back(&WireRow(root, row));
     panels.TouchToContinue = &Get<Text>(root, P::TouchToContinue);
+    panels.RewardBox = &Find(root, P::RewardBox);
     panels.Reward = &Get<Text>(root, P::Reward);
     panels.GameOverRewardSlot = &Find(root, P::RewardSlot);
     panels.KeepMatch = &Find(root, P::KeepMatch);

@@ -8,6 +8,7 @@
 #include "game/ui/UIDangerArrow.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiTreeBuilder.h"
+#include "platform/indicators/IndicatorLayout.h"
 #include "platform/ui/Canvas.h"
 
 namespace {
@@ -106,6 +107,11 @@ void BuildMarkers(GameObject& indicatorCanvas, const UiLayout& layout, UIManager
     canvas->sortingOrder = -1;
     indicatorCanvas.AddComponent<RectTransform>();
     ui.references.CanvasOffscreenIndicator = canvas;
+    // Edge arrows keep off the HUD's panels, once the HUD is built.
+    auto* spread = indicatorCanvas.AddComponent<IndicatorLayout>();
+    if (const ::Canvas* hud = ui.references.Canvas.get())
+        for (const std::string& path : {P::Ranking, P::Clock, P::Kills, P::SkinPopUp})
+            spread->KeepClearOf(Get<RectTransform>(hud->transform(), path));
     ui.references.ArrowheadTemplate = MarkerTemplate(layout.prefabs.at(P::MarkerPrefab));
 }
 } // namespace HudScreenBuilder

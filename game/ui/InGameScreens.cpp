@@ -8,4 +8,6 @@ void BuildInGameScreens(GameObject& gameCanvas, const UiLayouts& layouts, UIMana
     HudScreenBuilder::Build(gameCanvas, layouts.hud, ui);
     GameOverScreenBuilder::Build(gameCanvas, layouts.gameOver, ui, ui.references.gameOver);
     GameOverScreenBuilder::Build(gameCanvas, layouts.gameOverGetReward, ui, ui.references.gameOverGetReward);
+    // A skin unlocked as the match ends shows over the game-over screens.
+    ui.references.SkinPopUpCanvas->transform().SetAsLastSibling();
 }

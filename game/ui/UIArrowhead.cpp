@@ -6,6 +6,7 @@
 #include "game/content/UiSprites.h"
 #include "game/progress/RankManager.h"
 #include "platform/core/Mathf.h"
+#include "platform/indicators/IndicatorLayout.h"
 #include "platform/indicators/OffScreenIndicator.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/ui/Screen.h"
@@ -70,6 +71,12 @@ void UIArrowhead::Dress(const Color& color, const std::string& name, int rank,
     if (const Image* arrow = references.OutsideArrowImage.get())
         indicator->SetPointer(arrow->GetComponent<RectTransform>());
     indicator->edgeMargin = kEdgeMargin * InitScale();
+    const Transform* canvas = root.parent();
+    if (IndicatorLayout* layout = canvas ? canvas->gameObject().GetComponent<IndicatorLayout>() : nullptr) {
+        layout->Add(*indicator);
+        if (keptInView)
+            layout->KeepInView(*indicator);
+    }
 }
 
 void UIArrowhead::SetPlayerName(const std::string& n) {

@@ -38,6 +38,8 @@ public:
     static constexpr int ChineseNameSize = 90;
 
     EditorReferences references;
+    // The player's: other markers over it fade.
+    bool keptInView = false;
 
     void SetPlayerName(const std::string& n);
     void SetRankImage(int rank);

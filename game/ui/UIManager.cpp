@@ -37,9 +37,9 @@ constexpr float TallScreenTopInset = -80;
 // Below the floating text's unit, toward the camera.
 const Vector3 FeedbackLift{0, 0, 2};
 
-// The skin banner drops from the top edge, holds, and goes back up.
-constexpr float SkinBannerDownY = -200;
-constexpr float SkinBannerSlide = 0.2f;
+// The skin banner pops up in its own place, clear of the board and the clock, holds, and
+// shrinks away: moving in from an edge it would sweep over them.
+constexpr float SkinBannerPop = 0.2f;
 constexpr float SkinBannerHold = 1;
 
 // A crowd needs this many followers before it can take the crown.
@@ -59,8 +59,6 @@ constexpr float TimedOutReopenDelay = 1.5f;
 constexpr float RowPopInterval = 0.05f;
 constexpr float HintAlpha = 0.59f;
 constexpr float HintFade = 0.5f;
-// Any place after the sixth: what a killed player's pop-up offers.
-constexpr int KilledXpPlace = 10;
 // Past the third place the EndGameFS table lists only the player.
 constexpr int FsTopRows = 3;
 
@@ -93,6 +91,16 @@ TweenHandle FadeText(Text& text, float alpha, float duration) {
     return Tween::To([t] { return t->color().a; }, [t](const float& a) { SetTextAlpha(*t, a); }, alpha,
                      duration)
         .SetTarget(text);
+}
+
+TweenHandle ScaleTo(RectTransform& rect, float scale, float duration) {
+    Transform* const t = &rect.transform();
+    return Tween::To([t] { return t->localScale().x; },
+                     [t](const float& s) {
+                         t->SetLocalScale({s, s, 1});
+                     },
+                     scale, duration)
+        .SetTarget(rect);
 }
 
 TweenHandle MoveAnchored(RectTransform& rect, const Vector2& to, float duration) {
@@ -256,10 +264,11 @@ void UIManager::ShowUnlockPopUp(const Skin& skin) {
         icon.SetColor(Color::white());
     }
     RectTransform& banner = *references.SkinPopUp;
+    banner.transform().SetLocalScale({0, 0, 1});
     Sequence::Create()
-        .Append(UIUtils::AnchorPosY(banner, SkinBannerDownY, SkinBannerSlide))
+        .Append(ScaleTo(banner, 1, SkinBannerPop).SetEase(Ease::OutBack))
         .AppendInterval(SkinBannerHold)
-        .Append(UIUtils::AnchorPosY(banner, 0, SkinBannerSlide))
+        .Append(ScaleTo(banner, 0, SkinBannerPop))
         .OnComplete([this] { UnlockPopUpComplete(); })
         .SetTarget(*this);
 }
@@ -289,7 +298,10 @@ UIArrowhead* UIManager::AddArrowhead(TeamId teamID) {
                                              Quaternion::identity(), &canvas->transform());
     marker->transform().SetAsFirstSibling();
     _arrowsList.emplace(teamID, marker);
-    return marker->GetComponent<UIArrowhead>();
+    UIArrowhead* arrowhead = marker->GetComponent<UIArrowhead>();
+    if (arrowhead)
+        arrowhead->keptInView = teamID == TeamId::Player;
+    return arrowhead;
 }
 
 void UIManager::SetArrow(TeamId teamID, bool active) {
@@ -356,10 +368,11 @@ int UIManager::GameOver(bool dead) {
         place = FillTable(order);
         title = "_TIMEOUT";
     }
-    if (tuning.NoRV || tuning.OnlyStartBiggerRV || !PublisherSdk::IsRewardedVideoAvailable()) {
+    _offerShown = !tuning.NoRV && !tuning.OnlyStartBiggerRV && PublisherSdk::IsRewardedVideoAvailable();
+    if (!_offerShown)
         SetShown(panels.RVButton, false);
-        SetShown(panels.GameOverRewardSlot, false);
-    }
+    SetShown(panels.GameOverRewardSlot, false);
+    SetShown(panels.RewardBox, false);
     SetShown(panels.GameOver, true);
     SetShown(panels.GameOverTransition, true);
     SetShown(references.Game, false);
@@ -402,6 +415,7 @@ Routine UIManager::GameOverEndScreen(bool dead, float displayDelay) {
         });
     }
     panels.Reward->SetText(std::to_string(RankManager::GetXpFromPosition(place)));
+    ShowRewardAndOffer(dead);
     SetTextAlpha(*panels.TouchToContinue, 0);
     MatchAnalytics::QuillboxGameEnd(place);
     if (reopenDelay > 0)
@@ -431,7 +445,15 @@ void UIManager::ShowKilledPopUp(int place) {
         panels.KillerText->SetText(killerName);
         panels.KillerText->SetColor(TeamColor(killer));
     }
-    panels.RankText->SetText(std::to_string(RankManager::GetXpFromPosition(KilledXpPlace)));
+    // What the place earns, as the result is processed with it.
+    panels.RankText->SetText(std::to_string(RankManager::GetXpFromPosition(place)));
+}
+
+// Killed, the pop-up shows the reward itself.
+void UIManager::ShowRewardAndOffer(bool dead) const {
+    const GameOverPanels& panels = references.gameOver;
+    SetShown(panels.RewardBox, !dead);
+    SetShown(panels.GameOverRewardSlot, _offerShown);
 }
 
 void UIManager::ActiveGameOverButton() {

@@ -49,6 +49,7 @@ public:
         Ref<GameObject> RVButton;
         std::vector<Ref<UIGameOverRankingElement>> goRankingElements;
         Ref<Text> TouchToContinue;
+        Ref<GameObject> RewardBox;
         Ref<Text> Reward;
         Ref<GameObject> GameOverRewardSlot;
         Ref<GameObject> KeepMatch;
@@ -126,6 +127,8 @@ private:
     // Fills the table; the player's place, 0 when the player's crowd is not listed.
     int FillTable(const std::vector<Ref<MinionLeader>>& order);
     void ShowKilledPopUp(int place);
+    // The reward and the offer come in once the title ribbon has swept by.
+    void ShowRewardAndOffer(bool dead) const;
     // The EndGameFS buttons: the result counts once, as the match ended.
     void ProcessResult(bool dead);
 
@@ -138,4 +141,6 @@ private:
     // The place GameOver returned: what the result is processed with, so what the screens show.
     int _place = 0;
     bool _resultProcessed = false;
+    // The rewarded offer could be watched when the match ended.
+    bool _offerShown = false;
 };

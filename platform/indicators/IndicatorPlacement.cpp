@@ -5,6 +5,14 @@
 #include <limits>
 #include <numbers>
 
+Rect IndicatorPlacement::Track(const Rect& safeArea, float margin) {
+    const Vector2 centre = safeArea.center();
+    const float halfWidth = std::max(0.0f, safeArea.width * 0.5f - margin);
+    const float halfHeight = std::max(0.0f, safeArea.height * 0.5f - margin);
+    return Rect::MinMax(centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth,
+                        centre.y + halfHeight);
+}
+
 IndicatorPlacement IndicatorPlacement::For(const Vector3& viewport, const Vector2& screenSize,
                                            const Rect& safeArea, float margin) {
     const Vector2 point{viewport.x * screenSize.x, viewport.y * screenSize.y};
@@ -17,8 +25,9 @@ IndicatorPlacement IndicatorPlacement::For(const Vector3& viewport, const Vector
     // Behind the camera the projection is mirrored through the centre.
     if (viewport.z <= 0)
         toward = -toward;
-    const float halfWidth = std::max(0.0f, safeArea.width * 0.5f - margin);
-    const float halfHeight = std::max(0.0f, safeArea.height * 0.5f - margin);
+    const Rect track = Track(safeArea, margin);
+    const float halfWidth = track.width * 0.5f;
+    const float halfHeight = track.height * 0.5f;
     if (toward.x == 0 && toward.y == 0)
         toward = {0, -1};
     // The largest step along `toward` that stays inside the inset rectangle.

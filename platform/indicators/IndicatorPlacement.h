@@ -15,4 +15,6 @@ struct IndicatorPlacement {
     // `viewport` as the camera gives it (z: distance in front of the camera).
     static IndicatorPlacement For(const Vector3& viewport, const Vector2& screenSize, const Rect& safeArea,
                                   float margin);
+    // The border an off-screen placement lies on: the safe area inset by the margin.
+    static Rect Track(const Rect& safeArea, float margin);
 };

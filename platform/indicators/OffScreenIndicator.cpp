@@ -54,6 +54,22 @@ void OffScreenIndicator::SetPointer(RectTransform* pointer) {
     _pointer = pointer;
 }
 
+RectTransform* OffScreenIndicator::ShownEdgeImage() const {
+    RectTransform* outside = _offScreenImage.get();
+    return outside && !_onScreen && isActiveAndEnabled() && outside->gameObject().activeInHierarchy()
+               ? outside
+               : nullptr;
+}
+
+void OffScreenIndicator::MoveEdgeImage(const Vector2& centre) {
+    if (RectTransform* outside = _offScreenImage.get()) {
+        const Rect shown = outside->screenRect();
+        const Vector2 pivot{shown.x + shown.width * outside->pivot().x,
+                            shown.y + shown.height * outside->pivot().y};
+        MoveTo(*outside, pivot + (centre - shown.center()));
+    }
+}
+
 void OffScreenIndicator::LateUpdate() {
     RectTransform* inside = _onScreenImage.get();
     RectTransform* outside = _offScreenImage.get();
@@ -67,12 +83,16 @@ void OffScreenIndicator::LateUpdate() {
     // rectangle (which a layout may keep clear of a banner).
     const Rect bounds = outside->screenRect();
     const float margin = edgeMargin * canvas->scaleFactor() + std::max(bounds.width, bounds.height) * 0.5f;
-    const IndicatorPlacement placement =
-        IndicatorPlacement::For(viewport, screen, EdgeArea(*outside), margin);
+    const Rect edgeArea = EdgeArea(*outside);
+    const IndicatorPlacement placement = IndicatorPlacement::For(viewport, screen, edgeArea, margin);
     _onScreen = placement.onScreen;
     SetShown(*inside, _onScreen);
     SetShown(*outside, !_onScreen);
     MoveTo(_onScreen ? *inside : *outside, placement.position);
+    // The track of the pivot, moved to that of the face's centre.
+    const Rect track = IndicatorPlacement::Track(edgeArea, margin);
+    const Vector2 pivotToCentre = outside->screenRect().center() - placement.position;
+    _edgeTrack = {track.x + pivotToCentre.x, track.y + pivotToCentre.y, track.width, track.height};
     if (RectTransform* pointer = _pointer.get(); pointer && !_onScreen)
         pointer->transform().SetLocalRotation(Quaternion::Euler(0, 0, placement.angle));
 }

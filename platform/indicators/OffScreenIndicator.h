@@ -2,6 +2,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/Rect.h"
 
 class RectTransform;
 
@@ -22,6 +23,15 @@ public:
     void SetPointer(RectTransform* pointer);
     bool IsOnScreen() const { return _onScreen; }
 
+    // For a layout that spreads the edge faces of several indicators after they are placed.
+    RectTransform* OnScreenImage() const { return _onScreenImage.get(); }
+    // The edge face while it shows this frame, else none.
+    RectTransform* ShownEdgeImage() const;
+    // The border the edge face's centre lies on, in screen pixels.
+    const Rect& EdgeTrack() const { return _edgeTrack; }
+    // Puts the edge face's centre at a screen pixel.
+    void MoveEdgeImage(const Vector2& centre);
+
 private:
     // After the camera has followed its target for the frame.
     int ExecutionOrder() const override { return 1000; }
@@ -31,4 +41,5 @@ private:
     Ref<RectTransform> _offScreenImage;
     Ref<RectTransform> _pointer;
     bool _onScreen = false;
+    Rect _edgeTrack;
 };

@@ -143,7 +143,7 @@ json& Clock(json& data) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UiLayoutLoaderHudTest,
     ::testing::Values(
-        BadCase{"WiredObjectMissing", [](json& d) { Clock(d)["name"] = "Watch"; },
+        BadCase{"WiredObjectMissing", [](json& d) { Clock(d)["children"][0]["name"] = "Watch"; },
                 "no object \"Game/Clock/Time\""},
         BadCase{"WiredLabelWithoutALabel", [](json& d) { Clock(d)["children"][0].erase("label"); },
                 "\"Game/Clock/Time\" needs a label"},

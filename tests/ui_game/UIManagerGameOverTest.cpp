@@ -176,6 +176,9 @@ TEST_F(UIManagerGameOverTest, RewardedOfferIsHiddenWhenItCannotBeWatched) {
         Shown().GameOverRewardSlot->SetActive(true);
         Ui().GameOver(false);
         EXPECT_EQ(Shown().RVButton->activeSelf(), c.shown);
+        // The offer comes in with the pop-up, once the title ribbon has gone.
+        EXPECT_FALSE(Shown().GameOverRewardSlot->activeSelf());
+        Seconds(1.55f);
         EXPECT_EQ(Shown().GameOverRewardSlot->activeSelf(), c.shown);
     }
 }

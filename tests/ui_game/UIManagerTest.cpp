@@ -244,20 +244,20 @@ TEST_F(UIManagerTest, TwoSkinsUnlockedPlayTwoFullBannersInTurn) {
     second.Icon = "icons/skins/the-second-unlocked-skin.png";
     const auto firstIcon = SpriteLibrary::Add(first.Icon, 1, 1, {255, 0, 0, 255});
     const auto secondIcon = SpriteLibrary::Add(second.Icon, 1, 1, {0, 0, 255, 255});
-    const RectTransform& banner = *Refs().SkinPopUp;
+    const Transform& banner = Refs().SkinPopUp->transform();
     Ui().ShowSkinUnlock(first);
     Ui().ShowSkinUnlock(second);
     EXPECT_TRUE(Refs().SkinPopUpCanvas->enabled());
     EXPECT_EQ(Refs().SkinImage->sprite(), firstIcon);
     Seconds(0.3f);
-    EXPECT_FLOAT_EQ(banner.anchoredPosition().y, -200);
-    Seconds(1.2f); // the first is back up at 1.4 s and the second starts
+    EXPECT_FLOAT_EQ(banner.localScale().x, 1);
+    Seconds(1.2f); // the first is gone at 1.4 s and the second starts
     Seconds(0.3f);
-    EXPECT_FLOAT_EQ(banner.anchoredPosition().y, -200);
+    EXPECT_FLOAT_EQ(banner.localScale().x, 1);
     EXPECT_EQ(Refs().SkinImage->sprite(), secondIcon);
     EXPECT_TRUE(Refs().SkinPopUpCanvas->enabled());
     Seconds(1.3f);
-    EXPECT_FLOAT_EQ(banner.anchoredPosition().y, 0);
+    EXPECT_FLOAT_EQ(banner.localScale().x, 0);
     EXPECT_FALSE(Refs().SkinPopUpCanvas->enabled());
 }
 
