@@ -10,6 +10,9 @@ constexpr float RiseDistance = 3;
 constexpr float RiseDuration = 1;
 constexpr float FadeDelay = 0.5f;
 constexpr float FadeDuration = 0.5f;
+// A dark rim around the team's colour, and a light halo around that: one of the two stands
+// out on any ground, and the rim from the crowd of the text's own colour.
+const Color kRim{0.04f, 0.04f, 0.07f, 0.9f};
 
 // Without the tuning (a bare scene) the switch keeps its default: on.
 bool FeedbacksEnabled() {
@@ -56,6 +59,7 @@ void InGameFeedback::SpawnFeedback(const std::string& text, const Color& color, 
     WorldText& label = *references.Text;
     label.text = text;
     label.color = color;
+    label.outline = kRim;
     label.fontSize = size;
     Transform& labelTransform = label.transform();
     labelTransform.SetPosition(position);

@@ -197,7 +197,8 @@ void DrawList::Visit(const GameObject& object, const Matrix& parentMatrix, const
                 texts.push_back({{worldMatrix[12], worldMatrix[13], worldMatrix[14]},
                                  text.text,
                                  text.color,
-                                 text.LineHeight()});
+                                 text.LineHeight(),
+                                 text.outline});
         } else if (type == typeid(Joystick)) {
             const auto& joystick = static_cast<const Joystick&>(*component);
             if (joystick.IsShown())

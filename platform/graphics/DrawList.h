@@ -37,6 +37,7 @@ public:
         std::string text;
         Color color;
         float lineHeight = 1; // world units
+        Color outline;
     };
     struct Stick {
         Vector2 base;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/WorldText.h"
 
 namespace {
 ImU32 ToImGui(const Color& color, float alpha = 1) {
@@ -42,8 +43,23 @@ void OverlayPainter::PaintText(const DrawList::Text& text, const DrawList& list,
     const ImVec2 centre = space({screen.x, screen.y});
     const ImVec2 corner{centre.x - extent.x / 2, centre.y - extent.y / 2};
     ImDrawList& draw = *ImGui::GetBackgroundDrawList();
-    const float shadow = std::max(1.0f, size * 0.06f);
-    draw.AddText(font, size, {corner.x + shadow, corner.y + shadow},
-                 ToImGui({0, 0, 0, 1}, 0.55f * text.color.a), text.text.c_str());
+    const float width = std::max(1.0f, size * 0.06f);
+    if (text.outline.a > 0) {
+        // Copies around the glyphs: the halo twice as far out as the rim.
+        const auto ring = [&](const Color& colour, float radius) {
+            const ImU32 ink = ToImGui(colour, text.color.a);
+            for (int step = 0; step < 8; ++step) {
+                const float angle = static_cast<float>(step) * 3.14159265f / 4;
+                draw.AddText(font, size,
+                             {corner.x + radius * std::cos(angle), corner.y + radius * std::sin(angle)}, ink,
+                             text.text.c_str());
+            }
+        };
+        ring(WorldText::HaloFor(text.outline), 2 * width);
+        ring(text.outline, width);
+    } else {
+        draw.AddText(font, size, {corner.x + width, corner.y + width},
+                     ToImGui({0, 0, 0, 1}, 0.55f * text.color.a), text.text.c_str());
+    }
     draw.AddText(font, size, corner, ToImGui(text.color), text.text.c_str());
 }

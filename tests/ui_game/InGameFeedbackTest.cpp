@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
+#include "game/content/ColourContrast.h"
 #include "game/content/Tuning.h"
 #include "game/spawn/ObjectPool.h"
 #include "game/ui/HudWidgetBuilder.h"
 #include "game/ui/InGameFeedback.h"
+#include "platform/core/ColorUtility.h"
 #include "platform/core/Quaternion.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/WorldText.h"
@@ -147,4 +154,38 @@ TEST_F(InGameFeedbackTest, WithoutAnyCameraTheTextStillPlays) {
     EXPECT_FALSE(feedback.gameObject().activeSelf());
 }
 
+// Every team's "+1" over every ground of the shipped maps, and over its own crowd: the rim
+// stands out from the text, and the rim or its halo from what lies under them.
+TEST_F(InGameFeedbackTest, TheRimOrItsHaloStandsOutOverEveryGroundAndTheTeamsOwnCrowd) {
+    const std::string content = std::string(THRONGS_SOURCE_DIR) + "/content";
+    const auto colour = [](const nlohmann::json& value) {
+        Color c;
+        EXPECT_TRUE(ColorUtility::TryParseHtmlString(value.get<std::string>(), c)) << value;
+        return c;
+    };
+    std::vector<Color> grounds;
+    for (const auto& entry : std::filesystem::directory_iterator(content + "/maps")) {
+        if (entry.path().extension() != ".json")
+            continue;
+        const nlohmann::json map = nlohmann::json::parse(std::ifstream(entry.path()));
+        for (const char* field :
+             {"ground", "outskirts", "pavement", "kerb", "street", "park", "roofs", "markings"})
+            if (map.contains("look") && map["look"].contains(field))
+                grounds.push_back(colour(map["look"][field]));
+    }
+    ASSERT_FALSE(grounds.empty());
+    const nlohmann::json skins = nlohmann::json::parse(std::ifstream(content + "/skins.json"));
+    for (const nlohmann::json& skin : skins["Skins"]) {
+        SCOPED_TRACE(skin["Id"].get<std::string>());
+        const Color fill = colour(skin["UITextColor"]);
+        const WorldText& label = *Spawn(fill).references.Text;
+        ASSERT_GT(label.outline.a, 0.5f);
+        const Color halo = WorldText::HaloFor(label.outline);
+        EXPECT_GE(ContrastRatio(fill, label.outline), 4.5f);
+        std::vector<Color> under = grounds;
+        under.push_back(colour(skin["MeshColor"]));
+        for (const Color& ground : under)
+            EXPECT_GE(std::max(ContrastRatio(label.outline, ground), ContrastRatio(halo, ground)), 4.5f);
+    }
+}
 } // namespace
