@@ -1,5 +1,6 @@
 #pragma once
 #include "game/content/AchievementDefinition.h"
+#include "game/content/ColourVisionPalette.h"
 #include "game/content/DevtoolsSettings.h"
 #include "game/content/FeatureDefinition.h"
 #include "game/content/RankTables.h"
@@ -25,6 +26,7 @@ struct GameContent {
     std::map<std::string, MapTemplate> mapTemplates; // by map name, from maps/*.json
     SdkSettings sdk;
     TeamPalette palette;
+    ColourVisionPalette colourVision;
     DevtoolsSettings devtools;
     SoundContent sounds;
 };

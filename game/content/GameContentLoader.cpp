@@ -1,5 +1,6 @@
 #include "game/content/GameContentLoader.h"
 #include "game/content/AchievementLoader.h"
+#include "game/content/ColourVisionPaletteLoader.h"
 #include "game/content/ContentReferences.h"
 #include "game/content/DevtoolsSettingsLoader.h"
 #include "game/content/FeatureLoader.h"
@@ -64,6 +65,7 @@ std::vector<std::string> LoadContent(const std::string& contentDir, LoadedConten
     content.maps = LoadFile(content.Label("maps.json"), ReadMapCatalogue, problems);
     content.sdk = LoadFile(content.Label("sdk.json"), ReadSdkSettings, problems);
     content.palette = LoadFile(content.Label("palette.json"), ReadPalette, problems);
+    content.colourVision = LoadFile(content.Label("colourvision.json"), ReadColourVisionPalette, problems);
     content.devtools = LoadFile(content.Label("devtools.json"), ReadDevtoolsSettings, problems);
     content.sounds = LoadFile(content.Label("sounds.json"), ReadSounds, problems);
     for (const std::filesystem::path& path : MapTemplateFiles(contentDir)) {
@@ -85,8 +87,8 @@ GameContent LoadGameContent(const std::string& contentDir) {
     }
     ApplyAccessCodeOverride(*loaded.devtools);
     return GameContent{
-        std::move(*loaded.tuning),      std::move(*loaded.features),     std::move(*loaded.skins),
-        std::move(*loaded.ranks),       std::move(*loaded.achievements), std::move(*loaded.maps),
-        std::move(loaded.mapTemplates), std::move(*loaded.sdk),          std::move(*loaded.palette),
-        std::move(*loaded.devtools),    std::move(*loaded.sounds)};
+        std::move(*loaded.tuning),       std::move(*loaded.features),     std::move(*loaded.skins),
+        std::move(*loaded.ranks),        std::move(*loaded.achievements), std::move(*loaded.maps),
+        std::move(loaded.mapTemplates),  std::move(*loaded.sdk),          std::move(*loaded.palette),
+        std::move(*loaded.colourVision), std::move(*loaded.devtools),     std::move(*loaded.sounds)};
 }

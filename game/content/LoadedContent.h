@@ -1,5 +1,6 @@
 #pragma once
 #include "game/content/AchievementDefinition.h"
+#include "game/content/ColourVisionPalette.h"
 #include "game/content/DevtoolsSettings.h"
 #include "game/content/FeatureDefinition.h"
 #include "game/content/RankTables.h"
@@ -27,6 +28,7 @@ struct LoadedContent {
     std::optional<MapParameter> maps;
     std::optional<SdkSettings> sdk;
     std::optional<TeamPalette> palette;
+    std::optional<ColourVisionPalette> colourVision;
     std::optional<DevtoolsSettings> devtools;
     std::optional<SoundContent> sounds;
     std::map<std::string, MapTemplate> mapTemplates; // by file name without ".json"

@@ -24,6 +24,8 @@ inline constexpr const char* PLAYER_PREFS_SOUND_EFFECTS = "PLAYER_PREFS_SOUND_EF
 inline constexpr int SOUND_EFFECTS_DEFAULT = 1;
 inline constexpr const char* PLAYER_PREFS_MUSIC = "PLAYER_PREFS_MUSIC";
 inline constexpr int MUSIC_DEFAULT = 1;
+// Team colours: 1 the colour-safe palette with a mark per team, 0 the skins' own colours.
+inline constexpr const char* PLAYER_PREFS_COLOUR_SAFE_TEAMS = "PLAYER_PREFS_COLOUR_SAFE_TEAMS";
 
 // Outcome of the last matches, newest in slot 1: 1 won, -1 any other place, 0 none.
 inline constexpr int HISTORY_SCORE_COUNT = 5;

@@ -33,6 +33,7 @@ constexpr std::array Callbacks{"QUIT",
                                "DISPLAY_SHADOWS",
                                "DISPLAY_SCALE_DOWN",
                                "DISPLAY_SCALE_UP",
+                               "DISPLAY_COLOURS",
                                "DISPLAY_CONTROLS",
                                "DISPLAY_CLOSE",
                                "CONTROLS_UP",
@@ -82,7 +83,11 @@ std::vector<Wired> MarkerParts() {
             {MarkerOutside},
             {MarkerOutsideArrow, Need::Image},
             {MarkerOutsideFrame, Need::Image},
-            {MarkerOutsideCount, Need::Label}};
+            {MarkerOutsideCount, Need::Label},
+            {MarkerInsideBadge},
+            {MarkerInsideMark, Need::Image},
+            {MarkerOutsideBadge},
+            {MarkerOutsideMark, Need::Image}};
 }
 
 std::vector<Wired> DangerArrowParts() {
@@ -113,6 +118,7 @@ std::vector<Wired> DisplayParts() {
             {DisplaySmoothingText, Need::Label},
             {DisplayShadowsText, Need::Label},
             {DisplayScaleText, Need::Label},
+            {DisplayColoursText, Need::Label},
             {ControlsPopup},
             {ControlsUpText, Need::Label},
             {ControlsLeftText, Need::Label},

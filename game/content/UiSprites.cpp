@@ -270,6 +270,54 @@ float Medal(float x, float y, int tier, int step) {
     return medal;
 }
 
+// A five-pointed star, a point upward: folded into one point's half, a point is inside
+// below the edge from the point's tip to the notch beside it.
+float Star(float x, float y, float outer, float inner) {
+    const float sector = 2 * std::numbers::pi_v<float> / 5;
+    const float dx = x - 32, dy = y - 34;
+    const float r = std::hypot(dx, dy);
+    const float turned = std::fmod(std::atan2(dx, -dy) + 2 * std::numbers::pi_v<float>, sector);
+    const float folded = std::min(turned, sector - turned);
+    const float px = r * std::sin(folded), py = r * std::cos(folded);
+    const float qx = inner * std::sin(sector / 2), qy = inner * std::cos(sector / 2);
+    const float ex = qx, ey = qy - outer;
+    return (ex * (py - outer) - ey * px) / std::hypot(ex, ey);
+}
+
+float Heart(float x, float y) {
+    const float lobes = Union(Circle(x, y, 21, 24, 13), Circle(x, y, 43, 24, 13));
+    return Union(lobes, Triangle(x, y, 9.5f, 30, 54.5f, 30, 32, 57));
+}
+
+// The teams' marks, each readable by its outline alone at the size of a ranking row's icon.
+const std::vector<std::pair<std::string, Shape>>& Marks() {
+    static const std::vector<std::pair<std::string, Shape>> marks{
+        {"circle", [](float x, float y) { return Circle(x, y, 32, 32, 24); }},
+        {"square", [](float x, float y) { return RoundBox(x, y, 32, 32, 21, 21, 3); }},
+        {"triangle", [](float x, float y) { return Polygon(x, y, 32, 40, 3, 16, 2, true); }},
+        {"diamond", [](float x, float y) { return Polygon(x, y, 32, 32, 4, 19, 2, true); }},
+        {"star", [](float x, float y) { return Star(x, y, 30, 13); }},
+        {"plus",
+         [](float x, float y) {
+             return Union(RoundBox(x, y, 32, 32, 25, 8, 2), RoundBox(x, y, 32, 32, 8, 25, 2));
+         }},
+        {"cross",
+         [](float x, float y) {
+             return Union(Stroke(x, y, 13, 13, 51, 51, 7), Stroke(x, y, 51, 13, 13, 51, 7));
+         }},
+        {"ring", [](float x, float y) { return std::abs(Circle(x, y, 32, 32, 19)) - 6; }},
+        {"heart", Heart},
+        {"crescent",
+         [](float x, float y) { return Cut(Circle(x, y, 30, 32, 25), Circle(x, y, 43, 26, 20)); }},
+    };
+    return marks;
+}
+
+void AddMarks(std::map<std::string, Picture>& pictures) {
+    for (const auto& [shape, outline] : Marks())
+        pictures.emplace(UiSprites::MarkName(shape), Picture{64, 64, outline});
+}
+
 void AddMedals(std::map<std::string, Picture>& pictures) {
     for (size_t tier = 0; tier < RankMedal::Tiers.size(); ++tier)
         for (int step = 1; step <= RankMedal::StepsPerTier; ++step)
@@ -316,6 +364,7 @@ const std::map<std::string, Picture>& Pictures() {
             {"sheet", {128, 128, [](float x, float y) { return RoundBox(x, y, 64, 64, 64, 64, 56); }, 60}},
         };
         AddMedals(drawn);
+        AddMarks(drawn);
         return drawn;
     }();
     return pictures;
@@ -353,5 +402,16 @@ std::shared_ptr<const Sprite> Get(const std::string& name) {
 
 std::string MedalName(std::string_view tier, int step) {
     return "medal-" + std::string(tier) + "-" + std::to_string(step);
+}
+
+std::vector<std::string> MarkShapes() {
+    std::vector<std::string> shapes;
+    for (const auto& mark : Marks())
+        shapes.push_back(mark.first);
+    return shapes;
+}
+
+std::string MarkName(std::string_view shape) {
+    return "mark-" + std::string(shape);
 }
 } // namespace UiSprites

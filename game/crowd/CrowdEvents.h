@@ -35,4 +35,7 @@ struct CrowdEvents {
     // The player's leader has been without members for this many whole seconds; raised
     // every steering frame while it is.
     Signal<int> PlayerAlone;
+    // Every team was shown in its look anew (the colour-vision choice changed): the
+    // standings draw their colours and marks again.
+    Signal<> LooksChanged;
 };

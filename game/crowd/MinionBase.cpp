@@ -96,7 +96,7 @@ void MinionBase::SetSkin(const Skin& skin) {
     } else {
         SetSkin(skin.Model);
     }
-    SetMeshColor(skin.MeshColor);
+    SetMeshColor(Skins().LookOf(_teamID, skin).Mesh);
 }
 
 void MinionBase::HandBackSkinModel(TeamId teamID) {
@@ -135,7 +135,7 @@ void MinionBase::PlayIdleAnim() {
 
 void MinionBase::PlayEnrollFX(TeamId teamID) {
     if (GameObject* effect = NextEnrollEffect(teamID == TeamId::Player))
-        SpawnEnrollFX(*effect, Skins().GetSkinForTeam(_teamID).UITextColor);
+        SpawnEnrollFX(*effect, Skins().LookForTeam(_teamID).Text);
 }
 
 void MinionBase::PlayEnrollFX(const Color& color) {

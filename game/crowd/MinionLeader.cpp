@@ -2,7 +2,6 @@
 
 #include "game/crowd/LeaderMarker.h"
 #include "game/crowd/MinionManager.h"
-#include "game/crowd/Skin.h"
 #include "platform/indicators/OffScreenIndicator.h"
 
 void MinionLeader::Awake() {
@@ -17,8 +16,8 @@ void MinionLeader::LateUpdate() {
 
 void MinionLeader::SetArrowColor() {
     if (LeaderMarker* marker = Arrowhead.get())
-        marker->Dress(MinionManager::Get().Skins().GetSkinForTeam(_teamLeadID).UITextColor, _playerName,
-                      _rank, _offScreenIndicator.get());
+        marker->Dress(MinionManager::Get().Skins().LookForTeam(_teamLeadID), _playerName, _rank,
+                      _offScreenIndicator.get());
 }
 
 int MinionLeader::GetTeamSize() const {

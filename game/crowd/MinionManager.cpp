@@ -279,6 +279,23 @@ void MinionManager::ChangeLeaderSkin(TeamId teamID, const Skin& newSkin) {
             unit->SetTeamID(teamID, newSkin);
 }
 
+void MinionManager::RefreshTeamLooks() {
+    for (size_t slot = 0; slot < _minionsTeamLeader.size(); ++slot) {
+        const TeamId team = TeamId::FromSlot(static_cast<int>(slot));
+        const Color tint = Skins().LookForTeam(team).Mesh;
+        if (MinionLeader* leader = _minionsTeamLeader[slot].get()) {
+            leader->SetArrowColor();
+            if (MinionBase* body = leader->Owner())
+                body->SetColor(tint);
+        }
+        for (const auto& data : _minionsTeamDatas[slot])
+            if (MinionBase* unit = data->minion.get())
+                unit->SetColor(tint);
+    }
+    if (!_minionsTeamLeader.empty())
+        events.LooksChanged.Emit();
+}
+
 void MinionManager::EnableOffscreenIndicator(bool enabled) {
     for (const Ref<MinionLeader>& leader : _minionsTeamLeader)
         if (MinionLeader* l = leader.get())

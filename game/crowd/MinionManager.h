@@ -111,6 +111,9 @@ public:
     void GenerateColors();
     // Puts the skin on the team's leader, then on each member in member order.
     void ChangeLeaderSkin(TeamId teamID, const Skin& newSkin);
+    // Shows every team in its look anew (after the colour-vision choice changed): bodies,
+    // leaders and markers.
+    void RefreshTeamLooks();
 
     // Standings and match start.
     void SetFinalScoreList();

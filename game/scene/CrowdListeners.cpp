@@ -39,6 +39,7 @@ void CrowdListeners::ConnectMatch(MinionManager& minions, GameManager& game) {
 void CrowdListeners::ConnectHud(MinionManager& minions, UIManager& ui) {
     CrowdEvents& events = minions.events;
     events.MembershipChanged.Connect(ui, [&ui] { ui.UpdatePoints(); });
+    events.LooksChanged.Connect(ui, [&ui] { ui.UpdatePoints(); });
     events.PlayerGainShown.Connect(ui, [&ui](MinionBase& unit, const std::string& text, float sizeFactor) {
         ui.FeedbackMinionEnrolled(unit, text, sizeFactor * kFeedbackSize * CameraZoom::Get().GetZoomCoef());
     });

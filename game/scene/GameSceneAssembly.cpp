@@ -343,6 +343,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     Controller<ColorManager>("ColorManager")->references = content.palette;
     auto* inventory = Controller<InventoryManager>("InventoryManager");
     inventory->SkinParameter = content.skins;
+    inventory->ColourSafePalette = content.colourVision;
     auto* achievements = Controller<AchievementManager>("AchievementManager");
     for (const AchievementDefinition& definition : content.achievements)
         achievements->references.achievementTemplates.push_back(AchievementTemplate(definition));

@@ -53,6 +53,7 @@ bool Contains(const std::vector<Skin*>& list, const Skin* skin) {
 // ---- creation ----
 
 void InventoryManager::Awake() {
+    _colourSafe = Prefs::GetInt(PrefsKeys::PLAYER_PREFS_COLOUR_SAFE_TEAMS, 0) == 1;
     for (const TeamId team : AllTeams())
         _poolSupports[team] = GameObject::Create(HolderName(team), &transform());
     InitPlayerData();
@@ -132,6 +133,20 @@ Skin* InventoryManager::FindSkin(const std::string& id) {
 const Skin& InventoryManager::GetSkinForTeam(TeamId teamId) const {
     const auto found = _skinAttribution.find(teamId);
     return found != _skinAttribution.end() ? *found->second : DefaultSkin();
+}
+
+TeamLook InventoryManager::GetLook(TeamId teamId, const Skin& worn) const {
+    const std::vector<TeamLook>& palette = ColourSafePalette.Teams;
+    if (_colourSafe && teamId.HasSlot() && teamId.slot() < static_cast<int>(palette.size()))
+        return palette[static_cast<size_t>(teamId.slot())];
+    return {worn.MeshColor, worn.UITextColor, worn.UIShadowColor, {}};
+}
+
+void InventoryManager::SetColourSafe(bool colourSafe) {
+    _colourSafe = colourSafe;
+    Prefs::SetInt(PrefsKeys::PLAYER_PREFS_COLOUR_SAFE_TEAMS, colourSafe ? 1 : 0);
+    if (MinionManager* crowds = MinionManager::Find())
+        crowds->RefreshTeamLooks();
 }
 
 // ---- the player's skin ----

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/ColourVisionPalette.h"
 #include "game/content/PrefsKeys.h"
 #include "game/content/SkinParameter.h"
 #include "game/crowd/Skin.h"
@@ -24,6 +25,7 @@ public:
     static constexpr const char* CURRENT_SKIN = PrefsKeys::CURRENT_SKIN;
 
     ::SkinParameter SkinParameter;
+    ColourVisionPalette ColourSafePalette;
     Ref<InventoryUnlock> Unlocker;
 
     // Before the game controller starts: the spawner asks for the bots' skins then.
@@ -43,6 +45,13 @@ public:
     int GetSkinIndex(const std::string& id) const;
     // The default skin for a team without one (team 0, or before the bots have theirs).
     const Skin& GetSkinForTeam(TeamId teamId) const;
+    // How the team shows wearing `worn`: its palette entry under the colour-safe choice,
+    // else the skin's own colours.
+    TeamLook GetLook(TeamId teamId, const Skin& worn) const;
+    // The player's colour-vision choice, kept in the profile.
+    bool ColourSafe() const { return _colourSafe; }
+    // Keeps the choice and shows every team in it at once.
+    void SetColourSafe(bool colourSafe);
 
     void SetPlayerSkin(const std::string& id);
     void SetPlayerSkin(int index);
@@ -90,4 +99,5 @@ private:
     std::map<TeamId, Skin*> _skinAttribution;
     int _maxIndex = 0;
     int _currentSkin = 0;
+    bool _colourSafe = false;
 };

@@ -10,6 +10,9 @@ public:
     explicit InventorySkins(InventoryManager& inventory) : _inventory(&inventory) {}
 
     const Skin& GetSkinForTeam(TeamId teamId) const override { return _inventory->GetSkinForTeam(teamId); }
+    TeamLook LookOf(TeamId teamId, const Skin& worn) const override {
+        return _inventory->GetLook(teamId, worn);
+    }
     // A pooled instance comes back turned by the steering of its last wearer.
     GameObject* LoadSkinModel(TeamId teamId) override {
         GameObject* model = _inventory->LoadSkinModel(teamId);

@@ -476,12 +476,14 @@ Routine SpawnManager::ReplaceMinion(Ref<MinionBase> minion, bool animated, int i
     co_await WaitForSeconds{static_cast<float>(index) * kArrivalInterval};
     if (!minion)
         co_return;
-    const Skin& skin = MinionManager::Get().Skins().GetSkinForTeam(TeamId::Player);
+    const TeamSkins& skins = MinionManager::Get().Skins();
+    const Skin& skin = skins.GetSkinForTeam(TeamId::Player);
+    const TeamLook look = skins.LookOf(TeamId::Player, skin);
     if (skin.IsBaseMesh)
-        minion->SetColor(skin.MeshColor);
+        minion->SetColor(look.Mesh);
     if (hooks.ShowArrival)
-        hooks.ShowArrival(*minion, skin.UIShadowColor);
-    minion->PlayEnrollFX(skin.MeshColor);
+        hooks.ShowArrival(*minion, look.Shadow);
+    minion->PlayEnrollFX(look.Mesh);
     StartRoutine(StopMinion(minion));
     minion->PlayIdleAnim();
 }

@@ -22,6 +22,7 @@ UIDisplaySettings& Build(GameObject& canvas, const UiLayout& layout) {
         {"DISPLAY_SHADOWS", &UIDisplaySettings::TriggerShadows},
         {"DISPLAY_SCALE_DOWN", &UIDisplaySettings::ScaleDown},
         {"DISPLAY_SCALE_UP", &UIDisplaySettings::ScaleUp},
+        {"DISPLAY_COLOURS", &UIDisplaySettings::TriggerColours},
         {"DISPLAY_CONTROLS", &UIDisplaySettings::TriggerControls},
         {"DISPLAY_CLOSE", &UIDisplaySettings::HideDisplay},
         {"CONTROLS_CLOSE", &UIDisplaySettings::HideControls},
@@ -48,6 +49,7 @@ UIDisplaySettings& Build(GameObject& canvas, const UiLayout& layout) {
     r.SmoothingText = &UiTreeBuilder::Get<Text>(root, P::DisplaySmoothingText);
     r.ShadowsText = &UiTreeBuilder::Get<Text>(root, P::DisplayShadowsText);
     r.ScaleText = &UiTreeBuilder::Get<Text>(root, P::DisplayScaleText);
+    r.ColoursText = &UiTreeBuilder::Get<Text>(root, P::DisplayColoursText);
     r.ControlsPopup = &UiTreeBuilder::Find(root, P::ControlsPopup);
     const std::string* directions[] = {&P::ControlsUpText, &P::ControlsLeftText, &P::ControlsDownText,
                                        &P::ControlsRightText};

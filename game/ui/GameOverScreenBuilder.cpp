@@ -29,6 +29,7 @@ UIGameOverRankingElement& WireRow(const Transform& from, const std::string& path
     // Rows that are not the player's keep the background colour they were laid out with.
     r.BackgroundColor = r.Background->color();
     r.Icon = &Get<Image>(t, P::GoIcon);
+    r.Figure = r.Icon->sprite();
     r.TextMinion = &Get<Text>(t, P::GoCount);
     r.TextPseudo = &Get<Text>(t, P::GoName);
     r.FirstPositionText = &Get<Text>(t, P::GoFirst);

@@ -24,6 +24,7 @@ UIRealTimeRankingElement& WireRow(const Transform& from, const std::string& path
     element->backgroundImage = &Get<Image>(t, P::RowBackground);
     element->positionText = &Get<Text>(t, P::RowPosition);
     element->icon = &Get<Image>(t, P::RowIcon);
+    element->figure = element->icon->sprite();
     element->scoreText = &Get<Text>(t, P::RowScore);
     return *element;
 }
@@ -47,6 +48,10 @@ Prefab MarkerTemplate(const UiLayout::Node& node) {
                 r.OutsideMinionCount = &Get<Text>(t, P::MarkerOutsideCount);
                 r.OutsideArrowImage = &Get<Image>(t, P::MarkerOutsideArrow);
                 r.OutsideCountBackground = &Get<Image>(t, P::MarkerOutsideFrame);
+                r.InsideBadge = &Find(t, P::MarkerInsideBadge);
+                r.InsideMark = &Get<Image>(t, P::MarkerInsideMark);
+                r.OutsideBadge = &Find(t, P::MarkerOutsideBadge);
+                r.OutsideMark = &Get<Image>(t, P::MarkerOutsideMark);
                 // One digit sits in a disc, more stretch it into a pill.
                 r.SingleDigitSprite = UiSprites::Get("round");
                 r.DoubleDigitSprite = r.TripleDigitSprite = r.QuadrupleDigitSprite = UiSprites::Get("pill");

@@ -58,9 +58,10 @@ void UIArrowhead::Awake() {
     _shownCount = -1;
 }
 
-void UIArrowhead::Dress(const Color& color, const std::string& name, int rank,
+void UIArrowhead::Dress(const TeamLook& look, const std::string& name, int rank,
                         OffScreenIndicator* indicator) {
-    SetColor(color);
+    SetColor(look.Text);
+    SetMark(look.Mark);
     SetPlayerName(name);
     SetRankImage(rank);
     if (!indicator)
@@ -117,6 +118,18 @@ void UIArrowhead::SetColor(const Color& c) {
         SetGraphicEnabled(references.InsideArrowImage.get(), false);
         SetGraphicEnabled(references.InsideCountBackground.get(), false);
         SetGraphicEnabled(references.InsideMinionCount.get(), false);
+    }
+}
+
+void UIArrowhead::SetMark(const std::string& mark) {
+    const std::shared_ptr<const Sprite> picture = mark.empty() ? nullptr : UiSprites::Get(mark);
+    for (const auto& [badge, image] :
+         {std::pair{references.InsideBadge.get(), references.InsideMark.get()},
+          std::pair{references.OutsideBadge.get(), references.OutsideMark.get()}}) {
+        if (badge)
+            badge->SetActive(picture != nullptr);
+        if (image && picture)
+            image->SetSprite(picture);
     }
 }
 

@@ -13,7 +13,8 @@
 
 // The marker of one leader: a badge with its name, rank medal and crowd size over the
 // leader, or an arrow with the crowd size at the screen edge while the leader is out of
-// view (the leader's screen-edge indicator picks the face).
+// view (the leader's screen-edge indicator picks the face); with the colour-safe palette
+// each face shows the team's mark too.
 class UIArrowhead final : public LeaderMarker {
 public:
     struct EditorReferences {
@@ -28,6 +29,10 @@ public:
         Ref<Text> OutsideMinionCount;
         Ref<Image> OutsideArrowImage;
         Ref<Image> OutsideCountBackground;
+        Ref<GameObject> InsideBadge;
+        Ref<Image> InsideMark;
+        Ref<GameObject> OutsideBadge;
+        Ref<Image> OutsideMark;
         std::shared_ptr<const Sprite> SingleDigitSprite;
         std::shared_ptr<const Sprite> DoubleDigitSprite;
         std::shared_ptr<const Sprite> TripleDigitSprite;
@@ -44,8 +49,11 @@ public:
     void SetPlayerName(const std::string& n);
     void SetRankImage(int rank);
     void SetColor(const Color& c);
+    // The team's mark on both faces; none (empty) hides the badges.
+    void SetMark(const std::string& mark);
     void SetMinionCount(int count) override;
-    void Dress(const Color& color, const std::string& name, int rank, OffScreenIndicator* indicator) override;
+    void Dress(const TeamLook& look, const std::string& name, int rank,
+               OffScreenIndicator* indicator) override;
 
     float InitScale() const { return _initScale; }
 

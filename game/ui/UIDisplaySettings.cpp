@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/skins/InventoryManager.h"
 #include "platform/input/Input.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/ui/Display.h"
@@ -59,6 +60,10 @@ void UIDisplaySettings::ShowAll() {
     Say(r.ShadowsText, Switch("_SHADOWS", display.shadows));
     Say(r.ScaleText,
         LocalizationManager::Get("_INTERFACE_SCALE") + ": " + std::to_string(display.interfaceScale) + " %");
+    const InventoryManager* inventory = InventoryManager::Find();
+    const bool colourSafe = inventory && inventory->ColourSafe();
+    Say(r.ColoursText, LocalizationManager::Get("_TEAM_COLOURS") + ": " +
+                           LocalizationManager::Get(colourSafe ? "_COLOURS_SAFE" : "_COLOURS_STANDARD"));
 }
 
 void UIDisplaySettings::ShowControls() {
@@ -102,6 +107,13 @@ void UIDisplaySettings::ScaleDown() {
 
 void UIDisplaySettings::ScaleUp() {
     Change([](Display::Settings& s) { s.interfaceScale += ScaleStep; });
+}
+
+void UIDisplaySettings::TriggerColours() {
+    if (InventoryManager* inventory = InventoryManager::Find()) {
+        inventory->SetColourSafe(!inventory->ColourSafe());
+        ShowAll();
+    }
 }
 
 void UIDisplaySettings::TriggerControls() {

@@ -8,7 +8,8 @@
 #include "platform/ui/Text.h"
 
 // The settings panel's display page (full screen, vsync, edge smoothing, shadows, the
-// interface's scale), applied at once and kept in the profile, and its controls page: the
+// interface's scale, the team colours: the skins' own or the colour-safe palette with
+// marks), applied at once and kept in the profile, and its controls page: the
 // keys listed, the steering letters rebound (press a direction, then the key). Works while
 // the game is paused, as the pause panel opens it too.
 class UIDisplaySettings final : public Component {
@@ -20,6 +21,7 @@ public:
         Ref<Text> SmoothingText;
         Ref<Text> ShadowsText;
         Ref<Text> ScaleText;
+        Ref<Text> ColoursText;
         Ref<GameObject> ControlsPopup;
         Ref<Text> DirectionTexts[SteeringKeys::DirectionCount];
     };
@@ -37,6 +39,7 @@ public:
     void TriggerShadows();
     void ScaleDown();
     void ScaleUp();
+    void TriggerColours();
     void TriggerControls();
     void HideControls();
     void Rebind(SteeringKeys::Direction direction);

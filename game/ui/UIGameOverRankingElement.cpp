@@ -1,5 +1,6 @@
 #include "game/ui/UIGameOverRankingElement.h"
 
+#include "game/content/UiSprites.h"
 #include "game/progress/RankManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Sequence.h"
@@ -55,6 +56,10 @@ void UIGameOverRankingElement::Set(int minionCount, const std::string& pseudo, c
     Place(*r.Background, LivingBackground);
     Place(*r.BackgroundShadow, LivingShadow);
     ShowPlace(position);
+}
+
+void UIGameOverRankingElement::SetMark(const std::string& mark) {
+    references.Icon->SetSprite(mark.empty() ? references.Figure : UiSprites::Get(mark));
 }
 
 void UIGameOverRankingElement::ShowPlace(int position) {

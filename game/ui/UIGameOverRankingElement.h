@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/core/Color.h"
@@ -18,6 +19,7 @@ public:
         Ref<Image> BackgroundShadow;
         Color BackgroundColor{0, 0, 0, 0.6f};
         Ref<Image> Icon;
+        std::shared_ptr<const Sprite> Figure; // the icon's own picture, for a team without a mark
         Ref<Text> TextMinion;
         Ref<Text> TextPseudo;
         Ref<Text> FirstPositionText;
@@ -33,6 +35,8 @@ public:
     // `position` is the 0-based place in the final order.
     void Set(int minionCount, const std::string& pseudo, const Color& color, bool isDead, int position,
              bool isPlayer);
+    // The team's mark on the icon; none (empty) shows the figure.
+    void SetMark(const std::string& mark);
     // `spot` is the row's index in the table: each lower row ends 35 units further left.
     void Pop(float delay, int spot);
 

@@ -12,7 +12,6 @@
 #include "game/flow/MatchRewards.h"
 #include "game/presentation/GameSounds.h"
 #include "game/progress/RankManager.h"
-#include "game/skins/InventoryManager.h"
 #include "game/spawn/PoolManager.h"
 #include "game/ui/Haptics.h"
 #include "game/ui/InGameFeedback.h"
@@ -62,8 +61,12 @@ constexpr float HintFade = 0.5f;
 // Past the third place the EndGameFS table lists only the player.
 constexpr int FsTopRows = 3;
 
+TeamLook Look(TeamId teamId) {
+    return MinionManager::Get().Skins().LookForTeam(teamId);
+}
+
 Color TeamColor(TeamId teamId) {
-    return InventoryManager::Get().GetSkinForTeam(teamId).UITextColor;
+    return Look(teamId).Text;
 }
 
 std::string KillCounterText(int kills) {
@@ -162,7 +165,9 @@ void UIManager::UpdatePoints() {
         const MinionLeader& leader = *list[i];
         rows[i]->SetDisplay(true);
         rows[i]->Set(leader.GetTeamSize(), static_cast<int>(i) + 1, leader.PlayerName());
-        rows[i]->SetBarColor(leader.IsPlayer(), TeamColor(leader.GetTeamID()));
+        const TeamLook look = Look(leader.GetTeamID());
+        rows[i]->SetBarColor(leader.IsPlayer(), look.Text);
+        rows[i]->SetMark(look.Mark);
         playerShown = playerShown || leader.IsPlayer();
     }
     for (; i < rows.size(); ++i)
@@ -183,7 +188,9 @@ void UIManager::UpdatePoints() {
     const MinionLeader& leader = **player;
     pinned.SetDisplay(true);
     pinned.Set(leader.GetTeamSize(), static_cast<int>(player - list.begin()) + 1, leader.PlayerName());
-    pinned.SetBarColor(true, TeamColor(leader.GetTeamID()));
+    const TeamLook look = Look(leader.GetTeamID());
+    pinned.SetBarColor(true, look.Text);
+    pinned.SetMark(look.Mark);
 }
 
 void UIManager::UpdateCrown(const std::vector<Ref<MinionLeader>>& list) const {
@@ -343,8 +350,10 @@ int UIManager::FillTable(const std::vector<Ref<MinionLeader>>& order) {
         const bool isPlayerTeam = leader.GetTeamID() == TeamId::Player;
         if (tuning.EndGameFS && index >= FsTopRows && !isPlayerTeam)
             continue;
-        rows[row]->Set(leader.GetTeamSize(), leader.PlayerName(), TeamColor(leader.GetTeamID()),
-                       leader.IsDead(), static_cast<int>(index), leader.IsPlayer());
+        const TeamLook look = Look(leader.GetTeamID());
+        rows[row]->Set(leader.GetTeamSize(), leader.PlayerName(), look.Text, leader.IsDead(),
+                       static_cast<int>(index), leader.IsPlayer());
+        rows[row]->SetMark(look.Mark);
         if (isPlayerTeam)
             place = static_cast<int>(index) + 1;
         ++row;

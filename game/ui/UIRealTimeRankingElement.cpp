@@ -1,5 +1,6 @@
 #include "game/ui/UIRealTimeRankingElement.h"
 
+#include "game/content/UiSprites.h"
 #include "platform/core/Format.h"
 #include "platform/scene/GameObject.h"
 
@@ -27,4 +28,8 @@ void UIRealTimeRankingElement::SetBarColor(bool isLocalPlayer, const Color& colo
 
 void UIRealTimeRankingElement::SetLocalPlayer(bool s) {
     backgroundImage->SetColor(s ? RowHighlight : RowBlack);
+}
+
+void UIRealTimeRankingElement::SetMark(const std::string& mark) {
+    icon->SetSprite(mark.empty() ? figure : UiSprites::Get(mark));
 }

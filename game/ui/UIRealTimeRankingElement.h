@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/core/Color.h"
@@ -16,6 +17,8 @@ public:
     Ref<Image> backgroundImage;
     Ref<Image> icon;
     Ref<Text> positionText;
+    // The icon's own picture, shown for a team without a mark.
+    std::shared_ptr<const Sprite> figure;
 
     void SetDisplay(bool s);
     // The leader counts in the shown size: 7 followers read "x8".
@@ -23,4 +26,6 @@ public:
     // The player's row is filled with the team colour; the others write in it on black.
     void SetBarColor(bool isLocalPlayer, const Color& color);
     void SetLocalPlayer(bool s);
+    // The team's mark on the icon; none (empty) shows the figure.
+    void SetMark(const std::string& mark);
 };

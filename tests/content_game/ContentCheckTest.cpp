@@ -209,6 +209,25 @@ const BrokenCase brokenCases[] = {
     {"UnreadablePaletteText", "palette.json",
      [](const ContentCopy& c) { Set(c, "palette.json", "/UIShadowColors/4", "#F5A34B"); },
      "UIShadowColors[4]: too close to UITextColors[4] for text to read"},
+    {"MissingColourVision", "colourvision.json", [](const ContentCopy& c) { c.Remove("colourvision.json"); },
+     "missing file"},
+    {"ColourVisionTeamMissing", "colourvision.json",
+     [](const ContentCopy& c) { c.Edit("colourvision.json", [](json& d) { d["Teams"].erase(9); }); },
+     "Teams: has 9 teams, a match has 10"},
+    {"UnknownMark", "colourvision.json",
+     [](const ContentCopy& c) { Set(c, "colourvision.json", "/Teams/3/Mark", "moon"); },
+     "Teams[3].Mark: \"moon\" is not a mark; the marks are circle, square, triangle, diamond, star, plus, "
+     "cross, "
+     "ring, heart, crescent"},
+    {"MarkTwice", "colourvision.json",
+     [](const ContentCopy& c) { Set(c, "colourvision.json", "/Teams/5/Mark", "circle"); },
+     "Teams[5].Mark: the mark of Teams[0] too: every team needs its own"},
+    {"UnreadableTeamShadow", "colourvision.json",
+     [](const ContentCopy& c) { Set(c, "colourvision.json", "/Teams/4/Shadow", "#4CC9F6"); },
+     "Teams[4].Shadow: too close to Colour for text to read"},
+    {"TeamColoursCloseForTritanopes", "colourvision.json",
+     [](const ContentCopy& c) { Set(c, "colourvision.json", "/Teams/9/Colour", "#71D9D3"); },
+     "Teams[9].Colour: too close to Teams[4]'s under tritanopia: 3.3 apart, MinimumDifference 12.0"},
     {"AchievementUnknownSkin", "achievements.json",
      [](const ContentCopy& c) {
          Append(c, "achievements.json", "/achievements", [](const json& list) {

@@ -21,6 +21,9 @@ public:
         const auto found = _skins.find(teamId);
         return found != _skins.end() ? found->second : _none;
     }
+    TeamLook LookOf(TeamId, const Skin& worn) const override {
+        return {worn.MeshColor, worn.UITextColor, worn.UIShadowColor, {}};
+    }
     GameObject* LoadSkinModel(TeamId) override { return nullptr; }
     void UnloadSkinModel(TeamId, GameObject&) override {}
     int MaxIndex() const override { return 0; }
