@@ -11,6 +11,7 @@
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
+#include "game/crowd/TeamId.h"
 #include "game/features/FeatureManager.h"
 #include "game/flow/CameraZoom.h"
 #include "game/flow/FollowTarget.h"
@@ -33,7 +34,6 @@ namespace {
 // Phones narrower than this see the panel at kNarrowScale.
 constexpr float kNarrowAspect = 0.5f;
 constexpr float kNarrowScale = 0.8f;
-constexpr int kAllTeams = 10;
 const Color kGreenScreen{0, 1, 0, 1};
 
 // Takes as long whatever the texts hold, so that timing tells nothing of the code.
@@ -161,7 +161,7 @@ void DebugManager::CALLBACK_TOGGLE_ToggleDisableEnemies(bool b) {
     if (b)
         RemoveBots();
     else
-        Tuning::Get().Set("TeamCount", kAllTeams);
+        Tuning::Get().Set("TeamCount", TeamId::MaxTeams);
 }
 
 // The bots' leaders and members walk on as neutral pedestrians.

@@ -422,8 +422,8 @@ void SpawnManager::SpawnAdditionalMinions() {
     const MinionManager& minions = MinionManager::Get();
     for (int slot = 0; slot < minions.GetNbTeam(); ++slot) {
         const TeamId team = TeamId::FromSlot(slot);
-        MinionLeader& leader = *minions.GetLeader(team);
-        SpawnAdditionalMinionsForTeam(RankReward(leader.Rank()), team, leader.transform(), false);
+        if (MinionLeader* leader = minions.GetLeader(team))
+            SpawnAdditionalMinionsForTeam(RankReward(leader->Rank()), team, leader->transform(), false);
     }
 }
 

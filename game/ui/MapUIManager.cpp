@@ -61,7 +61,9 @@ void MapUIManager::InitializeMapUI() {
         GameObject* object = Object::Instantiate(references.MapSlotTemplate, Vector3::zero(),
                                                  Quaternion::identity(), &column->transform());
         object->transform().SetLocalScale({scale, scale, scale});
-        UIMapSlot* slot = object->GetComponent<UIMapSlot>();
+        UIMapSlot* slot = object->ExpectComponent<UIMapSlot>();
+        if (!slot)
+            continue;
         slot->SetMap(map);
         _slots.emplace_back(slot);
     }
