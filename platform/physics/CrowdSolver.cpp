@@ -517,6 +517,17 @@ float CrowdSolver::Yield(const Contact& contact) const {
     return (contact.bodyA != kNone ? _inverseMass[contact.bodyA] : 0) + _inverseMass[contact.bodyB];
 }
 
+void CrowdSolver::PrepareContacts() {
+    for (Contact& contact : _contacts) {
+        contact.inverseMassA = contact.bodyA != kNone ? _inverseMass[contact.bodyA] : 0;
+        contact.inverseMassB = _inverseMass[contact.bodyB];
+        contact.yield = Yield(contact);
+        if (contact.bodyA != kNone)
+            contact.offsetA = _circleCenter[contact.circleA] - _indexedPosition[contact.bodyA];
+        contact.offsetB = _circleCenter[contact.circleB] - _indexedPosition[contact.bodyB];
+    }
+}
+
 void CrowdSolver::IntegrateVelocities(float deltaTime) {
     for (size_t body = 0; body < _owner.size(); ++body)
         if (_awake[body] && _inverseMass[body] > 0)
@@ -527,15 +538,15 @@ void CrowdSolver::SolveVelocities(int iterations) {
     const auto push = [this](const Contact& contact, float impulse) {
         const Vector2 change = contact.normal * impulse;
         if (contact.bodyA != kNone)
-            _velocity[contact.bodyA] -= change * _inverseMass[contact.bodyA];
-        _velocity[contact.bodyB] += change * _inverseMass[contact.bodyB];
+            _velocity[contact.bodyA] -= change * contact.inverseMassA;
+        _velocity[contact.bodyB] += change * contact.inverseMassB;
     };
     for (Contact& contact : _contacts)
         if (_awake[contact.bodyB])
             push(contact, contact.impulse);
     for (int iteration = 0; iteration < iterations; ++iteration)
         for (Contact& contact : _contacts) {
-            const float mass = Yield(contact);
+            const float mass = contact.yield;
             if (mass == 0)
                 continue;
             const Vector2 velocityA = contact.bodyA != kNone ? _velocity[contact.bodyA] : Vector2::zero();
@@ -565,18 +576,15 @@ void CrowdSolver::IntegratePositions(float deltaTime) {
 
 // Box2D's position pass: each contact undoes a share of its overlap (beyond the slop).
 void CrowdSolver::SolvePositions(int iterations, float stiffness) {
-    const auto centerOf = [this](uint32_t body, uint32_t circle) {
-        return _position[body] + (_circleCenter[circle] - _indexedPosition[body]);
-    };
     for (int iteration = 0; iteration < iterations; ++iteration) {
         float deepest = 0;
         for (Contact& contact : _contacts) {
-            const float mass = Yield(contact);
+            const float mass = contact.yield;
             if (mass == 0)
                 continue;
-            const Vector2 centerB = centerOf(contact.bodyB, contact.circleB);
+            const Vector2 centerB = _position[contact.bodyB] + contact.offsetB;
             const Vector2 from =
-                contact.bodyA != kNone ? centerOf(contact.bodyA, contact.circleA) : contact.plane;
+                contact.bodyA != kNone ? _position[contact.bodyA] + contact.offsetA : contact.plane;
             float separation;
             if (contact.round) {
                 const Vector2 between = centerB - from;
@@ -592,8 +600,8 @@ void CrowdSolver::SolvePositions(int iterations, float stiffness) {
                 std::clamp(stiffness * (separation + kLinearSlop), -kMaxCorrection, 0.0f);
             const Vector2 push = contact.normal * (-correction / mass);
             if (contact.bodyA != kNone)
-                _position[contact.bodyA] -= push * _inverseMass[contact.bodyA];
-            _position[contact.bodyB] += push * _inverseMass[contact.bodyB];
+                _position[contact.bodyA] -= push * contact.inverseMassA;
+            _position[contact.bodyB] += push * contact.inverseMassB;
         }
         if (deepest >= -3 * kLinearSlop)
             break;
@@ -637,6 +645,7 @@ void CrowdSolver::Step(float deltaTime, const PhysicsSettings& settings, const C
     FindPairs(masks, begins);
     FindStaticPairs(masks, begins);
     WakeTouchingIslands();
+    PrepareContacts();
     IntegrateVelocities(deltaTime);
     SolveVelocities(settings.velocityIterations);
     IntegratePositions(deltaTime);

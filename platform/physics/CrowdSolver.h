@@ -118,6 +118,14 @@ private:
         float impulse = 0; // along the normal, accumulated over the step
         bool round = true; // the normal follows the centres (two circles)
         uint64_t key = 0;
+        // Taken up once a step, so that the passes over the contacts read no more of the
+        // bodies than their motion: how much each side gives way, both together (0: it
+        // pushes nothing this step), and where each circle sits from its body's indexed place.
+        float inverseMassA = 0;
+        float inverseMassB = 0;
+        float yield = 0;
+        Vector2 offsetA;
+        Vector2 offsetB;
     };
     // What the pair search reads of a circle in a cell, packed in the order of the buckets:
     // the pairs that do not touch, most of those looked at, cost no look elsewhere.
@@ -184,6 +192,7 @@ private:
     // Motion.
     void WakeTouchingIslands();
     float Yield(const Contact& contact) const;
+    void PrepareContacts();
     void IntegrateVelocities(float deltaTime);
     void SolveVelocities(int iterations);
     void IntegratePositions(float deltaTime);
