@@ -16,6 +16,7 @@
 #include "game/ui/UIManager.h"
 #include "platform/anim/MeshAnimator.h"
 #include "platform/core/Quaternion.h"
+#include "platform/graphics/DrawBounds.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/indicators/OffScreenIndicator.h"
 #include "platform/pathfinding/PathSeeker.h"
@@ -29,6 +30,8 @@ constexpr float kUnitRadius = 0.5f;
 constexpr float kLeaderRadius = 1.0f;
 constexpr float kTriggerRadius = 1.0f;
 constexpr float kRepulseRadius = 2.0f;
+// Around all a unit draws: its body (a leader's larger) and what its skin adds.
+constexpr float kDrawnRadius = 4.0f;
 // Above the crown, which rides just over the head.
 const Vector3 kMarkerOffset{0, 0, -4};
 // Above a leader's head (heights grow toward -z).
@@ -41,6 +44,7 @@ GameObject* BuildUnit(const char* name, const std::shared_ptr<Material>& bodyMat
     unit->SetTag(GameTag::Minion);
     unit->SetLayer(GameLayer::Minion);
     unit->AddComponent<Rigidbody>();
+    unit->AddComponent<DrawBounds>()->radius = kDrawnRadius;
     auto* sphere = unit->AddComponent<SphereCollider>();
     sphere->SetRadius(radius);
     sphere->SetIsTrigger(true);

@@ -9,6 +9,7 @@
 
 #include "platform/anim/MeshAnimator.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/DrawBounds.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/PrimitiveMesh.h"
@@ -78,40 +79,6 @@ float DepthFrom(const DrawList::Instance& instance, const glm::vec3& eye, const 
 }
 } // namespace
 
-// Everything on the far side of one of the camera's side, near or far planes, with a margin
-// for what the drawing adds (a stride's swing, a bob, a blob shadow thrown aside): the GPU
-// would only clip it away.
-DrawList::ViewVolume::ViewVolume(const Camera& camera) {
-    const Transform& view = camera.transform();
-    const Quaternion q = view.rotation();
-    eye = ToGlm(view.position());
-    right = ToGlm(q * Vector3{1, 0, 0});
-    up = ToGlm(q * Vector3{0, 1, 0});
-    forward = ToGlm(q * Vector3{0, 0, 1});
-    tanHalfHeight = std::tan(glm::radians(camera.fieldOfView) / 2);
-    tanHalfWidth = tanHalfHeight * camera.aspect();
-    nearPlane = camera.nearClipPlane;
-    farPlane = camera.farClipPlane;
-}
-
-bool DrawList::ViewVolume::Sees(const glm::vec3& centre, float radius) const {
-    constexpr float kMargin = 2;
-    const glm::vec3 offset = centre - eye;
-    const float depth = glm::dot(offset, forward);
-    const float reach = radius + kMargin;
-    if (depth + reach < nearPlane || depth - reach > farPlane)
-        return false;
-    const auto inside = [&](float across, float tanHalf) {
-        return std::abs(across) - tanHalf * depth <= reach * std::sqrt(1 + tanHalf * tanHalf);
-    };
-    return inside(glm::dot(offset, right), tanHalfWidth) && inside(glm::dot(offset, up), tanHalfHeight);
-}
-
-float DrawList::ViewVolume::ScreenShare(const glm::vec3& position, float size) const {
-    const float depth = glm::dot(position - eye, forward);
-    return size / (2 * tanHalfHeight * std::max(depth, nearPlane));
-}
-
 void DrawList::Collect(const Engine& engine) {
     for (auto& batch : opaque)
         batch.clear();
@@ -131,7 +98,7 @@ void DrawList::Collect(const Engine& engine) {
 }
 
 void DrawList::Visit(const GameObject& object, const Matrix& parentMatrix, const MeshAnimator* animator) {
-    if (!object.activeSelf())
+    if (!object.activeSelf() || (_volume && !DrawBounds::MaySee(object, *_volume)))
         return;
     const glm::mat4 world = ToGlm(parentMatrix) * LocalMatrix(object.transform());
     const Matrix worldMatrix = FromGlm(world);

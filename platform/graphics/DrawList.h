@@ -13,6 +13,7 @@
 #include "platform/graphics/MeshKind.h"
 #include "platform/graphics/Shading.h"
 #include "platform/graphics/ShadowShape.h"
+#include "platform/graphics/ViewVolume.h"
 
 class Camera;
 class Engine;
@@ -45,8 +46,9 @@ public:
         float range = 0; // pixels
     };
 
-    // Leave out the meshes the camera cannot see, and draw unit bodies small on screen with
-    // fewer faces, the farthest with fewest (the window does; a test reads everything as it is).
+    // Leave out the meshes the camera cannot see, and the objects whose bounds it cannot see
+    // with all under them, and draw unit bodies small on screen with fewer faces, the
+    // farthest with fewest (the window does; a test reads everything as it is).
     bool leaveOutUnseen = false;
 
     // Replaces the contents with what the engine's scene shows now.
@@ -64,17 +66,6 @@ public:
     size_t InstanceCount() const;
 
 private:
-    struct ViewVolume {
-        explicit ViewVolume(const Camera& camera);
-        bool Sees(const glm::vec3& centre, float radius) const;
-        // The share of the view's height something that size spans there: a unit body
-        // small on screen is drawn with fewer faces, one a few pixels high with fewest.
-        float ScreenShare(const glm::vec3& position, float size) const;
-
-        glm::vec3 eye, right, up, forward;
-        float tanHalfHeight, tanHalfWidth, nearPlane, farPlane;
-    };
-
     void Visit(const GameObject& object, const std::array<float, 16>& parentMatrix,
                const MeshAnimator* animator);
 

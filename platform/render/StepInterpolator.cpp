@@ -1,5 +1,10 @@
 #include "platform/render/StepInterpolator.h"
 
+#include <optional>
+
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/DrawBounds.h"
+#include "platform/graphics/ViewVolume.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
 
@@ -15,9 +20,12 @@ void StepInterpolator::Record(const Engine& engine) {
     _beforeIndex.clear();
     _indexed = false;
     _moves.clear();
+    std::optional<ViewVolume> volume;
+    if (const Camera* camera = Camera::main())
+        volume.emplace(*camera);
     for (GameObject* root : engine.roots())
         if (root->IsAlive())
-            Visit(root->transform(), true);
+            Visit(root->transform(), true, volume ? &*volume : nullptr);
 }
 
 const StepInterpolator::Seen* StepInterpolator::Before(const Transform* transform) {
@@ -35,7 +43,9 @@ const StepInterpolator::Seen* StepInterpolator::Before(const Transform* transfor
     return &_before[found->second];
 }
 
-void StepInterpolator::Visit(Transform& transform, bool active) {
+void StepInterpolator::Visit(Transform& transform, bool active, const ViewVolume* volume) {
+    if (volume && !DrawBounds::MaySee(transform.gameObject(), *volume, kLeap))
+        return;
     active = active && transform.gameObject().activeSelf();
     const Seen now{
         &transform, {transform.parent(), transform.localPosition(), transform.localRotation()}, active};
@@ -49,7 +59,7 @@ void StepInterpolator::Visit(Transform& transform, bool active) {
     }
     _last.push_back(now);
     for (Transform* child : transform.children())
-        Visit(*child, active);
+        Visit(*child, active, volume);
 }
 
 void StepInterpolator::Apply(float fraction) {

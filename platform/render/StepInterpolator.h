@@ -8,11 +8,13 @@
 
 class Engine;
 class Transform;
+class ViewVolume;
 
 // The scene moves at the simulation's steps; the window draws more often. For a drawing, every
 // object that moved in the last step is put between where the step before left it and where
 // the last one did, then put back, so the simulation never sees it. Nothing runs between a
-// step and the drawings after it, so the objects it saw are still there.
+// step and the drawings after it, so the objects it saw are still there. Objects whose draw
+// bounds lie out of the main camera's view, by more than a step's run, are left as they are.
 class StepInterpolator {
 public:
     // After each step.
@@ -39,7 +41,7 @@ private:
         Pose to;
     };
 
-    void Visit(Transform& transform, bool active);
+    void Visit(Transform& transform, bool active, const ViewVolume* volume);
     const Seen* Before(const Transform* transform);
 
     // The tree's order seldom changes between two steps: the object the step before saw at

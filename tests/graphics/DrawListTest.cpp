@@ -3,6 +3,7 @@
 #include "platform/anim/MeshAnimator.h"
 #include "platform/core/Quaternion.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/DrawBounds.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -141,6 +142,28 @@ TEST_F(DrawListTest, LeavesOutWhatTheCameraCannotSeeWhenAsked) {
     list.Collect(engine);
     EXPECT_EQ(Opaque(MeshKind::Box).size(), 3u);
     EXPECT_TRUE(Opaque(MeshKind::UnitBody).empty());
+}
+
+// An object whose draw bounds are out of view is left out with everything under it, even a
+// child placed in view; bounds scaled up into view, or in view, keep it.
+TEST_F(DrawListTest, LeavesOutTheTreeUnderBoundsOutOfView) {
+    GameObject::Create("camera")->AddComponent<Camera>()->transform().SetPosition({0, 0, -50});
+    const auto bounded = [&](const Vector3& at, float scale) {
+        GameObject* unit = GameObject::Create("unit");
+        unit->AddComponent<DrawBounds>()->radius = 1;
+        unit->transform().SetPosition(at);
+        unit->transform().SetLocalScale({scale, scale, scale});
+        return unit;
+    };
+    Make(MeshKind::UnitBody, solid, &bounded({40, 0, 0}, 1)->transform())->transform().SetPosition({0, 0, 0});
+    Make(MeshKind::UnitBody, solid, &bounded({35, 0, 0}, 30)->transform());
+    Make(MeshKind::UnitBody, solid, &bounded({0, 5, 0}, 1)->transform());
+    list.leaveOutUnseen = true;
+    list.Collect(engine);
+    EXPECT_EQ(list.InstanceCount(), 2u);
+    list.leaveOutUnseen = false;
+    list.Collect(engine);
+    EXPECT_EQ(list.InstanceCount(), 3u);
 }
 
 // A unit body a sliver of the view high is drawn with fewer faces, keeping its pose and
