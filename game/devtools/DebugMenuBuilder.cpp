@@ -1,6 +1,8 @@
 #include "game/devtools/DebugMenuBuilder.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "game/content/ButtonStyle.h"
 #include "game/content/UiSprites.h"
@@ -10,7 +12,6 @@
 #include "game/skins/SkinList.h"
 #include "game/skins/SkinSlot.h"
 #include "platform/scene/GameObject.h"
-#include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -45,6 +46,9 @@ const Color kPanelColor{0.08f, 0.09f, 0.14f, 0.92f};
 const Color kControlColor = ButtonStyle::Secondary().fill;
 const Color kAccentColor{1.0f, 0.78f, 0.23f, 1};
 const Color kTextColor{1, 1, 1, 1};
+// The read-outs' column: its top right corner, in the screen and in pixels from its edge.
+const Vector2 kReadoutAnchor{1, 0.63f};
+constexpr float kReadoutMargin = 10;
 
 using Manager = DebugManager;
 
@@ -274,7 +278,8 @@ RectTransform& BuildPanel(GameObject& window, Manager& manager) {
 // The switch that opens and closes the panel, lit while it is open.
 void BuildPanelSwitch(GameObject& window, Manager& manager) {
     GameObject* button = GameObject::Create("DebugSwitch", &window.transform());
-    Place(*button, {0, 1}, {0, 1}, {24, -24}, {220, 90});
+    // In the top right corner: the home screen's settings button is in the other.
+    Place(*button, {1, 1}, {1, 1}, {-24, -24}, {220, 90});
     AddButton(*button, "DEBUG", ButtonStyle::Secondary()).onClick.AddListener(manager, [&manager] {
         manager.CALLBACK_BUTTON_ToggleDebugMode();
     });
@@ -307,21 +312,27 @@ DebugManager& DebugMenuBuilder::Build() {
     return *manager;
 }
 
+// In screen pixels, sized from the screen's short side: a column at the right edge, below
+// the match's clock and kill counter, and on the home screen between the rank bar, the
+// offer and the skin arrow.
 GameObject& DebugMenuBuilder::BuildDiagnostics() {
-    // In screen pixels: the tap rate's label is sized from the screen's height.
     GameObject& root = RootCanvas("CanvasDiagnostics", kDiagnosticsSortingOrder);
     root.SetActive(false);
-    // In the bottom corner, clear of the HUD and of the publisher's banner.
-    GameObject* fps = GameObject::Create("FPSDisplay", &root.transform());
-    const float aboveBanner = PublisherSdk::BannerPixelHeight(static_cast<float>(Screen::height)) + 12;
-    Place(*fps, {1, 0}, {1, 0}, {-12, aboveBanner}, {260, 50});
-    Text& fpsText = AddLabel(*fps, "", Text::Alignment::LowerRight);
-    fpsText.SetFontSize(36);
-    fpsText.SetColor(kAccentColor);
-    fps->AddComponent<FPSDisplayCustom>()->TextFps = &fpsText;
-    GameObject* taps = GameObject::Create("TapPerSecDisplay", &root.transform());
-    Stretch(*taps);
-    auto* counter = taps->AddComponent<TapPerSecDisplay>();
-    counter->label = &AddLabel(*taps, "", Text::Alignment::UpperCenter);
+    const int fontSize = std::max(12, std::min(Screen::width, Screen::height) * 3 / 100);
+    const float line = static_cast<float>(fontSize) * 1.3f;
+    const float width = static_cast<float>(fontSize) * 4.4f;
+    const auto readout = [&](const char* name, float top, int lines) {
+        GameObject* object = GameObject::Create(name, &root.transform());
+        Place(*object, kReadoutAnchor, {1, 1}, {-kReadoutMargin, -top},
+              {width, line * static_cast<float>(lines)});
+        Text& text = AddLabel(*object, "", Text::Alignment::UpperRight);
+        text.SetFontSize(fontSize);
+        text.SetColor(kAccentColor);
+        return std::pair<GameObject*, Text*>{object, &text};
+    };
+    const auto [fps, fpsText] = readout("FPSDisplay", 0, 2);
+    fps->AddComponent<FPSDisplayCustom>()->TextFps = fpsText;
+    const auto [taps, tapsText] = readout("TapPerSecDisplay", line * 2, 1);
+    taps->AddComponent<TapPerSecDisplay>()->label = tapsText;
     return root;
 }

@@ -1,5 +1,7 @@
 #include "game/devtools/FPSDisplayCustom.h"
 
+#include <string>
+
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
 
@@ -8,8 +10,16 @@ namespace {
 constexpr float kSmoothing = 0.1f;
 } // namespace
 
+// The window draws at the display's rate and steps the game at its own: the drawing's
+// frame time when it is known, the step's where nothing draws; the steps' rate beneath.
 void FPSDisplayCustom::Update() {
-    deltaTime += (Time::unscaledDeltaTime - deltaTime) * kSmoothing;
-    if (Text* text = TextFps.get(); text && deltaTime > 0)
-        text->SetText(Format("{0:0.} fps", 1.0f / deltaTime));
+    const float frameTime = Time::drawDeltaTime > 0 ? Time::drawDeltaTime : Time::unscaledDeltaTime;
+    deltaTime += (frameTime - deltaTime) * kSmoothing;
+    Text* text = TextFps.get();
+    if (!text || deltaTime <= 0)
+        return;
+    std::string shown = Format("{0:0.} fps", 1.0f / deltaTime);
+    if (Time::stepsPerSecond > 0)
+        shown += Format("\n{0:0.} sim/s", Time::stepsPerSecond);
+    text->SetText(shown);
 }

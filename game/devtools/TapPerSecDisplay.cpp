@@ -5,14 +5,9 @@
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
 
 namespace {
 constexpr float kWindowSeconds = 1;
-constexpr float kTopMargin = 100; // pixels
-const Color kLabelColor{0, 0, 0.5f, 1};
 } // namespace
 
 void TapPerSecDisplay::Update() {
@@ -33,18 +28,6 @@ void TapPerSecDisplay::ForgetOldTaps() {
 }
 
 void TapPerSecDisplay::LateUpdate() {
-    Text* text = label.get();
-    if (!text)
-        return;
-    if (auto* rect = text->GetComponent<RectTransform>()) {
-        rect->SetAnchorMin({0, 1});
-        rect->SetAnchorMax({0, 1});
-        rect->SetPivot({0, 1});
-        rect->SetAnchoredPosition({0, -kTopMargin});
-        rect->SetSizeDelta({static_cast<float>(Screen::width), static_cast<float>(Screen::height * 2 / 100)});
-    }
-    text->SetFontSize(Screen::height * 5 / 100);
-    text->SetAlignment(Text::Alignment::UpperCenter);
-    text->SetColor(kLabelColor);
-    text->SetText(Format("TPS {0:0.0}", tapsPerSecond));
+    if (Text* text = label.get())
+        text->SetText(Format("TPS {0:0.0}", tapsPerSecond));
 }

@@ -5,13 +5,12 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/Text.h"
 
-// Counts the touches that began within the last second and shows the count in a label
-// across the top of the screen, sized from the screen's height.
+// Counts the touches that began within the last second and shows the count in a label.
 class TapPerSecDisplay final : public Component {
 public:
     std::vector<float> taps; // times since the scene load of touches that began
     float tapsPerSecond = 0;
-    Ref<Text> label; // laid out in screen pixels
+    Ref<Text> label;
 
 private:
     void Update() override;

@@ -7,6 +7,7 @@
 #include "game/flow/MatchState.h"
 #include "game/flow/TimerManager.h"
 #include "game/presentation/SoundBank.h"
+#include "game/ui/SoundNotice.h"
 #include "game/ui/SoundSettings.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Mathf.h"
@@ -72,11 +73,16 @@ void GameSounds::Start() {
         _bank->MakeAll();
 }
 
+void GameSounds::Tell(const std::string& key) {
+    if (SoundNotice* notice = SoundNotice::Find())
+        notice->Show(key);
+}
+
 void GameSounds::Update() {
     if (Input::GetKeyDown(KeyCode::N))
-        SoundSettings::ToggleEffects();
+        Tell(SoundSettings::ToggleEffects() ? "_SOUND_EFFECTS_ON" : "_SOUND_EFFECTS_OFF");
     if (Input::GetKeyDown(KeyCode::M))
-        SoundSettings::ToggleMusic();
+        Tell(SoundSettings::ToggleMusic() ? "_MUSIC_ON" : "_MUSIC_OFF");
 }
 
 // After the frame's updates: the clock, the crowds and the flow have moved on.

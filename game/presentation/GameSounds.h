@@ -2,6 +2,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "game/content/SoundCue.h"
 #include "game/crowd/TeamId.h"
@@ -38,6 +39,8 @@ private:
     void LateUpdate() override;
 
     void ListenToButtons();
+    // What a key switched, on the screen for a moment.
+    static void Tell(const std::string& key);
     void FollowTheScreenWithMusic(const MatchState& match);
     void CountDown(const MatchState& match);
     void HearTheEnd(const MatchState& match);

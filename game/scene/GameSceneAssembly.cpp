@@ -63,6 +63,7 @@
 #include "game/ui/SettingsScreenBuilder.h"
 #include "game/ui/SkinScreenBuilder.h"
 #include "game/ui/SkinUIManager.h"
+#include "game/ui/SoundNotice.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISettings.h"
 #include "platform/content/ContentError.h"
@@ -381,6 +382,7 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
     if (sounds)
         CrowdListeners::ConnectSounds(*minions,
                                       *GameObject::Create("GameSounds")->AddComponent<GameSounds>(sounds));
+    SoundNotice::Build(layouts.hud.scaler);
 
     MapInfo& map = MapBuilder::Build(mapTemplate);
     WireDebugMenu(content.devtools, *home, screens, *rig, map);

@@ -37,6 +37,9 @@ const Vector3 kMarkerOffset{0, 0, -4};
 // Above a leader's head (heights grow toward -z).
 const Vector3 kCrownOffset{0, 0, -2.8f};
 constexpr int kCrownPoints = 5;
+// Larger than a head, on a dark rim: gold alone is lost over a yellow or a bright crowd.
+constexpr float kCrownScale = 1.35f;
+const Color kCrownRim{0.08f, 0.08f, 0.11f, 1};
 constexpr float kCrownTurnSpeed = 45; // degrees per second
 
 GameObject* BuildUnit(const char* name, const std::shared_ptr<Material>& bodyMaterial, float radius) {
@@ -108,14 +111,16 @@ Prefab UnitTemplates::Leader(std::shared_ptr<Material> bodyMaterial) {
 Prefab UnitTemplates::Crown(const Color& gold, const Color& gem) {
     const auto goldMaterial = std::make_shared<Material>(gold);
     const auto gemMaterial = std::make_shared<Material>(gem);
+    const auto rimMaterial = std::make_shared<Material>(kCrownRim);
     return {
-        "Crown", [goldMaterial, gemMaterial] {
+        "Crown", [goldMaterial, gemMaterial, rimMaterial] {
             GameObject* crown = GameObject::Create("Crown");
             crown->AddComponent<FollowTarget>()->references.offset = kCrownOffset;
             // Turns slowly and floats, so it catches the eye over the leading crowd.
             GameObject* spin = GameObject::Create("Spin", &crown->transform());
             spin->AddComponent<Rotate>()->eulerAngles = {0, 0, kCrownTurnSpeed};
             spin->AddComponent<Bob>();
+            spin->transform().SetLocalScale({kCrownScale, kCrownScale, kCrownScale});
             auto part = [&](const char* name, MeshKind mesh, const std::shared_ptr<Material>& material,
                             const Vector3& position, const Vector3& scale) {
                 GameObject* object = GameObject::Create(name, &spin->transform());
@@ -127,6 +132,7 @@ Prefab UnitTemplates::Crown(const Color& gold, const Color& gem) {
             // between each two points. Heights grow toward -z; cones point that way.
             part("Band", MeshKind::Cylinder, goldMaterial, {0, 0, 0}, {1.2f, 1.2f, 0.42f})->shadow =
                 ShadowShape::Blob;
+            part("Rim", MeshKind::Cylinder, rimMaterial, {0, 0, 0.2f}, {1.42f, 1.42f, 0.16f});
             for (int i = 0; i < kCrownPoints; ++i) {
                 const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kCrownPoints;
                 const float between = angle + std::numbers::pi_v<float> / kCrownPoints;

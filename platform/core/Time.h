@@ -13,10 +13,15 @@ public:
     static inline float unscaledDeltaTime = 0;
     static inline int frameCount = 0;
     static inline int targetFrameRate = -1; // requested by the game; both loops step at its 30
+    // The window's drawing: real seconds between its last two drawings, and the simulation
+    // steps it ran a real second over the last half second; 0 where nothing draws.
+    static inline float drawDeltaTime = 0;
+    static inline float stepsPerSecond = 0;
 
     // Puts every clock back to zero (a new engine, a test).
     static void Reset() {
         time = deltaTime = timeSinceLevelLoad = runTime = unscaledTime = unscaledDeltaTime = 0;
+        drawDeltaTime = stepsPerSecond = 0;
         frameCount = 0;
         targetFrameRate = -1;
     }

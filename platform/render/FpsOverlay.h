@@ -9,6 +9,7 @@ public:
     // Real seconds the last drawing took, and the steps run before it.
     void Tick(float frameSeconds, int steps);
     void Paint(int drawCalls, int instances) const;
+    float StepRate() const { return _stepRate; }
 
 private:
     float _accumulated = 0;

@@ -195,8 +195,8 @@ void main() {
     vec3 colour = base * vLight;
     float alpha = vColor.a;
 #if SHADING == SEE_THROUGH
-    // The building's own colour, faint, with the edges of its faces drawn firmly. Its floor
-    // lies on the ground and would fight it for depth.
+    // The building's walls in their own colour, faint, with the edges of its faces drawn
+    // firmly. Its floor lies on the ground and would fight it for depth.
     if (vLocalNormal.z > 0.5)
         discard;
     vec3 a = abs(vLocalNormal);
@@ -205,7 +205,9 @@ void main() {
     float edge = min((0.5 - abs(uv.x)) * size.x, (0.5 - abs(uv.y)) * size.y);
     float outline = 1.0 - Band(edge, 0.22, 1e4, fwidth(edge));
     colour = mix(colour, base * 0.55, outline);
-    alpha = mix(uSeeThrough, 0.9, outline);
+    // The roof lies right over the crowd it hides: only its edges, or it hazes the crowd.
+    float fill = vLocalNormal.z < -0.5 ? 0.0 : uSeeThrough;
+    alpha = mix(fill, 0.9, outline);
 #endif
     fragColor = vec4(mix(colour, uHaze, haze), alpha);
 #endif

@@ -234,6 +234,7 @@ int WindowLoop::Run(Engine& engine) {
 
         const double realSeconds = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
+        Time::drawDeltaTime = static_cast<float>(realSeconds);
         // A fixed frame time is one step a drawing whatever real time passed (screenshot tests
         // replay headless runs at any speed); otherwise the steps catch up with real time. A
         // replay's steps take their times and input from it, at the pace they record.
@@ -262,6 +263,7 @@ int WindowLoop::Run(Engine& engine) {
             std::this_thread::sleep_until(frameStart +
                                           std::chrono::duration<double>(1.0 / window->refreshRate()));
         renderer->fps.Tick(static_cast<float>(realSeconds), steps);
+        Time::stepsPerSecond = renderer->fps.StepRate();
         counter.Add(realSeconds, busySeconds);
     }
     engine.onDraw = nullptr;

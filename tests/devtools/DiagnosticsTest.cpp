@@ -62,19 +62,14 @@ TEST_F(TapPerSecDisplayTest, AgedNeighboursLeaveOneFrameApart) {
     EXPECT_EQ(display->taps, (std::vector<float>{0.9f}));
 }
 
-TEST_F(TapPerSecDisplayTest, TheLabelSpansTheTopOfTheScreenSizedFromItsHeight) {
-    Screen::SetResolution(540, 960);
+// Where the label goes is the diagnostics' layout: the count alone, without a stray bracket.
+TEST_F(TapPerSecDisplayTest, TheLabelShowsTheRateWithOneDecimal) {
     GameObject* label = GameObject::Create("Label");
-    auto* rect = label->AddComponent<RectTransform>();
+    label->AddComponent<RectTransform>();
     display->label = label->AddComponent<Text>();
     Tap();
     Frame();
     EXPECT_EQ(display->label->text(), "TPS 1.0");
-    EXPECT_EQ(display->label->fontSize(), 48);
-    EXPECT_EQ(rect->sizeDelta(), Vector2(540, 19));
-    EXPECT_EQ(rect->anchoredPosition(), Vector2(0, -100));
-    EXPECT_EQ(display->label->color(), (Color{0, 0, 0.5f, 1}));
-    Screen::SetResolution(1242, 2208);
 }
 
 TEST(FPSDisplayCustomTest, ShowsTheSmoothedFrameRate) {
@@ -88,6 +83,21 @@ TEST(FPSDisplayCustomTest, ShowsTheSmoothedFrameRate) {
     for (int i = 0; i < 200; ++i)
         engine.Frame(0.04f);
     EXPECT_EQ(fps->TextFps->text(), "25 fps");
+}
+
+// The window steps the game 30 times a second and draws 60 times: the drawing's rate, and the
+// simulation's beneath it.
+TEST(FPSDisplayCustomTest, InTheWindowShowsTheDrawingRateAndTheStepsBeneath) {
+    Engine engine;
+    GameObject* object = GameObject::Create("Fps");
+    auto* fps = object->AddComponent<FPSDisplayCustom>();
+    fps->TextFps = object->AddComponent<Text>();
+    Time::drawDeltaTime = 1.0f / 60;
+    Time::stepsPerSecond = 30;
+    for (int i = 0; i < 200; ++i)
+        engine.Frame(1.0f / 30);
+    EXPECT_EQ(fps->TextFps->text(), "60 fps\n30 sim/s");
+    Time::Reset();
 }
 
 TEST(Destroy3DCollidersTest, StripsTheBoxesAndSpheresOfTheWholeTreeAndSaysHowMany) {

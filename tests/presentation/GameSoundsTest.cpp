@@ -12,10 +12,13 @@
 #include "game/progress/HomeManager.h"
 #include "game/skins/InventoryManager.h"
 #include "game/ui/HomeScreenBuilder.h"
+#include "game/ui/SoundNotice.h"
 #include "game/ui/SoundSettings.h"
 #include "game/ui/UIManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/graphics/Camera.h"
+#include "platform/input/InputFeed.h"
+#include "platform/input/KeyCode.h"
 #include "platform/ui/Button.h"
 #include "tests/audio/RecordingSink.h"
 #include "tests/flow/GameSceneRun.h"
@@ -256,6 +259,34 @@ TEST_F(GameSoundsTest, MusicSwitchedOffStopsItAndKeepsTheEffects) {
     EXPECT_EQ(Heard(SoundCue::Kill), 1);
     EXPECT_TRUE(SoundSettings::ToggleMusic());
     EXPECT_TRUE(MusicIs(MusicTrack::Match));
+}
+
+// M and N say what they switched, for a moment, and flip the switch the settings show.
+TEST_F(GameSoundsTest, TheKeysSwitchTheSoundAndSayHowItIsNow) {
+    const auto press = [this](KeyCode key) {
+        InputFeed::Apply(InputEvent::Key(static_cast<int>(key), true));
+        driver.Frames(1);
+        InputFeed::Apply(InputEvent::NewFrame());
+        InputFeed::Apply(InputEvent::Key(static_cast<int>(key), false));
+        driver.Frames(1);
+    };
+    const auto shown = [] {
+        const GameObject* line = GameObject::Find("Notice");
+        const Text* text = line ? line->GetComponentInChildren<Text>() : nullptr;
+        return line && line->activeInHierarchy() && text ? text->text() : std::string();
+    };
+    EXPECT_EQ(shown(), "");
+    press(KeyCode::N);
+    EXPECT_FALSE(SoundSettings::EffectsOn());
+    EXPECT_EQ(shown(), "Sound effects: OFF");
+    press(KeyCode::M);
+    EXPECT_FALSE(SoundSettings::MusicOn());
+    EXPECT_EQ(shown(), "Music: OFF") << "the later switch replaces the notice";
+    driver.Seconds(SoundNotice::kShownSeconds);
+    EXPECT_EQ(shown(), "");
+    press(KeyCode::N);
+    EXPECT_TRUE(SoundSettings::EffectsOn());
+    EXPECT_EQ(shown(), "Sound effects: ON");
 }
 
 // A match of eight seconds: the player's crowd gathers pedestrians every frame, the

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/content/UiLayoutPaths.h"
+#include "game/devtools/DebugManager.h"
 #include "game/ui/HomeScreenBuilder.h"
 #include "game/ui/UiTreeBuilder.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -70,6 +71,30 @@ TEST_P(HomeScreenBuilderTest, PlayIsTheLargestButtonWithItsLabelTranslated) {
     engine.Frame(kFrame);
     EXPECT_EQ(Refs().PlayButtonText->text(), "JOUER");
     EXPECT_EQ(Refs().PlayButtonTextShadow->text(), "JOUER");
+}
+
+// The testers' tab and read-outs, as their menu opens them over the home screen: clear of
+// every control.
+TEST_P(HomeScreenBuilderTest, TheTestersTabAndReadOutsKeepClearOfTheControls) {
+    Launch(0);
+    Seconds(0.2f);
+    const DebugManager::EditorReferences& debug = DebugManager::Get().references;
+    const auto rect = [](const Transform& from, const std::string& path) {
+        return UiTreeBuilder::Get<RectTransform>(from, path).screenRect();
+    };
+    const std::vector<std::pair<std::string, Rect>> testers{
+        {"tab", rect(debug.testModeWindow->transform(), "DebugSwitch")},
+        {"fps", rect(debug.diagnostics->transform(), "FPSDisplay")},
+        {"taps", rect(debug.diagnostics->transform(), "TapPerSecDisplay")}};
+    for (const auto& [name, shown] : testers) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(shown.xMin(), 0);
+        EXPECT_LE(shown.xMax(), static_cast<float>(Screen::width));
+        EXPECT_LE(shown.yMax(), static_cast<float>(Screen::height));
+        for (const char* control : {"Settings", "Logo", "Xp", "Best", "RVPanel", "PreviousSkin", "NextSkin",
+                                    "NameField", "SkinButton", "MapButton", "PlayButton"})
+            EXPECT_FALSE(Overlap(shown, On(control))) << control;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HomeScreenBuilderTest,

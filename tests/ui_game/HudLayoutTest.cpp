@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/content/UiLayoutPaths.h"
+#include "game/devtools/DebugMenuBuilder.h"
 #include "game/ui/UIArrowhead.h"
 #include "game/ui/UiTreeBuilder.h"
 #include "platform/indicators/OffScreenIndicator.h"
@@ -158,6 +159,16 @@ TEST_P(HudLayoutTest, TheTitleRibbonsSweepClearOfTheRewardAndTheOffer) {
         EXPECT_TRUE(panels.GameOverRewardSlot->activeSelf());
         // Killed, the pop-up tells the reward: the box would say it twice.
         EXPECT_EQ(panels.RewardBox->activeSelf(), !killed);
+    }
+}
+
+// The testers' read-outs stay for the match: clear of the board, the clock and the counter.
+TEST_P(HudLayoutTest, TheTestersReadOutsKeepClearOfTheHud) {
+    const GameObject& diagnostics = DebugMenuBuilder::BuildDiagnostics();
+    for (const char* readout : {"FPSDisplay", "TapPerSecDisplay"}) {
+        const Rect shown = UiTreeBuilder::Get<RectTransform>(diagnostics.transform(), readout).screenRect();
+        for (const auto& [name, panel] : Panels())
+            EXPECT_FALSE(Overlap(shown, panel)) << readout << " and " << name;
     }
 }
 
