@@ -1,6 +1,7 @@
 #pragma once
 #include <httplib.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -25,7 +26,13 @@ public:
             response.set_content(found->second, "application/octet-stream");
         });
         _port = _server.bind_to_any_port("127.0.0.1");
-        _serving = std::thread([this] { _server.listen_after_bind(); });
+        _serving = std::thread([this] {
+            _server.listen_after_bind();
+            _listened = true;
+        });
+        // A stop before the server listens is lost, and it would then listen for ever.
+        while (!_server.is_running() && !_listened)
+            std::this_thread::yield();
     }
 
     ~LoopbackServer() {
@@ -62,6 +69,7 @@ public:
 
 private:
     httplib::Server _server;
+    std::atomic<bool> _listened = false;
     std::thread _serving;
     int _port = 0;
     std::mutex _mutex;
