@@ -12,6 +12,7 @@
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
 #include "game/crowd/TeamId.h"
+#include "game/devtools/MatchReplayer.h"
 #include "game/features/FeatureManager.h"
 #include "game/flow/CameraZoom.h"
 #include "game/flow/FollowTarget.h"
@@ -21,6 +22,7 @@
 #include "platform/core/Format.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/input/InputFeed.h"
 #include "platform/input/Joystick.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
@@ -93,9 +95,11 @@ void DebugManager::Start() {
 }
 
 bool DebugManager::CheckCheatCode(std::string_view str) {
-    if (_accessCode.empty() || !SameText(str, _accessCode))
+    // A replay opens the menu where its recording did, whatever code this machine has.
+    if (_accessCode.empty() || MatchReplayer::Find() || !SameText(str, _accessCode))
         return false;
-    EnableTestMode();
+    // The opening is an input of its own, which a recording keeps in place of the code.
+    InputFeed::Apply(InputEvent::TestersMenu());
     return true;
 }
 

@@ -55,7 +55,8 @@ public:
     bool TestModeEnabled() const { return _testModeEnabled; }
     bool IsShown() const { return _isShown; }
 
-    // Opens the menu when str is the access code, letter case included; true then.
+    // Opens the menu when str is the access code, letter case included, through the input
+    // feed's testers' menu event; true then. Never in a replay, which has that event.
     bool CheckCheatCode(std::string_view str);
     void EnableTestMode();
     // The fields show the values they edit.

@@ -13,6 +13,7 @@
 #include "platform/input/InputFeed.h"
 #include "platform/localisation/LocalizationManager.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 
 namespace {
@@ -64,10 +65,32 @@ UtcClock::TimePoint MatchRecorder::ReadClock() {
 }
 
 void MatchRecorder::Hear(const InputEvent& event) {
-    if (_inUpdates && !_recording.frames.empty())
-        _recording.frames.back().inUpdates.push_back(event);
-    else
-        _pending.push_back(event);
+    using Kind = InputEvent::Kind;
+    if (event.kind == Kind::TestersMenu)
+        ForgetTyped();
+    const bool editing = EventSystem::wantsTextInput();
+    if (editing && !_editing)
+        _typed.clear(); // a new edit: the ones before are kept
+    _editing = editing;
+    const bool inUpdates = _inUpdates && !_recording.frames.empty();
+    std::vector<InputEvent>& events = inUpdates ? _recording.frames.back().inUpdates : _pending;
+    if (event.kind == Kind::Text || event.kind == Kind::FieldKey)
+        _typed.push_back({_recording.frames.size() - (inUpdates ? 1 : 0), inUpdates, events.size()});
+    events.push_back(event);
+}
+
+// The access code is never kept: what the edit that spelt it typed goes, the last first so
+// that the places before stay right.
+void MatchRecorder::ForgetTyped() {
+    for (auto place = _typed.rbegin(); place != _typed.rend(); ++place) {
+        std::vector<InputEvent>* events = &_pending;
+        if (place->frame < _recording.frames.size()) {
+            MatchRecording::Frame& frame = _recording.frames[place->frame];
+            events = place->inUpdates ? &frame.inUpdates : &frame.beforeUpdates;
+        }
+        events->erase(events->begin() + static_cast<std::ptrdiff_t>(place->index));
+    }
+    _typed.clear();
 }
 
 void MatchRecorder::Update() {
@@ -106,6 +129,7 @@ void MatchRecorder::SceneLoading() {
     if (const SkinUnlocker* unlocker = SkinUnlocker::Find())
         _recording.skinsToAnnounce = unlocker->memory();
     _recording.profile = Prefs::Entries();
+    _typed.clear(); // a load ends every edit
     _keptName.clear();
     _started = true;
 }

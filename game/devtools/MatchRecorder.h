@@ -13,7 +13,9 @@
 // and a match the player keeps from the game-over screen goes under the data folder. It
 // hears every input through the input feed and tells apart what was fed between the frames
 // from what was fed in the updates by where its own update and late update fall; the game
-// reads the wall clock through it. Lives on
+// reads the wall clock through it. The text and keys typed into a field are kept until the
+// edit turns out to be the testers' access code: then they go, and the menu's opening stays
+// in their place. Lives on
 // an object kept across loads, made before the first one; it only watches the game.
 class MatchRecorder final : public SceneSingleton<MatchRecorder> {
 public:
@@ -48,6 +50,7 @@ private:
     void LateUpdate() override;
 
     void Hear(const InputEvent& event);
+    void ForgetTyped();
     UtcClock::TimePoint ReadClock();
     void SceneLoading();
     void Write(bool complete);
@@ -55,6 +58,15 @@ private:
     Settings _settings;
     MatchRecording _recording;
     std::vector<InputEvent> _pending; // fed since the last frame's updates
+    // Where the field's edit in progress has its text and keys: a frame (the one to come for
+    // the pending events), which of its lists, the index there.
+    struct Place {
+        size_t frame;
+        bool inUpdates;
+        size_t index;
+    };
+    std::vector<Place> _typed;
+    bool _editing = false; // a field had the keyboard at the last event
     bool _inUpdates = false;
     bool _started = false;  // a match is being recorded
     bool _recorded = false; // a match ended and went to the record path

@@ -89,6 +89,7 @@ void WriteEvent(ByteWriter& out, const InputEvent& event) {
         break;
     case Kind::NewFrame:
     case Kind::CloseAdvert:
+    case Kind::TestersMenu:
         break;
     }
 }
@@ -184,6 +185,7 @@ InputEvent ReadEvent(ByteReader& in) {
     }
     case Kind::NewFrame:
     case Kind::CloseAdvert:
+    case Kind::TestersMenu:
         break;
     }
     return event;

@@ -60,7 +60,7 @@ struct MatchRecording {
 
     // The file: a header (magic, format, body length), the body, and a CRC-32 of both.
     static constexpr std::string_view Magic = "THRONGSR";
-    static constexpr uint16_t Format = 3;
+    static constexpr uint16_t Format = 4;
     static constexpr const char* Extension = ".thr";
     // Frames from one fingerprint to the next: a second at 30 frames a second.
     static constexpr size_t FingerprintFrames = 30;

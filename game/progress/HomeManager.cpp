@@ -219,18 +219,24 @@ void HomeManager::CALLBACK_INPUTFIELD_OnPseudoEnded(const std::string& text) {
         if (InputField* field = references.PseudoInputField.get())
             field->SetTextWithoutNotify(PrefsKeys::PLAYER_NAME_DEFAULT);
         PlayerData::Get().SetPlayerName(PrefsKeys::PLAYER_NAME_DEFAULT);
+        _committedName = PrefsKeys::PLAYER_NAME_DEFAULT;
         return;
     }
     // The access code opens the developers' menu and is never kept as a name: it would be
-    // stored in the clear and shown over the player's crowd in every match.
-    if (hooks.CheckCheatCode && hooks.CheckCheatCode(text)) {
-        PlayerData::Get().SetPlayerName(_committedName);
-        if (InputField* field = references.PseudoInputField.get())
-            field->SetTextWithoutNotify(_committedName);
+    // stored in the clear and shown over the player's crowd in every match. The menu's
+    // opening has put back the name.
+    if (hooks.CheckCheatCode && hooks.CheckCheatCode(text))
         return;
-    }
     PlayerData::Get().SetPlayerName(text);
     _committedName = text;
+}
+
+void HomeManager::KeepCommittedName() {
+    PlayerData::Get().SetPlayerName(_committedName);
+    if (InputField* field = references.PseudoInputField.get()) {
+        field->SetTextWithoutNotify(_committedName);
+        field->DeactivateInputField();
+    }
 }
 
 // ---- play and the offer ----

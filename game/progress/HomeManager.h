@@ -76,7 +76,7 @@ public:
         // The maps unlocked by rank since their unlock was last noticed.
         std::function<std::vector<MapAsset>()> MapsToUnlock;
         // Each name the player finishes typing: true for the access code, which opens the
-        // developers' menu and is not kept as the name.
+        // developers' menu (and puts back the name, KeepCommittedName) and is not kept.
         std::function<bool(const std::string&)> CheckCheatCode;
         std::function<void()> OpenSettings;
         std::function<void()> OpenSkins;
@@ -131,6 +131,9 @@ public:
 
     void CALLBACK_INPUTFIELD_OnPseudoChanged(const std::string& text);
     void CALLBACK_INPUTFIELD_OnPseudoEnded(const std::string& text);
+    // The testers' menu opens: the name finished before the access code stays, and the
+    // edit is over (a replay, which never sees the code typed, ends it here).
+    void KeepCommittedName();
     void CALLBACK_BUTTON_Play();
     void CALLBACK_BUTTON_OnNextSkinClicked();
     void CALLBACK_BUTTON_OnPreviousSkinClicked();

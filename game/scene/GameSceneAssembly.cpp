@@ -70,6 +70,7 @@
 #include "platform/content/ContentFile.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/input/InputFeed.h"
 #include "platform/input/Joystick.h"
 #include "platform/input/SteeringKeys.h"
 #include "platform/localisation/LocalizationManager.h"
@@ -210,6 +211,12 @@ void WireDebugMenu(const DevtoolsSettings& settings, HomeManager& home,
         DebugManager* menu = target.get();
         return menu && menu->CheckCheatCode(text);
     };
+    InputFeed::SetTestersMenuOpener([menu = Ref<DebugManager>(debug), homeRef = Ref<HomeManager>(&home)] {
+        if (homeRef)
+            homeRef->KeepCommittedName();
+        if (menu)
+            menu->EnableTestMode();
+    });
 }
 
 template <class T> T* Controller(const char* name) {

@@ -21,8 +21,9 @@ struct InputEvent {
         Focus,            // the window gained (`down`) or lost the focus
         ScreenSize,       // the drawable surface's width and height, in `position`
         Wheel, // `code` notches of the mouse wheel (away from the user positive), the pointer at `position`
+        TestersMenu, // the testers' menu opened by its access code, which is never kept
     };
-    static constexpr int KindCount = static_cast<int>(Kind::Wheel) + 1;
+    static constexpr int KindCount = static_cast<int>(Kind::TestersMenu) + 1;
 
     InputEvent() = default;
     explicit InputEvent(Kind kind, const Vector2& position = {0, 0}, bool down = false, int code = 0,
@@ -63,4 +64,5 @@ struct InputEvent {
     static InputEvent ScreenSize(int width, int height) {
         return InputEvent(Kind::ScreenSize, {static_cast<float>(width), static_cast<float>(height)});
     }
+    static InputEvent TestersMenu() { return InputEvent(Kind::TestersMenu); }
 };

@@ -1,5 +1,7 @@
 #include "platform/input/InputFeed.h"
 
+#include <vector>
+
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -8,6 +10,9 @@
 
 namespace {
 std::function<void(const InputEvent&)> listener;
+std::function<void()> testersMenuOpener;
+int applying = 0;                  // events being applied, one inside another
+std::vector<InputEvent> toldLater; // applied inside another, told once it is
 
 // The interface sees the pointer first: a press it takes never reaches the joystick, and
 // a press while an advert shows closes it and goes no further.
@@ -32,6 +37,9 @@ bool ChangesNothing(const InputEvent& event) {
     if (event.kind == InputEvent::Kind::ScreenSize)
         return event.position ==
                Vector2{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    // The window sends the releases of keys it typed into a field, whose presses it kept.
+    if (event.kind == InputEvent::Kind::Key)
+        return !event.down && !Input::GetKey(static_cast<KeyCode>(event.code));
     return false;
 }
 
@@ -78,6 +86,10 @@ void Dispatch(const InputEvent& event) {
     case Kind::Wheel:
         EventSystem::Scroll(event.position, static_cast<float>(event.code));
         break;
+    case Kind::TestersMenu:
+        if (testersMenuOpener)
+            testersMenuOpener();
+        break;
     }
 }
 } // namespace
@@ -85,11 +97,25 @@ void Dispatch(const InputEvent& event) {
 void InputFeed::Apply(const InputEvent& event) {
     if (ChangesNothing(event))
         return;
+    ++applying;
     Dispatch(event);
+    --applying;
+    if (applying > 0) {
+        toldLater.push_back(event);
+        return;
+    }
+    std::vector<InputEvent> told{event};
+    told.insert(told.end(), toldLater.begin(), toldLater.end());
+    toldLater.clear();
     if (listener)
-        listener(event);
+        for (const InputEvent& each : told)
+            listener(each);
 }
 
 void InputFeed::SetListener(std::function<void(const InputEvent&)> newListener) {
     listener = std::move(newListener);
+}
+
+void InputFeed::SetTestersMenuOpener(std::function<void()> opener) {
+    testersMenuOpener = std::move(opener);
 }

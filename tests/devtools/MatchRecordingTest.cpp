@@ -47,7 +47,7 @@ MatchRecording Sample() {
           InputEvent::Text("名前"), InputEvent::Gamepad({0.25f, -1}), InputEvent::Focus(false),
           InputEvent::ScreenSize(960, 540), InputEvent::Wheel({270, 400}, -2)},
          {InputEvent::Stick({0.6f, 0.8f}), InputEvent::InterfacePress({10, 20}),
-          InputEvent::InterfaceRelease({10, 20}), InputEvent::CloseAdvert()},
+          InputEvent::InterfaceRelease({10, 20}), InputEvent::CloseAdvert(), InputEvent::TestersMenu()},
          0xdeadbeefu});
     for (int i = 0; i < 100; ++i)
         recording.frames.push_back({kStep, 0.05f, {}, {}, {}});
@@ -184,8 +184,8 @@ TEST(MatchRecordingTest, DamagedFilesAreRefusedWithWhatIsWrong) {
         {"bytes after it", good + "x", "match.thr: damaged: 1 bytes after its end"},
         {"its length changed", lengthChanged, "match.thr: "},
         {"another file", std::string(100, 'a'), "match.thr: not a match recording"},
-        {"another format", Sealed(BodyWithFrames(0), 1),
-         "match.thr: recording format 1; this build reads format 3"},
+        {"the format before", Sealed(BodyWithFrames(0), 3),
+         "match.thr: recording format 3; this build reads format 4"},
         {"an empty match", Sealed(BodyWithFrames(0)), "accepted"},
         {"an unknown input", Sealed(UnknownInput()), "match.thr: damaged: no input of kind 99"},
         {"an endless run of frames", Sealed(EndlessRun()), "match.thr: damaged: more than"},

@@ -18,11 +18,16 @@ protected:
         InputFeed::SetListener([this](const InputEvent& event) { heard.push_back(event); });
         RectTransform* rect = MakeRect(*MakeCanvas(), {0, 0}, {200, 100}, "button");
         rect->gameObject().AddComponent<Image>();
-        rect->gameObject().AddComponent<Button>()->onClick.AddListener([this] { ++clicks; });
+        button = rect->gameObject().AddComponent<Button>();
+        button->onClick.AddListener([this] { ++clicks; });
     }
-    ~InputFeedTest() override { InputFeed::SetListener(nullptr); }
+    ~InputFeedTest() override {
+        InputFeed::SetListener(nullptr);
+        InputFeed::SetTestersMenuOpener(nullptr);
+    }
 
     std::vector<InputEvent> heard;
+    Button* button = nullptr;
     int clicks = 0;
 };
 
@@ -75,5 +80,27 @@ TEST_F(InputFeedTest, DirectPressesAndTheStickLeaveThePointerBe) {
     InputFeed::Apply(InputEvent::ScreenSize(540, 960));
     EXPECT_EQ(Screen::width, 540);
     EXPECT_EQ(heard.size(), 4u) << "the repeated stick and the unchanged size are dropped";
+}
+
+// An event applied in the course of another (the testers' menu, opened as a press ends the
+// name field's edit) is heard after it, in the order a replay must apply them; a key the
+// window typed into a field and releases was never held, and its release is dropped.
+TEST_F(InputFeedTest, AnEventAppliedInsideAnotherIsHeardAfterItAndAReleaseOfNoHeldKeyIsDropped) {
+    int opened = 0;
+    InputFeed::SetTestersMenuOpener([&opened] { ++opened; });
+    button->onClick.AddListener([] { InputFeed::Apply(InputEvent::TestersMenu()); });
+    const InputEvent press = InputEvent::Pointer(Pixel(0, 0), true);
+    const InputEvent release = InputEvent::Pointer(Pixel(0, 0), false);
+    InputFeed::Apply(press);
+    InputFeed::Apply(release);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(heard, (std::vector<InputEvent>{press, release, InputEvent::TestersMenu()}));
+
+    heard.clear();
+    const int k = static_cast<int>(KeyCode::K);
+    InputFeed::Apply(InputEvent::Key(k, false));
+    InputFeed::Apply(InputEvent::Key(k, true));
+    InputFeed::Apply(InputEvent::Key(k, false));
+    EXPECT_EQ(heard, (std::vector<InputEvent>{InputEvent::Key(k, true), InputEvent::Key(k, false)}));
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/content/Tuning.h"
 #include "game/content/UiSprites.h"
 #include "game/crowd/MinionBase.h"
+#include "game/devtools/DebugManager.h"
 #include "game/skins/InventoryManager.h"
 #include "game/ui/InGameFeedback.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -281,9 +282,10 @@ TEST_F(HomeManagerTest, AnEmptiedNameBecomesPlayerAndTheAccessCodeIsNeverKeptAsT
     Launch(0);
     InputField& field = *Refs().PseudoInputField;
     std::vector<std::string> handed;
-    Home().hooks.CheckCheatCode = [&handed](const std::string& text) {
+    DebugManager::Get().SetAccessCode("CODE");
+    Home().hooks.CheckCheatCode = [&handed, check = Home().hooks.CheckCheatCode](const std::string& text) {
         handed.push_back(text);
-        return text == "CODE";
+        return check(text);
     };
     const auto type = [&field](const std::string& text) {
         field.ActivateInputField();
@@ -306,6 +308,11 @@ TEST_F(HomeManagerTest, AnEmptiedNameBecomesPlayerAndTheAccessCodeIsNeverKeptAsT
         << "typed key by key, then put back";
     EXPECT_EQ(PlayerData::Get().PlayerName(), "Ann");
     EXPECT_EQ(field.text(), "Ann");
+
+    type("");
+    type("CODE");
+    EXPECT_EQ(PlayerData::Get().PlayerName(), "Player") << "the name before the code was emptied";
+    EXPECT_EQ(field.text(), "Player");
 }
 
 TEST_F(HomeManagerTest, TheExtraFollowersOfferShowsWhenAVideoIsReadyAndPays) {
