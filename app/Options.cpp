@@ -258,13 +258,13 @@ const OptionRow kOptions[] = {
     {"--map", "NAME", "play on the catalogue's map NAME (maps.json) instead of the stored choice", MapName,
      kLoops},
     {"--physics", "box2d|crowd",
-     "who steps the units: Box2D (the default) or the crowd solver; the\n"
-     "same game either way, in other positions (a replay needs the recording's)",
-     PhysicsSolver, kAnyRun | kReplay},
+     "who steps the units: the crowd solver (the default) or Box2D; the\n"
+     "same game either way, in other positions (a replay uses the recording's)",
+     PhysicsSolver, kAnyRun},
     {"--crowd-stiffness", "X",
      "the crowd solver's share of an overlap undone each step (0 to 1,\n"
      "default 0.2): higher packs crowds tighter and pushes harder",
-     CrowdStiffness, kAnyRun | kReplay},
+     CrowdStiffness, kAnyRun},
     {"--data-dir", "DIR", "keep the player's progress in DIR/throngs.db", DataDir, kAnyRun | kEdit},
     {"--content", "DIR",
      "read the game's content from DIR (default: share/throngs beside the\n"

@@ -467,8 +467,10 @@ int Run(const Options& options, unsigned seed, Tape tape) {
     {
         Engine engine;
         engine.SetSeed(seed);
-        Physics::settings().solver = options.physics;
-        Physics::settings().crowdStiffness = options.crowdStiffness;
+        // A replay steps the units as its match did.
+        Physics::settings().solver = tape.replay ? tape.replay->solver : options.physics;
+        Physics::settings().crowdStiffness =
+            tape.replay ? tape.replay->crowdStiffness : options.crowdStiffness;
         // What the scene decides from the screen's shape as it is built sees the window's:
         // as --window asks, or as the last run left it.
         WindowPlacement placement{options.windowWidth, options.windowHeight, std::nullopt, std::nullopt};

@@ -12,6 +12,7 @@
 #include "platform/core/UtcClock.h"
 #include "platform/input/InputFeed.h"
 #include "platform/localisation/LocalizationManager.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -124,6 +125,8 @@ void MatchRecorder::SceneLoading() {
     _recording.screenWidth = Screen::width;
     _recording.screenHeight = Screen::height;
     _recording.language = LocalizationManager::CurrentLanguage();
+    _recording.solver = Physics::settings().solver;
+    _recording.crowdStiffness = Physics::settings().crowdStiffness;
     if (const RankManager* ranks = RankManager::Find())
         _recording.rankMemory = ranks->memory();
     if (const SkinUnlocker* unlocker = SkinUnlocker::Find())

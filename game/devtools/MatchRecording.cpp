@@ -46,6 +46,8 @@ enum : uint8_t {
 
 enum ValueType : uint8_t { kInt, kFloat, kString };
 
+constexpr int kSolverCount = static_cast<int>(PhysicsSettings::Solver::Crowd) + 1;
+
 struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -389,6 +391,8 @@ MatchRecording ReadBody(std::string_view body) {
     recording.screenWidth = ReadSide(in);
     recording.screenHeight = ReadSide(in);
     recording.language = in.String();
+    recording.solver = static_cast<PhysicsSettings::Solver>(ReadCode(in, kSolverCount, "solver"));
+    recording.crowdStiffness = ReadFloat(in, FLT_MIN, 1, "a crowd stiffness");
     recording.rankMemory.firstLoad = ReadBool(in);
     recording.rankMemory.lastLoadXp = ReadInt(in);
     recording.rankMemory.lastRank = ReadInt(in);
@@ -424,6 +428,8 @@ std::string MatchRecording::Encode() const {
     body.Varint(static_cast<uint64_t>(screenWidth));
     body.Varint(static_cast<uint64_t>(screenHeight));
     body.String(language);
+    body.U8(static_cast<uint8_t>(solver));
+    body.F32(crowdStiffness);
     body.U8(rankMemory.firstLoad);
     body.SignedVarint(rankMemory.lastLoadXp);
     body.SignedVarint(rankMemory.lastRank);

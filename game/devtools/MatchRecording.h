@@ -7,13 +7,15 @@
 
 #include "game/progress/RankMemory.h"
 #include "platform/input/InputEvent.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/prefs/Prefs.h"
 
 // One match as a player played it, from the scene load that set it up to the next: what the
 // match depends on besides the program and its content. The conditions it started from (its
 // seed, the stored profile, what the rank manager remembered of the last home screen and
 // the skins still to announce, the
-// screen, the language, a map or a match length the run was asked for), then per frame its times and the
+// screen, the language, who stepped the units, a map or a match length the run was asked
+// for), then per frame its times and the
 // inputs the game read, fed between the frames (the window's) or at the head of the updates
 // (the autopilot's), and the wall clock's readings in the order the game made them; every
 // second a fingerprint of the game's state, so that a replay that goes another way is
@@ -38,7 +40,10 @@ struct MatchRecording {
     bool complete = false;
     int screenWidth = 0;
     int screenHeight = 0;
-    std::string language;  // the one the match was played in (bots' names follow it)
+    std::string language; // the one the match was played in (bots' names follow it)
+    // Who stepped the units, and how stiffly: the positions, and so the match, follow them.
+    PhysicsSettings::Solver solver = PhysicsSettings{}.solver;
+    float crowdStiffness = PhysicsSettings{}.crowdStiffness;
     RankMemory rankMemory; // what the rank manager carried into the match's scene
     // The skins unlocked in the match before, which this match's home screen announces.
     std::vector<std::string> skinsToAnnounce;
@@ -60,7 +65,7 @@ struct MatchRecording {
 
     // The file: a header (magic, format, body length), the body, and a CRC-32 of both.
     static constexpr std::string_view Magic = "THRONGSR";
-    static constexpr uint16_t Format = 4;
+    static constexpr uint16_t Format = 5;
     static constexpr const char* Extension = ".thr";
     // Frames from one fingerprint to the next: a second at 30 frames a second.
     static constexpr size_t FingerprintFrames = 30;

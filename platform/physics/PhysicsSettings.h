@@ -25,11 +25,11 @@ struct PhysicsSettings {
     enum class GridTriggers { Grid, Box2D, GridBesideInertBox2D };
     GridTriggers gridTriggers = GridTriggers::Grid;
 
-    // Who steps the bodies: Box2D, or the crowd solver, made for many circles without
-    // friction (the units). Box2D keeps the static world and the queries either way.
+    // Who steps the bodies: the crowd solver, made for many circles without friction (the
+    // units), or Box2D. Box2D keeps the static world and the queries either way.
     // Read as a body joins the world; set it before any does.
     enum class Solver { Box2D, Crowd };
-    Solver solver = Solver::Box2D;
+    Solver solver = Solver::Crowd;
     // The crowd solver's share of an overlap it undoes each step (Box2D's is 0.2): higher
     // packs crowds tighter and pushes harder.
     float crowdStiffness = 0.2f;

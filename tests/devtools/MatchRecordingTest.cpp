@@ -33,6 +33,8 @@ MatchRecording Sample() {
     recording.screenWidth = 540;
     recording.screenHeight = 960;
     recording.language = "Korean";
+    recording.solver = PhysicsSettings::Solver::Box2D;
+    recording.crowdStiffness = 0.35f;
     recording.rankMemory = {false, 45, 2};
     recording.skinsToAnnounce = {"CAT", "KING"};
     recording.profile = {{"NAME", std::string("Zoë")}, {"XP", -7}, {"ZOOM", 0.25f}};
@@ -77,8 +79,8 @@ std::string Sealed(const ByteWriter& body, uint16_t format = MatchRecording::For
     return file.Take();
 }
 
-// The conditions of a match up to its stored profile.
-ByteWriter Conditions() {
+// The conditions of a match up to its stored profile, stepped by that solver and stiffness.
+ByteWriter Conditions(uint8_t solver = 1, float stiffness = 0.2f) {
     ByteWriter body;
     body.String("1.2.3+abc");
     body.U64(1);
@@ -89,6 +91,8 @@ ByteWriter Conditions() {
     body.Varint(540);
     body.Varint(960);
     body.String("English");
+    body.U8(solver);
+    body.F32(stiffness);
     body.U8(1);     // the rank manager's first home screen
     body.Varint(0); // its experience
     body.Varint(0); // and rank at the last one
@@ -97,8 +101,7 @@ ByteWriter Conditions() {
 }
 
 // The conditions with no profile, then the frame records' count.
-ByteWriter BodyWithFrames(uint64_t records) {
-    ByteWriter body = Conditions();
+ByteWriter BodyWithFrames(uint64_t records, ByteWriter body = Conditions()) {
     body.Varint(0); // no stored entry
     body.Varint(0); // no clock reading
     body.Varint(0); // no bundle taken
@@ -184,8 +187,15 @@ TEST(MatchRecordingTest, DamagedFilesAreRefusedWithWhatIsWrong) {
         {"bytes after it", good + "x", "match.thr: damaged: 1 bytes after its end"},
         {"its length changed", lengthChanged, "match.thr: "},
         {"another file", std::string(100, 'a'), "match.thr: not a match recording"},
-        {"the format before", Sealed(BodyWithFrames(0), 3),
-         "match.thr: recording format 3; this build reads format 4"},
+        {"the format before", Sealed(BodyWithFrames(0), 4),
+         "match.thr: recording format 4; this build reads format 5"},
+        {"an unknown solver", Sealed(BodyWithFrames(0, Conditions(2))), "match.thr: damaged: no solver 2"},
+        {"no stiffness", Sealed(BodyWithFrames(0, Conditions(1, 0))),
+         "match.thr: damaged: a crowd stiffness of"},
+        {"a stiffness not a number", Sealed(BodyWithFrames(0, Conditions(1, NAN))),
+         "match.thr: damaged: a crowd stiffness of"},
+        {"a stiffness above 1", Sealed(BodyWithFrames(0, Conditions(0, 1.5f))),
+         "match.thr: damaged: a crowd stiffness of"},
         {"an empty match", Sealed(BodyWithFrames(0)), "accepted"},
         {"an unknown input", Sealed(UnknownInput()), "match.thr: damaged: no input of kind 99"},
         {"an endless run of frames", Sealed(EndlessRun()), "match.thr: damaged: more than"},

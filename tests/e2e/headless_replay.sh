@@ -2,7 +2,8 @@
 # A recorded match plays again exactly: an autopilot match recorded headless replays
 # headless, without the autopilot, to the same standings, places and experience; so do the
 # third match of a run, whose home screen shows the rank gained in the second, and a match
-# recorded under a Chinese locale on a map asked for, replayed under another locale. A recording with a flipped byte,
+# recorded under a Chinese locale on a map asked for, replayed under another locale; matches
+# recorded on Box2D and with a stiffer crowd solver replay so. A recording with a flipped byte,
 # a truncated one, one made with other content and one made by another version are refused
 # with their reasons, and exit 1.
 set -euo pipefail
@@ -43,6 +44,16 @@ LC_ALL=zh_CN.UTF-8 "$throngs" --headless --autoplay --seed 4 --match-seconds 5 -
     --record "$work/chinese.thr" --stats json | fields >"$work/chinese-played.txt"
 LC_ALL=C "$throngs" --headless --replay "$work/chinese.thr" --stats json | fields >"$work/chinese-replayed.txt"
 diff "$work/chinese-played.txt" "$work/chinese-replayed.txt"
+
+# The units are stepped again by the solver, and as stiffly, as they were recorded with.
+for physics in "--physics box2d" "--crowd-stiffness 0.6"; do
+    rm -rf "$work/solver" && mkdir "$work/solver"
+    # shellcheck disable=SC2086
+    "$throngs" --headless --autoplay --seed 5 --match-seconds 10 $physics --data-dir "$work/solver" \
+        --record "$work/solver.thr" --stats json | fields >"$work/solver-played.txt"
+    "$throngs" --headless --replay "$work/solver.thr" --stats json | fields >"$work/solver-replayed.txt"
+    diff "$work/solver-played.txt" "$work/solver-replayed.txt"
+done
 
 refused() { # file, expected message, then options
     local file=$1 message=$2
