@@ -7,6 +7,21 @@ namespace {
 size_t Index(SoundCategory category) {
     return static_cast<size_t>(category);
 }
+
+// The share of the way to its target a level moves in one sample, for a time constant.
+float Step(float seconds) {
+    return 1 - std::exp(-1 / (seconds * static_cast<float>(Sound::kSampleRate)));
+}
+
+// Effects quieter than this (-50 dBFS) are their tails: the music comes back under them.
+constexpr float kEffectsHeard = 0.003f;
+// The effects' level holds over a cycle of their lowest notes.
+const float kEffectsRelease = Step(0.05f);
+// The music ducks within a few milliseconds of an effect and rises again over a quarter
+// of a second.
+const float kDuckAttack = Step(0.003f);
+const float kDuckRelease = Step(0.25f);
+const float kLimitRelease = Step(0.2f);
 } // namespace
 
 Mixer::Mixer(int voiceLimit) : _voices(static_cast<size_t>(std::max(1, voiceLimit))) {}
@@ -34,17 +49,38 @@ void Mixer::SetVolume(SoundCategory category, float volume) {
     _volumes[Index(category)] = std::clamp(volume, 0.0f, 1.0f);
 }
 
-void Mixer::Mix(float* out, int frames) {
-    std::fill(out, out + std::max(0, frames), 0.0f);
+void Mixer::Mix(float* out, int frames, Parts* parts) {
+    frames = std::max(0, frames);
     const std::lock_guard lock(_mutex);
+    _effectsPart.assign(static_cast<size_t>(frames), 0.0f);
+    _musicPart.assign(static_cast<size_t>(frames), 0.0f);
     for (Voice& voice : _voices)
         if (voice.sound)
-            MixVoice(voice, out, frames);
+            MixVoice(voice, _effectsPart.data(), frames);
     if (_music)
-        MixMusic(out, frames);
-    // Many voices at once would clip; tanh leaves quiet sums almost untouched.
-    for (int i = 0; i < frames; ++i)
-        out[i] = std::tanh(out[i]);
+        MixMusic(_musicPart.data(), frames);
+    Master(out, frames);
+    if (parts) {
+        parts->effects = _effectsPart;
+        parts->music = _musicPart;
+    }
+}
+
+// Ducks the music under the effects, then raises the sum and limits it.
+void Mixer::Master(float* out, int frames) {
+    for (size_t i = 0; i < static_cast<size_t>(frames); ++i) {
+        const float effect = std::abs(_effectsPart[i]);
+        _effectsLevel =
+            effect > _effectsLevel ? effect : _effectsLevel + (effect - _effectsLevel) * kEffectsRelease;
+        const bool ducked = _effectsLevel > kEffectsHeard;
+        _musicGain += ((ducked ? kDuckedMusic : 1) - _musicGain) * (ducked ? kDuckAttack : kDuckRelease);
+        _musicPart[i] *= _musicGain;
+        const float mixed = (_effectsPart[i] + _musicPart[i]) * kLoudness;
+        if (std::abs(mixed) * _limit > kCeiling)
+            _limit = kCeiling / std::abs(mixed);
+        out[i] = std::clamp(mixed * _limit, -kCeiling, kCeiling); // the last rounding too
+        _limit += (1 - _limit) * kLimitRelease;
+    }
 }
 
 int Mixer::ActiveVoices() const {
