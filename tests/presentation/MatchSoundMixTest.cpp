@@ -104,7 +104,8 @@ TEST(MatchSoundMixTest, EffectsStandAboveTheMusicWhileTheyPlay) {
     ASSERT_GT(margins.size(), 100u) << "the match makes itself heard";
     ASSERT_GT(Rms(stream.music, 0, stream.music.size()), kSounding) << "and plays its music";
     std::sort(margins.begin(), margins.end());
-    const auto above = static_cast<size_t>(margins.end() - std::upper_bound(margins.begin(), margins.end(), 0.0));
+    const auto above =
+        static_cast<size_t>(margins.end() - std::upper_bound(margins.begin(), margins.end(), 0.0));
     EXPECT_GE(static_cast<double>(above), 0.9 * static_cast<double>(margins.size()));
     EXPECT_GE(margins[margins.size() / 4], 6) << "the lower quarter's margin, dB";
 }
