@@ -63,7 +63,8 @@ std::vector<Wired> Hud() {
             {BannerBackground},
             {SkinPopUpCanvas, Need::Canvas},
             {SkinPopUp},
-            {SkinImage, Need::Image}};
+            {SkinImage, Need::Image},
+            {SkinName, Need::Label}};
 }
 
 std::vector<Wired> RankingRowParts() {
@@ -202,6 +203,7 @@ std::vector<Wired> Home() {
             {SkinUnlockPopup},
             {SkinUnlockImage, Need::Image},
             {SkinUnlockButton, Need::Button},
+            {SkinUnlockName, Need::Label},
             {MapUnlock},
             {MapUnlockFade, Need::Image},
             {MapUnlockPopup},

@@ -26,6 +26,7 @@ inline const std::string BannerBackground = "BannerBackground";
 inline const std::string SkinPopUpCanvas = "SkinPopUp";
 inline const std::string SkinPopUp = "SkinPopUp/Banner";
 inline const std::string SkinImage = "SkinPopUp/Banner/Icon";
+inline const std::string SkinName = "SkinPopUp/Banner/Name";
 // Parts of a ranking row, under the row.
 inline const std::string RowBackground = "Background";
 inline const std::string RowPosition = "Position";
@@ -138,6 +139,7 @@ inline const std::string SkinUnlockFade = "SkinUnlock/Fade";
 inline const std::string SkinUnlockPopup = "SkinUnlock/PopUp";
 inline const std::string SkinUnlockImage = "SkinUnlock/PopUp/Icon";
 inline const std::string SkinUnlockButton = "SkinUnlock/PopUp/Continue";
+inline const std::string SkinUnlockName = "SkinUnlock/PopUp/Name";
 inline const std::string MapUnlock = "MapUnlock";
 inline const std::string MapUnlockFade = "MapUnlock/Fade";
 inline const std::string MapUnlockPopup = "MapUnlock/PopUp";

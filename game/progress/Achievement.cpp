@@ -49,7 +49,7 @@ std::string Achievement::GetDescription() const {
         if (const Skin* skin = inventory->GetSkin(unlockableSkinId))
             objectiveText = "<color=#" + ColorUtility::ToHtmlStringRGBA(skin->UITextColor) + ">" +
                             objectiveText + "</color>";
-    std::string text = LocalizationManager::Get(description);
+    std::string text = LocalizationManager::GetCounted(description, objective);
     for (size_t at = text.find(kObjectivePlaceholder); at != std::string::npos;
          at = text.find(kObjectivePlaceholder, at + objectiveText.size()))
         text.replace(at, kObjectivePlaceholder.size(), objectiveText);

@@ -7,9 +7,11 @@
 #include "game/crowd/MinionBase.h"
 #include "game/crowd/MinionLeader.h"
 #include "game/crowd/MinionManager.h"
+#include "game/maps/LevelMapsManager.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/RankManager.h"
 #include "game/skins/InventoryManager.h"
+#include "game/skins/SkinNames.h"
 #include "platform/core/Format.h"
 #include "platform/core/Mathf.h"
 #include "platform/graphics/Camera.h"
@@ -487,6 +489,8 @@ void HomeManager::ShowUnlockPopUp(const Skin& skin) {
     Announce(SoundCue::Unlock);
     EditorReferences& r = references;
     ShowPicture(*r.SkinUnlockImage, shown.Icon, "person", shown.MeshColor);
+    if (Text* name = r.SkinUnlockName.get())
+        name->SetText(SkinNames::Of(shown));
     OpenPopUp(*r.SkinUnlockObject, *r.SkinUnlockPopup, *r.SkinUnlockFadeImage, *r.SkinUnlockButton);
     Button* const button = r.SkinUnlockButton.get();
     TransformTweens::Scale(r.SkinUnlockPopup->transform(), PopUpScale, PopUpSeconds)
@@ -520,7 +524,13 @@ void HomeManager::ShowMapUnlockPopUp(const MapAsset& map) {
         _mapWaitList.erase(queued);
     Announce(SoundCue::Unlock);
     EditorReferences& r = references;
-    ShowPicture(*r.MapUnlockImage, shown.Icon, "pin", Color::white());
+    // Built-in and downloaded maps alike keep their picture under the catalogue's name.
+    if (const auto picture = SpriteLibrary::Find(LevelMapsManager::IconName(shown.AssetName))) {
+        r.MapUnlockImage->SetSprite(picture);
+        r.MapUnlockImage->SetColor(Color::white());
+    } else {
+        ShowPicture(*r.MapUnlockImage, shown.Icon, "pin", Color::white());
+    }
     r.MapRewardext->SetText(shown.DisplayName);
     OpenPopUp(*r.MapUnlockObject, *r.MapUnlockPopup, *r.MapUnlockFadeImage, *r.MapUnlockButton);
     Button* const button = r.MapUnlockButton.get();

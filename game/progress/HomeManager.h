@@ -60,6 +60,7 @@ public:
         Ref<Image> SkinUnlockFadeImage;
         Ref<Image> SkinUnlockImage;
         Ref<Button> SkinUnlockButton;
+        Ref<Text> SkinUnlockName;
         Ref<GameObject> MapUnlockObject;
         Ref<RectTransform> MapUnlockPopup;
         Ref<Image> MapUnlockFadeImage;

@@ -95,6 +95,7 @@ void WireReferences(const Transform& screen, HomeManager::EditorReferences& r) {
     r.SkinUnlockFadeImage = &Get<Image>(screen, P::SkinUnlockFade);
     r.SkinUnlockImage = &Get<Image>(screen, P::SkinUnlockImage);
     r.SkinUnlockButton = &Get<Button>(screen, P::SkinUnlockButton);
+    r.SkinUnlockName = &Get<Text>(screen, P::SkinUnlockName);
     r.MapUnlockObject = &Find(screen, P::MapUnlock);
     r.MapUnlockPopup = &Get<RectTransform>(screen, P::MapUnlockPopup);
     r.MapUnlockFadeImage = &Get<Image>(screen, P::MapUnlockFade);

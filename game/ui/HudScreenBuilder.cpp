@@ -97,6 +97,7 @@ void Build(GameObject& gameCanvas, const UiLayout& layout, UIManager& ui) {
     r.SkinPopUpCanvas = &Get<Canvas>(root, P::SkinPopUpCanvas);
     r.SkinPopUp = &Get<RectTransform>(root, P::SkinPopUp);
     r.SkinImage = &Get<Image>(root, P::SkinImage);
+    r.SkinName = &Get<Text>(root, P::SkinName);
     r.DangerArrowTemplate = DangerArrowTemplate(layout.prefabs.at(P::DangerArrowPrefab));
 
     // The pop-ups are drawn over the rest of the HUD.

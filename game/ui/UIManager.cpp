@@ -12,6 +12,7 @@
 #include "game/flow/MatchRewards.h"
 #include "game/presentation/GameSounds.h"
 #include "game/progress/RankManager.h"
+#include "game/skins/SkinNames.h"
 #include "game/spawn/PoolManager.h"
 #include "game/ui/Haptics.h"
 #include "game/ui/InGameFeedback.h"
@@ -270,6 +271,8 @@ void UIManager::ShowUnlockPopUp(const Skin& skin) {
         icon.SetSprite(SpriteLibrary::Load(skin.Icon));
         icon.SetColor(Color::white());
     }
+    if (Text* name = references.SkinName.get())
+        name->SetText(SkinNames::Of(skin));
     RectTransform& banner = *references.SkinPopUp;
     banner.transform().SetLocalScale({0, 0, 1});
     Sequence::Create()

@@ -69,6 +69,7 @@ public:
         Ref<GameObject> BanniereBackground;
         Ref<RectTransform> SkinPopUp;
         Ref<Image> SkinImage;
+        Ref<Text> SkinName;
         Ref<::Canvas> SkinPopUpCanvas;
         GameOverPanels gameOver;
         GameOverPanels gameOverGetReward;

@@ -125,6 +125,15 @@ std::string LocalizationManager::Get(const std::string& key) {
     return key;
 }
 
+std::string LocalizationManager::GetCounted(const std::string& key, int count) {
+    const bool zeroIsSingular = state.current == "French";
+    if (count == 1 || (count == 0 && zeroIsSingular))
+        if (const auto language = state.languages.find(state.current); language != state.languages.end())
+            if (const auto singular = language->second.find(key + "_ONE"); singular != language->second.end())
+                return singular->second;
+    return Get(key);
+}
+
 std::string LocalizationManager::LanguageFromLocale(std::string_view locale) {
     static const std::map<std::string, std::string, std::less<>> byCode = {
         {"de", "German"}, {"en", "English"}, {"es", "Spanish"},

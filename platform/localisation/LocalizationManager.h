@@ -33,6 +33,11 @@ public:
     // The text of a key in the current language; a key it lacks reads as the key itself,
     // with one console line per language and key.
     static std::string Get(const std::string& key);
+    // The text of a key for a number of things: the current language's singular form, the key
+    // with "_ONE" after it, where the number takes it (1 in most languages, 0 too in French)
+    // and the language has one; the key's own text otherwise (its plural, or a language
+    // whose nouns do not change with the number).
+    static std::string GetCounted(const std::string& key, int count);
 
     // "zh_CN.UTF-8" → "Chinese"; empty for a locale of a language the game does not know.
     static std::string LanguageFromLocale(std::string_view locale);

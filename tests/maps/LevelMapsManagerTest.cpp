@@ -36,6 +36,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/SpriteLibrary.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -435,6 +436,13 @@ TEST_F(MapScreenTest, RowsShowWholeAndTheWheelReachesEveryMap) {
             r.Content->transform().parent()->gameObject().GetComponent<RectTransform>()->screenRect();
         const auto slots = r.Column->GetComponentsInChildren<UIMapSlot>();
         ASSERT_EQ(slots.size(), 5u);
+        // The downloaded maps' pictures come with their bundles (this scene files no built-in one).
+        for (const UIMapSlot* slot : slots)
+            if (slot->AssetName() != "Downtown") {
+                const auto picture = SpriteLibrary::Find(LevelMapsManager::IconName(slot->AssetName()));
+                EXPECT_TRUE(picture) << slot->AssetName();
+                EXPECT_EQ(slot->references.Background->sprite(), picture);
+            }
         const auto whole = [&viewport](const UIMapSlot& slot) {
             const Rect at = slot.GetComponent<RectTransform>()->screenRect();
             const float tolerance = 0.01f;

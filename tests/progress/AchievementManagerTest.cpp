@@ -206,3 +206,41 @@ TEST(AchievementManagerTest, CountersStopAtTheirLimits) {
 }
 
 } // namespace
+
+namespace {
+// The shipped texts say the number of days right in every language, one day and more.
+TEST(AchievementDescriptionTest, TheDaysOfReturnReadRightInEveryLanguage) {
+    Prefs::DeleteAll();
+    LocalizationManager::Init(std::string(THRONGS_SOURCE_DIR) + "/content/text");
+    Engine engine;
+    engine.RegisterScene(0, [] {
+        auto* store = GameObject::Create("AchievementManager")->AddComponent<AchievementManager>();
+        for (const int days : {1, 2})
+            store->references.achievementTemplates.push_back(
+                AchievementTemplate(AchievementCounting("ComeBack", AchievementKeys::ConsecutiveDays, days,
+                                                        "SKIN_" + std::to_string(days), "_ACH_DAYS")));
+    });
+    engine.LoadSceneNow(0);
+    engine.Frame(1.0f / 30);
+    const struct {
+        const char* language;
+        const char* one;
+        const char* two;
+    } cases[] = {
+        {"English", "Come back another day", "Come back on 2 different days"},
+        {"French", "Reviens jouer un autre jour", "Reviens jouer 2 jours différents"},
+        {"German", "Komm an einem anderen Tag zurück", "Komm an 2 verschiedenen Tagen zurück"},
+        {"Spanish", "Vuelve a jugar otro día", "Vuelve a jugar 2 días distintos"},
+        {"Chinese", "改天再回来玩", "在2个不同的日子回来玩"},
+        {"Korean", "다른 날 다시 방문하기", "서로 다른 2일에 다시 방문하기"},
+    };
+    const AchievementManager& store = AchievementManager::Get();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(LocalizationManager::SetLanguage(c.language));
+        EXPECT_EQ(store.GetAchievementForSkin("SKIN_1")->GetDescription(), c.one);
+        EXPECT_EQ(store.GetAchievementForSkin("SKIN_2")->GetDescription(), c.two);
+    }
+    LocalizationManager::SetLanguage("English");
+}
+} // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -7,10 +9,15 @@
 #include "game/content/UiSprites.h"
 #include "game/crowd/MinionBase.h"
 #include "game/devtools/DebugManager.h"
+#include "game/maps/LevelMapsManager.h"
 #include "game/skins/InventoryManager.h"
 #include "game/ui/InGameFeedback.h"
+#include "platform/content/AssetBundle.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteLibrary.h"
+#include "platform/ui/Text.h"
 #include "tests/progress/HomeScene.h"
 
 namespace {
@@ -138,6 +145,14 @@ TEST_F(HomeManagerTest, TheFirstHomeScreenAfterARestartShowsNoRankUp) {
         EXPECT_TRUE(follower->gameObject().activeSelf());
 }
 
+// The catalogue's downloaded map: no picture of its own in the catalogue.
+MapAsset Frostgate() {
+    MapAsset map;
+    map.AssetName = "Frostgate";
+    map.DisplayName = "Frostgate";
+    return map;
+}
+
 Skin Unlocked(const std::string& id, const Color& color) {
     Skin skin;
     skin.Id = id;
@@ -201,6 +216,40 @@ TEST_F(HomeManagerTest, TheRankUpComesFirstThenEachUnlockedSkinThenTheMaps) {
     Home().ShowSkinUnlock(first);
     Seconds(0.1f);
     EXPECT_TRUE(shown(Refs().SkinUnlockObject)) << "the chain has ended: the next one opens at once";
+}
+
+// The skin's pop-up names the skin; a downloaded map's pop-up shows the picture its bundle
+// brought, as a built-in map's shows the catalogue's.
+TEST_F(HomeManagerTest, TheUnlockPopUpsNameTheSkinAndShowTheMapsPicture) {
+    Launch(25);
+    std::string error;
+    std::ifstream file(std::string(THRONGS_SOURCE_DIR) + "/content/bundles/Frostgate.v1", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto bundle = AssetBundle::Open(bytes, 0, "Frostgate", 1 << 20, error);
+    ASSERT_TRUE(bundle) << error;
+    // As the loader files a downloaded map's picture.
+    SpriteLibrary::AddPng(LevelMapsManager::IconName("Frostgate"), *bundle->LoadAsset("Frostgate.png"));
+    const auto picture = SpriteLibrary::Find(LevelMapsManager::IconName("Frostgate"));
+    ASSERT_TRUE(picture);
+
+    Seconds(1.5f); // the launch's own pop-ups have come and gone
+    for (int i = 0; i < 4 && Refs().MapUnlockObject->activeSelf(); ++i) {
+        Home().CALLBACK_BUTTON_MapUnlockPopUpComplete();
+        Seconds(0.7f);
+    }
+    const Skin cat = Unlocked("CAT", {1, 0.5f, 0, 1});
+    Home().ShowSkinUnlock(cat);
+    Seconds(0.6f);
+    ASSERT_TRUE(Refs().SkinUnlockObject->activeSelf());
+    EXPECT_EQ(Refs().SkinUnlockName->text(), "Cat");
+    Home().CALLBACK_BUTTON_UnlockPopUpComplete();
+    Seconds(0.7f);
+    Home().ShowMapUnlock(Frostgate());
+    Seconds(0.6f);
+    ASSERT_TRUE(Refs().MapUnlockObject->activeSelf());
+    EXPECT_EQ(Refs().MapUnlockImage->sprite(), picture);
+    EXPECT_EQ(Refs().MapUnlockImage->color(), Color::white());
+    EXPECT_EQ(Refs().MapRewardext->text(), "Frostgate");
 }
 
 // A panel pressed open while a pop-up shows or is on its way would cover it: the press waits

@@ -249,12 +249,14 @@ TEST_F(UIManagerTest, TwoSkinsUnlockedPlayTwoFullBannersInTurn) {
     Ui().ShowSkinUnlock(second);
     EXPECT_TRUE(Refs().SkinPopUpCanvas->enabled());
     EXPECT_EQ(Refs().SkinImage->sprite(), firstIcon);
+    EXPECT_EQ(Refs().SkinName->text(), "Cat");
     Seconds(0.3f);
     EXPECT_FLOAT_EQ(banner.localScale().x, 1);
     Seconds(1.2f); // the first is gone at 1.4 s and the second starts
     Seconds(0.3f);
     EXPECT_FLOAT_EQ(banner.localScale().x, 1);
     EXPECT_EQ(Refs().SkinImage->sprite(), secondIcon);
+    EXPECT_EQ(Refs().SkinName->text(), "King");
     EXPECT_TRUE(Refs().SkinPopUpCanvas->enabled());
     Seconds(1.3f);
     EXPECT_FLOAT_EQ(banner.localScale().x, 0);
