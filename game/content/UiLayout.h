@@ -28,6 +28,8 @@ struct UiLayout {
         int fontSize = 40;
         Color color{1, 1, 1, 1};
         ::Text::Alignment alignment = ::Text::Alignment::MiddleCenter;
+        // On one line, shrunk or cut to the rectangle (names), rather than wrapped.
+        bool fit = false;
         // A copy behind the label, shifted and tinted, that keeps its text.
         std::optional<Vector2> shadowOffset;
         Color shadowColor{0, 0, 0, 0.6f};

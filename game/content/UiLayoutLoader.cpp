@@ -53,7 +53,7 @@ UiLayout::Image ReadImage(const ContentValue& node) {
 }
 
 UiLayout::Label ReadLabel(const ContentValue& node) {
-    node.AllowOnly({"key", "text", "size", "color", "align", "shadow"});
+    node.AllowOnly({"key", "text", "size", "color", "align", "fit", "shadow"});
     UiLayout::Label label;
     if (node.Has("key") && node.Has("text"))
         node.Fail("a label takes a translation \"key\" or a literal \"text\", not both");
@@ -66,6 +66,7 @@ UiLayout::Label ReadLabel(const ContentValue& node) {
         label.color = node["color"].Colour();
     if (node.Has("align"))
         label.alignment = ReadAlignment(node["align"]);
+    label.fit = node.BoolOr("fit", false);
     if (node.Has("shadow")) {
         const ContentValue shadow = node["shadow"];
         shadow.AllowOnly({"offset", "color"});

@@ -174,6 +174,7 @@ std::vector<Wired> Home() {
             {NameField, Need::Image},
             {NameFieldText, Need::Label},
             {NameFieldPlaceholder, Need::Label},
+            {NameFieldFocus, Need::Image},
             {SkinButtonText, Need::Label},
             {SkinButtonImage, Need::Image},
             {MapButtonText, Need::Label},

@@ -110,6 +110,7 @@ inline const std::string PlayButtonTextShadow = "Container/PlayButton/Shadow";
 inline const std::string NameField = "Container/NameField";
 inline const std::string NameFieldText = "Container/NameField/Text";
 inline const std::string NameFieldPlaceholder = "Container/NameField/Placeholder";
+inline const std::string NameFieldFocus = "Container/NameField/Focus";
 inline const std::string SkinButtonText = "Container/SkinButton/Text";
 inline const std::string SkinButtonImage = "Container/SkinButton/Icon";
 inline const std::string MapButtonText = "Container/MapButton/Text";

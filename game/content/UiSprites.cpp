@@ -353,6 +353,12 @@ const std::map<std::string, Picture>& Pictures() {
             {"video", {64, 64, Video}},
             {"pin", {64, 64, Pin}},
             {"pencil", {64, 64, Pencil}},
+            // The ring round a text field that has the focus, drawn at the field's shape.
+            {"field-ring",
+             {350, 63,
+              [](float x, float y) {
+                  return std::abs(RoundBox(x, y, 175, 31.5f, 175, 31.5f, 31.5f) + 2) - 2;
+              }}},
             // Long bars: the ends stay round when stretched to about eight times their height.
             {"bar", {256, 32, [](float x, float y) { return RoundBox(x, y, 128, 16, 128, 16, 16); }}},
             // A pop-up's panel, and the band across its top, drawn at the size they show.

@@ -155,8 +155,12 @@ void HomeManager::SetColors() {
     const Skin& skin = PlayerSkin();
     const EditorReferences& r = references;
     _committedName = PlayerData::Get().PlayerName();
-    if (InputField* field = r.PseudoInputField.get())
-        field->SetTextWithoutNotify(_committedName);
+    ShowName(_committedName);
+    // The arrows step through the skins owned when the screen was built: with one, none.
+    const bool choice = InventoryManager::Get().MaxIndex() > 0;
+    for (Button* arrow : {r.NextSkinButton.get(), r.PreviousSkinButton.get()})
+        if (arrow)
+            arrow->gameObject().SetActive(choice);
     Graphic* const texts[] = {
         r.PlayButtonText.get(), r.PseudoInputField ? r.PseudoInputField->textComponent() : nullptr,
         r.LogoIoImage.get(),    r.SkinButtonImage.get(),
@@ -212,14 +216,18 @@ void HomeManager::SelectSkin(int index) {
 
 // ---- name ----
 
+// The default name is the field's placeholder, not text in it: typing replaces it.
+void HomeManager::ShowName(const std::string& name) {
+    if (InputField* field = references.PseudoInputField.get())
+        field->SetTextWithoutNotify(name == PrefsKeys::PLAYER_NAME_DEFAULT ? "" : name);
+}
+
 void HomeManager::CALLBACK_INPUTFIELD_OnPseudoChanged(const std::string& text) {
     PlayerData::Get().SetPlayerName(text);
 }
 
 void HomeManager::CALLBACK_INPUTFIELD_OnPseudoEnded(const std::string& text) {
     if (text.empty()) {
-        if (InputField* field = references.PseudoInputField.get())
-            field->SetTextWithoutNotify(PrefsKeys::PLAYER_NAME_DEFAULT);
         PlayerData::Get().SetPlayerName(PrefsKeys::PLAYER_NAME_DEFAULT);
         _committedName = PrefsKeys::PLAYER_NAME_DEFAULT;
         return;
@@ -235,10 +243,9 @@ void HomeManager::CALLBACK_INPUTFIELD_OnPseudoEnded(const std::string& text) {
 
 void HomeManager::KeepCommittedName() {
     PlayerData::Get().SetPlayerName(_committedName);
-    if (InputField* field = references.PseudoInputField.get()) {
-        field->SetTextWithoutNotify(_committedName);
+    ShowName(_committedName);
+    if (InputField* field = references.PseudoInputField.get())
         field->DeactivateInputField();
-    }
 }
 
 // ---- play and the offer ----

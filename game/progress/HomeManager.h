@@ -158,6 +158,7 @@ private:
     static Routine PlayIdle(Ref<MinionBase> minion);
 
     void SelectSkin(int index);
+    void ShowName(const std::string& name);
     void ShowRank(const PlayerRankInfos& rank);
     void ShowBar(const PlayerRankInfos& rank, float fill);
     void ShowXpText(int xp, int span);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "game/content/PrefsKeys.h"
 #include "game/content/UiLayoutPaths.h"
 #include "game/progress/HomeManager.h"
 #include "game/progress/PlayerData.h"
@@ -13,6 +14,7 @@
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
 
 namespace {
 namespace P = UiLayoutPaths;
@@ -50,7 +52,11 @@ void WireNameField(const Transform& screen, HomeManager& home) {
     auto* field = Find(screen, P::NameField).AddComponent<InputField>();
     field->SetTargetGraphic(&Get<Image>(screen, P::NameField));
     field->SetTextComponent(&Get<Text>(screen, P::NameFieldText));
-    field->SetPlaceholder(&Get<Text>(screen, P::NameFieldPlaceholder));
+    // An unnamed player is shown the name they play under, to type over rather than after.
+    Text& placeholder = Get<Text>(screen, P::NameFieldPlaceholder);
+    placeholder.SetText(PrefsKeys::PLAYER_NAME_DEFAULT);
+    field->SetPlaceholder(&placeholder);
+    field->SetFocusMark(&Get<Image>(screen, P::NameFieldFocus));
     field->characterLimit = static_cast<int>(PlayerData::NameCharacterLimit);
     HomeManager* const h = &home;
     field->onValueChanged.AddListener(

@@ -15,4 +15,5 @@ void UITextThickness::LateUpdate() {
         return;
     copy->SetText(label->text());
     copy->SetFontSize(label->fontSize());
+    copy->SetOverflow(label->overflow());
 }

@@ -38,6 +38,8 @@ void AddLabel(GameObject& object, const UiLayout::Label& style) {
     text->SetColor(style.color);
     text->SetAlignment(style.alignment);
     text->SetRaycastTarget(false);
+    if (style.fit)
+        text->SetOverflow(Text::Overflow::Fit);
     if (!style.key.empty())
         object.AddComponent<LocalizedText>()->SetKey(style.key);
     else

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -19,6 +20,12 @@ namespace {
 ImU32 ToImGui(const Color& color, float alpha) {
     return ImGui::ColorConvertFloat4ToU32(
         {color.r, color.g, color.b, std::clamp(color.a * alpha, 0.0f, 1.0f)});
+}
+
+// The caret blinks on the game's clock, so that a fixed-step run draws it the same way.
+bool CaretShows() {
+    constexpr float kBlink = 0.53f;
+    return std::fmod(Time::unscaledTime, 2 * kBlink) < kBlink;
 }
 } // namespace
 
@@ -108,12 +115,12 @@ void CanvasPainter::PaintSliced(const Image& image, const ResolvedRect& where, I
 }
 
 void CanvasPainter::PaintText(const Text& text, const ResolvedRect& where, float alpha) {
-    if (text.text().empty())
+    if (text.text().empty() && !text.caret())
         return;
     for (const TextRun& run : text.runs())
         _fonts.Require(run.text);
     const Vector2 up = where.toScreen.ApplyVector({0, 1});
-    const float size = _space.Length(static_cast<float>(text.fontSize()) * std::hypot(up.x, up.y));
+    float size = _space.Length(static_cast<float>(text.fontSize()) * std::hypot(up.x, up.y));
     if (size < 1)
         return;
     const Rect& r = where.rect;
@@ -122,24 +129,40 @@ void CanvasPainter::PaintText(const Text& text, const ResolvedRect& where, float
     const float width = bottomRight.x - topLeft.x, height = bottomRight.y - topLeft.y;
 
     ImFont& font = *_fonts.font();
-    const std::vector<TextWrap::Line> lines =
-        TextWrap::Lines(text.runs(), width, [&font, size](std::string_view piece) {
-            return font.CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + piece.size()).x;
-        });
+    const auto measure = [&font, &size](std::string_view piece) {
+        return font.CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + piece.size()).x;
+    };
+    std::vector<TextWrap::Line> lines;
     std::vector<ImU32> colors;
-    for (const TextRun& run : text.runs())
-        colors.push_back(ToImGui(run.color.value_or(text.color()) * text.tint(), alpha));
+    if (text.overflow() == Text::Overflow::Fit) {
+        // One line in the label's colour, at the size that fits it.
+        const Text::Line fitted = text.FitLine(r.width);
+        _fonts.Require(fitted.text);
+        size *= fitted.fontSize / static_cast<float>(text.fontSize());
+        const float fittedWidth = measure(fitted.text);
+        lines.push_back({{{fitted.text, 0, fittedWidth}}, fittedWidth});
+        colors.push_back(ToImGui(text.color() * text.tint(), alpha));
+    } else {
+        lines = TextWrap::Lines(text.runs(), width, measure);
+        for (const TextRun& run : text.runs())
+            colors.push_back(ToImGui(run.color.value_or(text.color()) * text.tint(), alpha));
+    }
     const int alignment = static_cast<int>(text.alignment());
     const int vertical = alignment / 3, horizontal = alignment % 3; // upper/middle/lower, left/centre/right
     const float blockHeight = size * static_cast<float>(lines.size());
     float y = topLeft.y + (height - blockHeight) * static_cast<float>(vertical) / 2;
     ImDrawList& draw = *ImGui::GetBackgroundDrawList();
+    // The caret's room, as Text::FitLine keeps it, is part of the line.
+    const float caretRoom = text.caret() ? Text::CaretEms * size : 0;
     for (const TextWrap::Line& line : lines) {
-        float x = topLeft.x + (width - line.width) * static_cast<float>(horizontal) / 2;
+        float x = topLeft.x + (width - line.width - caretRoom) * static_cast<float>(horizontal) / 2;
         for (const TextWrap::Piece& piece : line.pieces) {
             draw.AddText(&font, size, {x, y}, colors[piece.run], piece.text.c_str());
             x += piece.width;
         }
+        if (&line == &lines.back() && text.caret() && CaretShows())
+            draw.AddRectFilled({x + 0.05f * size, y + 0.1f * size}, {x + 0.13f * size, y + 0.95f * size},
+                               ToImGui(text.color() * text.tint(), alpha));
         y += size;
     }
 }

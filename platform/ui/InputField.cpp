@@ -39,10 +39,16 @@ void InputField::SetPlaceholder(Graphic* value) {
     Show();
 }
 
+void InputField::SetFocusMark(Graphic* value) {
+    _focusMark = value;
+    Show();
+}
+
 void InputField::ActivateInputField() {
     if (_focused || !IsInteractable())
         return;
     _focused = true;
+    Show();
     EventSystem::SetSelected(this);
 }
 
@@ -50,6 +56,7 @@ void InputField::DeactivateInputField() {
     if (!_focused)
         return;
     _focused = false;
+    Show();
     if (EventSystem::currentSelected() == this)
         EventSystem::SetSelected(nullptr);
     onEndEdit.Invoke(_text);
@@ -85,10 +92,14 @@ void InputField::OnDisable() {
 }
 
 void InputField::Show() {
-    if (Text* shown = _textComponent.get())
+    if (Text* shown = _textComponent.get()) {
         shown->SetText(_text);
+        shown->SetCaret(_focused);
+    }
     if (Graphic* hint = _placeholder.get())
         hint->SetEnabled(_text.empty());
+    if (Graphic* mark = _focusMark.get())
+        mark->SetEnabled(_focused);
 }
 
 std::string InputField::Limited(std::string value) const {

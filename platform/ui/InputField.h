@@ -10,7 +10,8 @@
 
 // A one-line text field. A click gives it the keyboard focus; typed text and backspace
 // then edit it; Enter, a press anywhere else or switching it off ends the edit, which
-// tells onEndEdit once per focus.
+// tells onEndEdit once per focus. While it has the focus its text shows a caret and its
+// focus mark shows.
 class InputField final : public Selectable {
 public:
     UiEvent<const std::string&> onValueChanged;
@@ -28,6 +29,8 @@ public:
     void SetTextComponent(Text* value);
     Graphic* placeholder() const { return _placeholder.get(); }
     void SetPlaceholder(Graphic* value);
+    Graphic* focusMark() const { return _focusMark.get(); }
+    void SetFocusMark(Graphic* value);
 
     bool isFocused() const { return _focused; }
     void ActivateInputField();
@@ -50,4 +53,5 @@ private:
     bool _focused = false;
     Ref<Text> _textComponent;
     Ref<Graphic> _placeholder;
+    Ref<Graphic> _focusMark;
 };

@@ -16,6 +16,7 @@
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/SpriteLibrary.h"
 #include "platform/ui/Text.h"
 #include "tests/progress/HomeScene.h"
@@ -300,6 +301,18 @@ TEST_F(HomeManagerTest, ThePanelsWaitForThePopUpsAndThePopUpsForAnOpenPanel) {
     }
 }
 
+// With one skin there is nothing to step to: the arrows show from the second one on.
+TEST_F(HomeManagerTest, TheSkinArrowsShowOnceThereIsASecondSkin) {
+    Launch(0);
+    ASSERT_EQ(InventoryManager::Get().GetPlayerSkinList().size(), 1u);
+    EXPECT_FALSE(Refs().NextSkinButton->gameObject().activeSelf());
+    EXPECT_FALSE(Refs().PreviousSkinButton->gameObject().activeSelf());
+    Prefs::SetInt(PrefsKeys::UnlockedSkin("DEFAULT_2"), 1);
+    Launch(0);
+    EXPECT_TRUE(Refs().NextSkinButton->gameObject().activeSelf());
+    EXPECT_TRUE(Refs().PreviousSkinButton->gameObject().activeSelf());
+}
+
 TEST_F(HomeManagerTest, TheSkinArrowsWrapAroundTheUnlockedSkins) {
     for (const char* id : {"DEFAULT_2", "DEFAULT_3"})
         Prefs::SetInt(PrefsKeys::UnlockedSkin(id), 1);
@@ -345,7 +358,7 @@ TEST_F(HomeManagerTest, AnEmptiedNameBecomesPlayerAndTheAccessCodeIsNeverKeptAsT
     };
 
     type("");
-    EXPECT_EQ(field.text(), "Player");
+    EXPECT_EQ(field.text(), "") << "the default name shows as the placeholder";
     EXPECT_EQ(Prefs::GetString(PrefsKeys::PLAYER_PREFS_PLAYER_NAME), "Player");
     EXPECT_TRUE(handed.empty()) << "an emptied field hands nothing on";
 
@@ -361,7 +374,27 @@ TEST_F(HomeManagerTest, AnEmptiedNameBecomesPlayerAndTheAccessCodeIsNeverKeptAsT
     type("");
     type("CODE");
     EXPECT_EQ(PlayerData::Get().PlayerName(), "Player") << "the name before the code was emptied";
-    EXPECT_EQ(field.text(), "Player");
+    EXPECT_EQ(field.text(), "") << "shown as the placeholder";
+}
+
+// "Player" is the placeholder of an unnamed player's field, so that what they type is the
+// whole name; a name of their own is the field's text to edit.
+TEST_F(HomeManagerTest, TheDefaultNameIsThePlaceholderToTypeOver) {
+    Launch(0);
+    InputField& field = *Refs().PseudoInputField;
+    const auto* placeholder = dynamic_cast<const Text*>(field.placeholder());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(PlayerData::Get().PlayerName(), "Player");
+    EXPECT_EQ(field.text(), "");
+    EXPECT_TRUE(placeholder->enabled());
+    EXPECT_EQ(placeholder->text(), "Player");
+    field.ActivateInputField();
+    field.AppendTyped("Ann");
+    field.DeactivateInputField();
+    EXPECT_EQ(PlayerData::Get().PlayerName(), "Ann");
+    EXPECT_FALSE(placeholder->enabled());
+    Launch(0);
+    EXPECT_EQ(Refs().PseudoInputField->text(), "Ann") << "a name of their own comes back as text";
 }
 
 TEST_F(HomeManagerTest, TheExtraFollowersOfferShowsWhenAVideoIsReadyAndPays) {

@@ -59,6 +59,22 @@ TEST_F(InputFieldTest, ClickFocusesAndTypingEditsTheText) {
     EXPECT_TRUE(ends.empty());
 }
 
+// The focus shows: a caret in the text and the field's mark, both gone with the focus.
+TEST_F(InputFieldTest, TheFocusShowsACaretAndTheFocusMark) {
+    Image* mark = MakeRect(*canvas, {0, 0}, {600, 100}, "mark")->gameObject().AddComponent<Image>();
+    field->SetFocusMark(mark);
+    EXPECT_FALSE(shown->caret());
+    EXPECT_FALSE(mark->enabled());
+    Tap(Pixel(0, 0));
+    EXPECT_TRUE(shown->caret());
+    EXPECT_TRUE(mark->enabled());
+    EXPECT_TRUE(hint->enabled()) << "an empty field keeps its placeholder while typed in";
+    EventSystem::TextInput("\r");
+    field->Submit();
+    EXPECT_FALSE(shown->caret());
+    EXPECT_FALSE(mark->enabled());
+}
+
 TEST_F(InputFieldTest, EndEditFiresOnceWhenFocusIsLost) {
     Tap(Pixel(0, 0));
     EventSystem::TextInput("Kqzr");

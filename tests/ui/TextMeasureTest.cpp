@@ -53,4 +53,42 @@ TEST(TextMeasureTest, TextsMeasureTheirPlainTextWithTheInstalledMeasurer) {
     EXPECT_FLOAT_EQ(text->preferredWidth(), 15);
 }
 
+struct FitCase {
+    const char* what;
+    const char* text;
+    float width; // canvas units; at font size 20 the estimate takes 10 for a narrow character, 20 for a
+                 // wide one or the ellipsis
+    bool caret;
+    const char* shown;
+    float fontSize;
+};
+
+// A label fitted on one line keeps its text while it can, shrinks down to FitShrink and is
+// then cut with an ellipsis: at the end, or at the start while the caret shows.
+TEST(TextMeasureTest, AFittedLineShrinksThenCutsWithAnEllipsis) {
+    const FitCase cases[] = {
+        {"fits", "Maximilian", 100, false, "Maximilian", 20},
+        {"shrinks", "Maximilian", 80, false, "Maximilian", 16},
+        {"cut at the end", "MaximilianSmith", 70, false, "Maximili\u2026", 14},
+        {"cut at the start for the caret", "MaximilianSmith", 70, true, "\u2026anSmith", 14},
+        {"wide characters", "玩家玩家玩家", 60, false, "玩家玩\u2026", 14},
+        {"no room at all", "Max", 1, false, "\u2026", 14},
+    };
+    Engine engine;
+    Text* text = GameObject::Create("label")->AddComponent<Text>();
+    text->SetFontSize(20);
+    text->SetOverflow(Text::Overflow::Fit);
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        text->SetText(c.text);
+        text->SetCaret(c.caret);
+        const Text::Line line = text->FitLine(c.width);
+        EXPECT_EQ(line.text, c.shown);
+        EXPECT_FLOAT_EQ(line.fontSize, c.fontSize);
+        if (line.text != Text::Ellipsis) {
+            EXPECT_LE(TextMeasurer::Current().Measure(line.text, line.fontSize).x, c.width);
+        }
+    }
+}
+
 } // namespace

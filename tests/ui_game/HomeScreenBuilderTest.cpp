@@ -10,9 +10,11 @@
 #include "game/ui/UiTreeBuilder.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "tests/progress/HomeScene.h"
+#include "tests/ui/FitCheck.h"
 
 namespace {
 struct ScreenCase {
@@ -97,9 +99,58 @@ TEST_P(HomeScreenBuilderTest, TheTestersTabAndReadOutsKeepClearOfTheControls) {
     }
 }
 
+// A wide screen keeps the player's crowd between its two columns of controls with the name
+// under it, rather than a bare street down the middle.
+TEST_P(HomeScreenBuilderTest, TheNameStandsUnderTheCrowdInTheMiddle) {
+    Launch(0);
+    Seconds(0.2f);
+    const Rect name = On("NameField");
+    const float middle = static_cast<float>(Screen::width) / 2;
+    EXPECT_LT(name.xMin(), middle);
+    EXPECT_GT(name.xMax(), middle);
+    EXPECT_LT(name.yMax(), static_cast<float>(Screen::height) / 2) << "below the crowd";
+}
+
+// At the first experience points of a rank the bar's fill already shows beside the medal,
+// and its numbers say what they count.
+TEST_P(HomeScreenBuilderTest, TheRankBarShowsItsFirstPointsAndNamesThem) {
+    Launch(1); // a tenth of the first rank
+    Seconds(0.2f);
+    const Image& bar = *Refs().XpBar;
+    ASSERT_FLOAT_EQ(bar.fillAmount(), 0.1f);
+    const Rect track = bar.GetComponent<RectTransform>()->screenRect();
+    const float fillEnd = track.xMin() + track.width * bar.visibleTo();
+    const Rect medal = Refs().MedalImage->GetComponent<RectTransform>()->screenRect();
+    EXPECT_GT(fillEnd - medal.xMax(), 0.05f * track.width) << "the fill shows clear of the medal";
+    EXPECT_EQ(Refs().XpText->text(), "1 / 10");
+    EXPECT_EQ(UiTreeBuilder::Get<Text>(Refs().Container->transform(), "Xp/Caption").text(), "XP");
+}
+
+// The longest name the field takes, typed or stored, in narrow and wide letters, stays on one
+// line inside the pill; while typed its start gives way to the caret.
+TEST_P(HomeScreenBuilderTest, ASixteenCharacterNameFitsTheNamePill) {
+    Launch(0);
+    Seconds(0.2f);
+    InputField& field = *Refs().PseudoInputField;
+    const RectTransform& pill = *field.GetComponent<RectTransform>();
+    const Text& text = *field.textComponent();
+    for (const char* name : {"Maximilian Smith", "WWWWWWWWWWWWWWWW", "玩家玩家玩家玩家玩家玩家玩家玩家"}) {
+        SCOPED_TRACE(name);
+        field.SetTextWithoutNotify(name);
+        EXPECT_EQ(field.text(), name) << "within the character limit";
+        ExpectFitsOnOneLine(text, pill);
+        field.ActivateInputField();
+        ExpectFitsOnOneLine(text, pill);
+        field.DeactivateInputField();
+    }
+    field.SetTextWithoutNotify("");
+    ExpectFitsOnOneLine(dynamic_cast<const Text&>(*field.placeholder()), pill);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HomeScreenBuilderTest,
                          ::testing::Values(ScreenCase{540, 960}, ScreenCase{1080, 2340}, ScreenCase{960, 540},
-                                           ScreenCase{1600, 900}, ScreenCase{1536, 2048}),
+                                           ScreenCase{1280, 720}, ScreenCase{1600, 900},
+                                           ScreenCase{1536, 2048}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

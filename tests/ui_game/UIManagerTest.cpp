@@ -9,6 +9,7 @@
 #include "game/ui/InGameFeedback.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/SpriteLibrary.h"
+#include "tests/ui/FitCheck.h"
 #include "tests/ui_game/UIManagerTestScene.h"
 
 namespace {
@@ -70,6 +71,19 @@ TEST_F(UIManagerTest, PinnedRowShowsASixthPlayerAndHidesAtFifth) {
     EXPECT_EQ(Row(4).scoreText->text(), "x4  Team1");
     EXPECT_EQ(Row(4).positionText->text(), "#5");
     EXPECT_EQ(Row(4).backgroundImage->color(), TeamColor(1));
+}
+
+// The longest name with the largest crowd stays on its ranking row's one line.
+TEST_F(UIManagerTest, ASixteenCharacterNameFitsItsRankingRow) {
+    auto rows = Refs().rankingElements;
+    rows.push_back(Refs().localPlayerRanking);
+    for (const auto& row : rows)
+        for (const char* name :
+             {"Maximilian Smith", "WWWWWWWWWWWWWWWW", "玩家玩家玩家玩家玩家玩家玩家玩家"}) {
+            SCOPED_TRACE(name);
+            row->scoreText->SetText(std::string("x1500  ") + name);
+            ExpectFitsOnOneLine(*row->scoreText, *row->GetComponent<RectTransform>());
+        }
 }
 
 TEST_F(UIManagerTest, HighlightedRowIsWhiteOverBlack) {
