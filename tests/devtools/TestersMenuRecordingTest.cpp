@@ -227,8 +227,8 @@ TEST_P(TestersMenuRecordingTest, TheAccessCodeTypedIsRecordedAsTheMenusOpeningAn
     EXPECT_EQ(nameAfterTyping, "Ann") << "the code is no name";
 
     EXPECT_EQ(Bytes(path).find(kCode.substr(1)), std::string::npos) << "the code is not in the file";
-    // "Player", the name a new player starts with, emptied; then "Ann" and Enter.
-    std::vector<InputEvent> kept(6, InputEvent::FieldKey(static_cast<int>(EventSystem::Key::Backspace)));
+    // "Ann" and Enter, typed over the placeholder a new player's field shows.
+    std::vector<InputEvent> kept;
     for (const char* letter : {"A", "n", "n"})
         kept.push_back(InputEvent::Text(letter));
     kept.push_back(InputEvent::FieldKey(static_cast<int>(EventSystem::Key::Enter)));
