@@ -22,6 +22,14 @@ void Obstacle::SetTransparent(bool value, const std::shared_ptr<Material>& seeTh
         renderer->SetSharedMaterial(seeThrough);
 }
 
+void Obstacle::SetHidden(bool value) {
+    if (value == _isHidden)
+        return;
+    _isHidden = value;
+    if (MeshRenderer* renderer = references.Renderer.get())
+        renderer->SetEnabled(!value);
+}
+
 void Obstacle::CreateBoxCollider3D(const Vector2& size) {
     // The renderer draws a unit box scaled by the object: its half depth is half the z scale.
     const MeshRenderer* renderer = references.Renderer.get();

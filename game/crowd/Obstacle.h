@@ -20,6 +20,9 @@ public:
     bool IsTransparent() const { return _isTransparent; }
     // Wears the see-through material while transparent, its own otherwise.
     void SetTransparent(bool value, const std::shared_ptr<Material>& seeThrough);
+    // Not drawn at all while hidden (the crowd shown on a screen beside a panel).
+    bool IsHidden() const { return _isHidden; }
+    void SetHidden(bool value);
     // Set-up of obstacle templates: a box standing on the ground, 0.8 of the mesh's height.
     void CreateBoxCollider3D(const Vector2& size);
 
@@ -28,4 +31,5 @@ private:
 
     std::shared_ptr<Material> _baseMaterial;
     bool _isTransparent = false;
+    bool _isHidden = false;
 };

@@ -1,5 +1,6 @@
 #include "game/ui/SkinUIManager.h"
 
+#include "game/presentation/TransparencyManager.h"
 #include "game/progress/Achievement.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/PlayerData.h"
@@ -121,6 +122,9 @@ void SkinUIManager::DisplaySkinUi() {
         _homeCamera = camera->transform().localPosition();
     PanelCamera::SlideBeside(references.CameraTransform.get(), references.Container.get(), ShownY,
                              kBrowsingSpan, kSlideSeconds);
+    // The crowd wearing the skins is the screen's preview: no building stands in front of it.
+    if (TransparencyManager* buildings = TransparencyManager::Find())
+        buildings->SetClearView(true);
     if (RectTransform* content = references.Content.get()) {
         const InventoryManager* inventory = InventoryManager::Find();
         const int row = inventory ? inventory->GetSkinIndex(_selectedSkinId) / ColumnCount : 0;
@@ -145,6 +149,8 @@ bool SkinUIManager::RestoreUsableSkin() {
 void SkinUIManager::HideSkinUi() {
     if (RectTransform* container = references.Container.get())
         UIUtils::AnchorPosY(*container, HiddenY, kSlideSeconds).SetEase(Ease::Linear);
+    if (TransparencyManager* buildings = TransparencyManager::Find())
+        buildings->SetClearView(false);
     if (RestoreUsableSkin()) {
         if (const Skin* worn = PlayerSkin())
             _displaySkinId = worn->Id;

@@ -220,3 +220,31 @@ TEST_F(TransparencyManagerTest, AnObstacleDestroyedWhileSeenThroughIsLetGo) {
     EXPECT_FALSE(building->IsTransparent());
 }
 } // namespace
+
+namespace {
+// Beside the building, the leader is not hidden by it on the line of sight, but the crowd
+// around it would be: a clear view leaves the building out while it is asked for.
+TEST_F(TransparencyManagerTest, AClearViewLeavesOutTheBuildingsInFrontOfTheCrowd) {
+    const Vector3 besideTheBuilding{4, 0, -0.5f};
+    FollowLeaderAt(besideTheBuilding);
+    Frames(3);
+    EXPECT_FALSE(building->IsTransparent()) << "the leader itself is in sight";
+    EXPECT_TRUE(Renderer(*building).enabled());
+
+    TransparencyManager::Get().SetClearView(true);
+    Frames(1);
+    EXPECT_TRUE(building->IsHidden());
+    EXPECT_FALSE(Renderer(*building).enabled());
+
+    TransparencyManager::Get().SetClearView(false);
+    Frames(1);
+    EXPECT_FALSE(building->IsHidden());
+    EXPECT_TRUE(Renderer(*building).enabled());
+    EXPECT_EQ(Renderer(*building).sharedMaterial(), buildingMaterial);
+
+    leader->transform().SetPosition(kBehindTheBuilding);
+    Frames(1);
+    EXPECT_TRUE(SeeThrough(*building)) << "without a clear view it is only seen through";
+    EXPECT_TRUE(Renderer(*building).enabled());
+}
+} // namespace
