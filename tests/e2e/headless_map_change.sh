@@ -12,6 +12,14 @@ trap 'rm -rf "$work"' EXIT
     --autoplay-map Harbour --stats json >"$work/changed"
 "$throngs" --headless --autoplay --seed 7 --map Harbour --autoplay-style reckless --data-dir "$work/b" \
     --stats json >"$work/killed"
+# The last of the five maps is out of view on the map screen: the autopilot scrolls the list to
+# it, by the name the screen shows, presses it, finds it locked for a new player and goes back.
+"$throngs" --headless --autoplay --seed 7 --match-seconds 2 --data-dir "$work/c" \
+    --autoplay-map "The Boroughs" --stats json --verbose >"$work/scrolled" 2>"$work/scrolled.log"
+grep -q "autopilot: turns the wheel toward Boroughs" "$work/scrolled.log"
+grep -A1 "turns the wheel toward Boroughs" "$work/scrolled.log" | grep -q "taps MapSlot"
+grep -A1 "taps MapSlot" "$work/scrolled.log" | grep -q "taps BackButton"
+grep -q '"map": *"Downtown"' "$work/scrolled" || grep -q '"map":"Downtown"' "$work/scrolled"
 python3 - "$work/changed" "$work/killed" <<'PY'
 import json, sys
 changed = [json.loads(line) for line in open(sys.argv[1])]
