@@ -23,6 +23,7 @@
 #include "game/editor/MapEditor.h"
 #include "game/editor/PlayContent.h"
 #include "game/maps/AssetLoader.h"
+#include "game/progress/SaveLocations.h"
 #include "game/scene/EditorScene.h"
 #include "game/scene/GameSceneAssembly.h"
 #include "game/scene/IconCaptureScene.h"
@@ -111,12 +112,10 @@ std::optional<Tape> PlanTape(const Options& options) {
     if (options.headless && options.recordPath.empty())
         return tape;
     try {
-        const std::filesystem::path data =
-            std::filesystem::path(Prefs::DefaultPath(options.dataDir)).parent_path();
-        tape.record = MatchRecorder::Settings{
-            THRONGS_VERSION,      ContentDigest::Of(options.contentDir),
-            options.matchSeconds, options.map,
-            options.recordPath,   options.headless ? "" : (data / "recordings").string()};
+        const SaveLocations saved = SaveLocations::Of(Prefs::DefaultPath(options.dataDir));
+        tape.record = MatchRecorder::Settings{THRONGS_VERSION,      ContentDigest::Of(options.contentDir),
+                                              options.matchSeconds, options.map,
+                                              options.recordPath,   options.headless ? "" : saved.recordings};
     } catch (const ContentError& problem) {
         std::fprintf(stderr, "throngs: %s\n", problem.what());
         return std::nullopt;
@@ -364,7 +363,7 @@ int CaptureSkinIcons(const Options& options) {
 
 // The editor keeps its work beside the player's progress.
 std::string EditorDirectory(const Options& options) {
-    return (std::filesystem::path(Prefs::DefaultPath(options.dataDir)).parent_path() / "editor").string();
+    return SaveLocations::Of(Prefs::DefaultPath(options.dataDir)).editor;
 }
 
 #ifdef THRONGS_HAS_WINDOW

@@ -26,6 +26,7 @@ constexpr std::array Callbacks{"QUIT",
                                "SETTINGS_SOUND_EFFECTS",
                                "SETTINGS_MUSIC",
                                "SETTINGS_POLICY",
+                               "PRIVACY_CLOSE",
                                "SETTINGS_DISPLAY",
                                "DISPLAY_FULLSCREEN",
                                "DISPLAY_VSYNC",
@@ -108,7 +109,13 @@ std::vector<Wired> SettingsParts() {
             {MusicOn, Need::Image},
             {MusicOff, Need::Image},
             {MusicText, Need::Label},
-            {SettingsDisplay, Need::Button}};
+            {SettingsDisplay, Need::Button},
+            {PrivacyPanel},
+            {PrivacyClose, Need::Button},
+            {PrivacyDatabase, Need::Label},
+            {PrivacyRecordings, Need::Label},
+            {PrivacyEditor, Need::Label},
+            {PrivacyDownloads, Need::Label}};
 }
 
 std::vector<Wired> DisplayParts() {

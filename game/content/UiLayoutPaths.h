@@ -67,6 +67,13 @@ inline const std::string EffectsText = "SettingsPanel/Popup/Panel/Effects/Text";
 inline const std::string MusicOn = "SettingsPanel/Popup/Panel/Music/On";
 inline const std::string MusicOff = "SettingsPanel/Popup/Panel/Music/Off";
 inline const std::string MusicText = "SettingsPanel/Popup/Panel/Music/Text";
+// The privacy panel, from the settings panel's Privacy button: what is kept, and where.
+inline const std::string PrivacyPanel = "SettingsPanel/Privacy";
+inline const std::string PrivacyClose = "SettingsPanel/Privacy/Panel/Close";
+inline const std::string PrivacyDatabase = "SettingsPanel/Privacy/Panel/Profile/Where";
+inline const std::string PrivacyRecordings = "SettingsPanel/Privacy/Panel/Recordings/Where";
+inline const std::string PrivacyEditor = "SettingsPanel/Privacy/Panel/Editor/Where";
+inline const std::string PrivacyDownloads = "SettingsPanel/Privacy/Panel/Downloads/Where";
 
 // Game-over panels, each set: paths under the panel, the layout's one top-level object.
 inline const std::string Dead = "Dead";

@@ -19,7 +19,8 @@ UISettings& Build(GameObject& homeCanvas, const UiLayout& layout) {
         {"SETTINGS_VIBRATION", &UISettings::TriggerVibration},
         {"SETTINGS_SOUND_EFFECTS", &UISettings::TriggerSoundEffects},
         {"SETTINGS_MUSIC", &UISettings::TriggerMusic},
-        {"SETTINGS_POLICY", &UISettings::TriggerPolicy}};
+        {"SETTINGS_POLICY", &UISettings::TriggerPolicy},
+        {"PRIVACY_CLOSE", &UISettings::HidePrivacy}};
     UiTreeBuilder::Build(layout.root, homeCanvas.transform(),
                          [&actions](Button& button, const std::string& callback) {
                              const auto found = actions.find(callback);
@@ -44,6 +45,11 @@ UISettings& Build(GameObject& homeCanvas, const UiLayout& layout) {
     r.MusicOnImage = &UiTreeBuilder::Get<Image>(root, P::MusicOn);
     r.MusicOffImage = &UiTreeBuilder::Get<Image>(root, P::MusicOff);
     r.MusicText = &UiTreeBuilder::Get<Text>(root, P::MusicText);
+    r.PrivacyPopup = &UiTreeBuilder::Find(root, P::PrivacyPanel);
+    r.PrivacyDatabaseText = &UiTreeBuilder::Get<Text>(root, P::PrivacyDatabase);
+    r.PrivacyRecordingsText = &UiTreeBuilder::Get<Text>(root, P::PrivacyRecordings);
+    r.PrivacyEditorText = &UiTreeBuilder::Get<Text>(root, P::PrivacyEditor);
+    r.PrivacyDownloadsText = &UiTreeBuilder::Get<Text>(root, P::PrivacyDownloads);
     return *settings;
 }
 } // namespace SettingsScreenBuilder

@@ -1,8 +1,12 @@
 #include "game/ui/UISettings.h"
 
+#include <utility>
+
+#include "game/progress/SaveLocations.h"
 #include "game/ui/Haptics.h"
 #include "game/ui/SoundSettings.h"
 #include "platform/localisation/LocalizationManager.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/sdk/PublisherSdk.h"
 
 namespace {
@@ -52,6 +56,22 @@ void UISettings::TriggerMusic() {
 
 void UISettings::TriggerPolicy() {
     PublisherSdk::ShowConsentSettings();
+    const SaveLocations places = SaveLocations::Of(Prefs::Path());
+    const EditorReferences& r = references;
+    const std::pair<Text*, const std::string*> shown[] = {{r.PrivacyDatabaseText.get(), &places.database},
+                                                          {r.PrivacyRecordingsText.get(), &places.recordings},
+                                                          {r.PrivacyEditorText.get(), &places.editor},
+                                                          {r.PrivacyDownloadsText.get(), &places.downloads}};
+    for (const auto& [text, place] : shown)
+        if (text)
+            text->SetText(*place);
+    if (GameObject* popup = r.PrivacyPopup.get())
+        popup->SetActive(true);
+}
+
+void UISettings::HidePrivacy() {
+    if (GameObject* popup = references.PrivacyPopup.get())
+        popup->SetActive(false);
 }
 
 void UISettings::ShowVibration(bool on) {

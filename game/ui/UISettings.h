@@ -5,8 +5,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-// The settings pop-up: the vibration, sound effects and music switches and the way to the
-// publisher's consent settings.
+// The settings pop-up: the vibration, sound effects and music switches, and the privacy
+// panel, which says what the game keeps and where (the publisher's consent settings are
+// asked for too).
 class UISettings final : public Component {
 public:
     struct EditorReferences {
@@ -20,6 +21,11 @@ public:
         Ref<Image> MusicOnImage;
         Ref<Image> MusicOffImage;
         Ref<Text> MusicText;
+        Ref<GameObject> PrivacyPopup;
+        Ref<Text> PrivacyDatabaseText;
+        Ref<Text> PrivacyRecordingsText;
+        Ref<Text> PrivacyEditorText;
+        Ref<Text> PrivacyDownloadsText;
     };
 
     EditorReferences references;
@@ -30,6 +36,7 @@ public:
     void TriggerSoundEffects();
     void TriggerMusic();
     void TriggerPolicy();
+    void HidePrivacy();
 
 private:
     void Start() override;

@@ -68,6 +68,7 @@ bool behind = false;
 std::string detachedPath;
 bool persisted = false; // the store is the file, written through
 bool opened = false;    // between Open and Close
+std::string openedPath; // the file asked for at Open, kept or not
 std::chrono::steady_clock::time_point lastReattach;
 constexpr std::chrono::seconds kReattachInterval{5};
 
@@ -493,6 +494,7 @@ template <class T> const T* Find(const std::string& key) {
 bool Prefs::Open(const std::string& path) {
     Close();
     opened = true;
+    openedPath = path;
     // A directory that cannot be made shows up as the open failing.
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
@@ -524,6 +526,7 @@ void Prefs::Close() {
     detachedPath.clear();
     persisted = false;
     opened = false;
+    openedPath.clear();
     Flush(true);
     if (const size_t lost = unsaved.size() + (unsavedDeleteAll ? 1 : 0); lost > 0)
         Console::Warning("preferences store: " + std::to_string(lost) +
@@ -534,6 +537,10 @@ void Prefs::Close() {
     CloseConnection();
     values.clear();
     instanceLock.Release();
+}
+
+const std::string& Prefs::Path() {
+    return openedPath;
 }
 
 std::string Prefs::DefaultPath(const std::string& dataDirOverride) {

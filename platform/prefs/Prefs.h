@@ -31,6 +31,9 @@ public:
     // False when the store could not be kept at path and lives in memory instead.
     static bool Open(const std::string& path);
     static void Close();
+    // The file the store was opened at (whether it could be kept there or not); empty
+    // before Open and after Close.
+    static const std::string& Path();
     // <dataDirOverride>/throngs.db, else the user's data directory.
     static std::string DefaultPath(const std::string& dataDirOverride);
     // The open connection, for the other tables of the same file; null when closed.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "game/content/PrefsKeys.h"
@@ -18,6 +20,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "tests/progress/TempStore.h"
 
 namespace {
 namespace P = UiLayoutPaths;
@@ -66,6 +70,33 @@ protected:
 
     Engine engine;
 };
+
+// The game plays offline: the privacy panel says so, and names the places it keeps files in
+// as they are on this computer.
+TEST_F(UISettingsTest, PrivacyOpensAPanelThatSaysWhatIsKeptAndWhere) {
+    const TempStore store;
+    ::setenv("XDG_CACHE_HOME", "/var/cache/tester", 1);
+    const std::string folder = std::filesystem::path(store.path()).parent_path().string();
+    const GameObject& privacy = UiTreeBuilder::Find(Home(), P::PrivacyPanel);
+    EXPECT_FALSE(privacy.activeSelf());
+    OpenFromHome();
+    Press("SettingsPanel/Popup/Panel/Privacy");
+    EXPECT_TRUE(privacy.activeSelf());
+    const auto shown = [](const std::string& path) { return UiTreeBuilder::Get<Text>(Home(), path).text(); };
+    EXPECT_EQ(shown(P::PrivacyDatabase), store.path());
+    EXPECT_EQ(shown(P::PrivacyRecordings), folder + "/recordings");
+    EXPECT_EQ(shown(P::PrivacyEditor), folder + "/editor");
+    EXPECT_EQ(shown(P::PrivacyDownloads), "/var/cache/tester/throngs");
+    EXPECT_EQ(shown("SettingsPanel/Privacy/Panel/Offline"),
+              "Throngs plays offline and sends nothing anywhere. It keeps these on this computer only:");
+    LocalizationManager::SetLanguage("German");
+    Frames(1);
+    EXPECT_EQ(shown("SettingsPanel/Privacy/Panel/Offline").rfind("Throngs läuft offline", 0), 0u);
+    Press(P::PrivacyClose);
+    EXPECT_FALSE(privacy.activeSelf());
+    EXPECT_TRUE(Settings().references.SettingPopup->activeSelf()) << "back on the settings panel";
+    ::unsetenv("XDG_CACHE_HOME");
+}
 
 TEST_F(UISettingsTest, OpensFromTheHomeScreenAndClosesByItsButtonOrAroundIt) {
     const GameObject& popup = *Settings().references.SettingPopup;
