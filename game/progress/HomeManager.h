@@ -80,6 +80,8 @@ public:
         // developers' menu (and puts back the name, KeepCommittedName) and is not kept.
         std::function<bool(const std::string&)> CheckCheatCode;
         std::function<void()> OpenSettings;
+        // What the game keeps and where (the settings panel's privacy page).
+        std::function<void()> OpenPrivacy;
         std::function<void()> OpenSkins;
         // The home screen is filled: the skin screen builds its grid.
         std::function<void()> InitializeSkins;

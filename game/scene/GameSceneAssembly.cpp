@@ -326,6 +326,10 @@ void AssembleGameScene(const GameContent& content, const NameLists& names, const
         if (UISettings* shown = panel.get())
             shown->TriggerSettings();
     };
+    home->hooks.OpenPrivacy = [panel = Ref<UISettings>(&settings)] {
+        if (UISettings* shown = panel.get())
+            shown->TriggerPolicy();
+    };
     PauseScreenBuilder::Build(layouts.pause, layouts.settings, layouts.display);
 
     // The match's controllers share one object, the tuning first: the others read it.

@@ -11,7 +11,6 @@
 #include "game/progress/PlayerData.h"
 #include "game/ui/UiTreeBuilder.h"
 #include "platform/scene/GameObject.h"
-#include "platform/sdk/PublisherSdk.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -44,7 +43,7 @@ std::function<void()> Callback(HomeManager& home, const std::string& name) {
     if (name == "SETTINGS")
         return [h] { h->OpenPanel(h->hooks.OpenSettings); };
     if (name == "PRIVACY")
-        return [] { PublisherSdk::ShowConsentSettings(); };
+        return [h] { h->OpenPanel(h->hooks.OpenPrivacy); };
     return nullptr; // a callback of another screen: the button does nothing here
 }
 

@@ -145,6 +145,8 @@ TEST_P(HomeScreenBuilderTest, ASixteenCharacterNameFitsTheNamePill) {
     }
     field.SetTextWithoutNotify("");
     ExpectFitsOnOneLine(dynamic_cast<const Text&>(*field.placeholder()), pill);
+    EXPECT_LE(text.GetComponent<RectTransform>()->screenRect().xMax(), On("NameField/Pencil").xMin())
+        << "the name keeps clear of the pencil";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HomeScreenBuilderTest,

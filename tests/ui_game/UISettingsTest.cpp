@@ -95,6 +95,10 @@ TEST_F(UISettingsTest, PrivacyOpensAPanelThatSaysWhatIsKeptAndWhere) {
     Press(P::PrivacyClose);
     EXPECT_FALSE(privacy.activeSelf());
     EXPECT_TRUE(Settings().references.SettingPopup->activeSelf()) << "back on the settings panel";
+    Press(P::SettingsClose);
+    HomeManager::Get().ShowPrivacyButton(true); // where consent rules apply
+    Press("Home/Container/Privacy");
+    EXPECT_TRUE(privacy.activeSelf()) << "the home screen's own button opens it too";
     ::unsetenv("XDG_CACHE_HOME");
 }
 
