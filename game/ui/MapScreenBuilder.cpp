@@ -142,6 +142,10 @@ GameObject* BuildSlot() {
     GameObject* label = GameObject::Create("Name", &root->transform());
     Place(*label, {1, 0.5f}, {-30, 0}, {760, 160});
     slot->references.NameText = &AddText(*label, "NameText", 80, Text::Alignment::MiddleLeft);
+    GameObject* lock = GameObject::Create("Lock", &root->transform());
+    Place(*lock, {1, 0.5f}, {-40, 0}, {80, 80});
+    slot->references.Lock = &AddImage(*lock, "lock", Color{0.9f, 0.91f, 0.95f, 1});
+    slot->references.Lock->SetRaycastTarget(false);
     return root;
 }
 } // namespace

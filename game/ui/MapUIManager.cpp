@@ -6,6 +6,7 @@
 
 #include "game/content/UiSprites.h"
 #include "game/maps/LevelMapsManager.h"
+#include "game/presentation/TransparencyManager.h"
 #include "game/progress/RankManager.h"
 #include "game/ui/PanelCamera.h"
 #include "game/ui/UIMapSlot.h"
@@ -105,10 +106,15 @@ void MapUIManager::DisplayMapUi() {
         _homeCamera = camera->transform().localPosition();
     PanelCamera::SlideBeside(references.CameraTransform.get(), references.Container.get(), ShownY,
                              kBrowsingSpan, kSlideSeconds);
+    // The crowd shows on the map pressed, no building in front of it.
+    if (TransparencyManager* buildings = TransparencyManager::Find())
+        buildings->SetClearView(true);
 }
 
 void MapUIManager::HideMapUi() {
     _open = false;
+    if (TransparencyManager* buildings = TransparencyManager::Find())
+        buildings->SetClearView(false);
     if (RectTransform* container = references.Container.get())
         UIUtils::AnchorPosY(*container, HiddenY, kSlideSeconds).SetEase(Ease::Linear);
     if (_displayedMap != _selectedMap) {

@@ -2,6 +2,7 @@
 
 #include "game/skins/InventoryManager.h"
 #include "game/ui/MapUIManager.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteLibrary.h"
 #include "platform/ui/Text.h"
@@ -22,6 +23,8 @@ void UIMapSlot::Refresh() {
             background->SetSprite(icon);
         background->SetColor(unlocked ? Color::white() : references.LockedBackgroundColor);
     }
+    if (Image* lock = references.Lock.get())
+        lock->gameObject().SetActive(!unlocked);
     Image* panel = references.SelectionPanel.get();
     if (!panel)
         return;

@@ -8,8 +8,8 @@ class Button;
 class Image;
 class Text;
 
-// One map of the map screen: its picture and name, tinted while locked, highlighted in
-// the player's colour while it is the map shown.
+// One map of the map screen: its picture and name, tinted and marked with a lock while
+// locked, highlighted in the player's colour while it is the map shown.
 class UIMapSlot final : public Component {
 public:
     struct EditorReferences {
@@ -18,6 +18,7 @@ public:
         Ref<Button> SelectButton;
         Ref<Image> Background;
         Ref<Text> NameText;
+        Ref<Image> Lock;
         Color LockedBackgroundColor{0.35f, 0.35f, 0.4f, 1};
     };
 

@@ -477,6 +477,11 @@ TEST_F(MapScreenTest, ALockedMapShowsTheMedalOfItsRank) {
     EXPECT_EQ(icon.color(), medal.color);
     EXPECT_EQ(medal.tier, "Silver");
     EXPECT_EQ(medal.step, 2);
+    // The list marks the maps a new player has still to unlock.
+    for (const UIMapSlot* slot : screen.references.Column->GetComponentsInChildren<UIMapSlot>())
+        EXPECT_EQ(slot->references.Lock->gameObject().activeSelf(),
+                  !LevelMapsManager::Get().IsMapUnlocked(slot->AssetName()))
+            << slot->AssetName();
 }
 
 TEST(MapUnlockDescription, NamesTheTierAndStepInTheRanksColour) {
