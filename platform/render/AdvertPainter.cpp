@@ -56,8 +56,14 @@ void AdvertPainter::PaintCentred(const char* text, float size, float y, ImU32 co
                                  const PixelSpace& space) {
     _fonts.Require(text);
     ImFont* font = _fonts.font();
-    const float points = space.Length(size);
-    const ImVec2 extent = font->CalcTextSizeA(points, FLT_MAX, 0, text);
+    // A line wider than the screen (a long tip on a narrow window) shrinks to fit it.
+    const float room = space.Length(static_cast<float>(Screen::width) * 0.94f);
+    float points = space.Length(size);
+    ImVec2 extent = font->CalcTextSizeA(points, FLT_MAX, 0, text);
+    if (extent.x > room) {
+        points *= room / extent.x;
+        extent = font->CalcTextSizeA(points, FLT_MAX, 0, text);
+    }
     const ImVec2 centre = space({static_cast<float>(Screen::width) * 0.5f, y});
     ImGui::GetForegroundDrawList()->AddText(font, points, {centre.x - extent.x / 2, centre.y - extent.y / 2},
                                             colour, text);
