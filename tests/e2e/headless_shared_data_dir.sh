@@ -16,11 +16,15 @@ play "$work/alone" 4 alone
 
 play "$work/shared" 4 first &
 first=$!
-# The others start once the first holds the folder.
-for _ in $(seq 100); do
-    [[ -e "$work/shared/throngs.db" ]] && ! flock -n "$work/shared/throngs.db" true && break
-    sleep 0.05
+# The others start once the first holds the folder, however long a loaded machine takes to
+# get it there; real time only bounds a hang.
+holds() { [[ -e "$work/shared/throngs.db" ]] && ! flock -n "$work/shared/throngs.db" true; }
+for _ in $(seq 1200); do
+    holds && break
+    kill -0 "$first" 2>/dev/null || { cat "$work/first.err" >&2; exit 1; }
+    sleep 0.1
 done
+holds || { echo "the first game never held the folder" >&2; exit 1; }
 others=()
 for n in 1 2 3; do
     play "$work/shared" 1 "other$n" &

@@ -25,16 +25,23 @@ PY
 }
 
 run_and_end() { # how to end the run: escape or quit
-    "$throngs" --demo --verbose --data-dir "$work" --quit-after 30 >"$work/log" 2>&1 &
-    local game=$!
-    local window
-    window=$(timeout 10 xdotool search --sync --name '^Throngs$' | head -n 1)
-    sleep 1.5
+    rm -f "$work/up.png" "$work/log"
+    # Once a frame is captured the game reads its input; real time bounds only a hang.
+    "$throngs" --demo --verbose --data-dir "$work" --quit-after 600 --screenshot "1:$work/up.png" \
+        >"$work/log" 2>&1 &
+    game=$!
+    find_window
+    wait_for "$work/up.png"
     if [[ $1 == escape ]]; then
         xdotool key --window "$window" Escape
     else
         kill -TERM "$game" # SDL turns it into the same quit event as the close button
     fi
+    for _ in $(seq 1200); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game" 2>/dev/null && fail "the run went on after $1"
     local status=0
     wait "$game" || status=$?
     cat "$work/log"

@@ -23,9 +23,11 @@ fail() {
     exit 1
 }
 
-find_window() { # sets window to the game's window id
+# Real time only bounds a hang: a loaded machine takes its time, and each wait ends as soon as
+# what it waits for is there.
+find_window() { # sets window to the game's window id, up to 120 s of real time
     window=""
-    for _ in $(seq 5); do
+    for _ in $(seq 24); do
         window=$(timeout 5 xdotool search --sync --name '^Throngs$' 2>/dev/null | head -n 1) || true
         [[ -n $window ]] && return 0
         kill -0 "$game" 2>/dev/null || fail "the game ended before its window showed"
@@ -33,11 +35,11 @@ find_window() { # sets window to the game's window id
     fail "no window named Throngs"
 }
 
-wait_for() { # a file the game writes (a screenshot): up to 30 s of real time
-    for _ in $(seq 300); do
+wait_for() { # a file the game writes (a screenshot): up to 120 s of real time
+    for _ in $(seq 1200); do
         [[ -e $1 ]] && return 0
         kill -0 "$game" 2>/dev/null || fail "the game ended before writing $(basename "$1")"
         sleep 0.1
     done
-    fail "no $(basename "$1") after 30 s"
+    fail "no $(basename "$1") after 120 s"
 }
