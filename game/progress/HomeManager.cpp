@@ -154,8 +154,7 @@ void HomeManager::Refresh() {
 void HomeManager::SetColors() {
     const Skin& skin = PlayerSkin();
     const EditorReferences& r = references;
-    _committedName = PlayerData::Get().PlayerName();
-    ShowName(_committedName);
+    ShowName(PlayerData::Get().PlayerName());
     // The arrows step through the skins owned when the screen was built: with one, none.
     const bool choice = InventoryManager::Get().MaxIndex() > 0;
     for (Button* arrow : {r.NextSkinButton.get(), r.PreviousSkinButton.get()})
@@ -222,14 +221,9 @@ void HomeManager::ShowName(const std::string& name) {
         field->SetTextWithoutNotify(name == PrefsKeys::PLAYER_NAME_DEFAULT ? "" : name);
 }
 
-void HomeManager::CALLBACK_INPUTFIELD_OnPseudoChanged(const std::string& text) {
-    PlayerData::Get().SetPlayerName(text);
-}
-
 void HomeManager::CALLBACK_INPUTFIELD_OnPseudoEnded(const std::string& text) {
     if (text.empty()) {
         PlayerData::Get().SetPlayerName(PrefsKeys::PLAYER_NAME_DEFAULT);
-        _committedName = PrefsKeys::PLAYER_NAME_DEFAULT;
         return;
     }
     // The access code opens the developers' menu and is never kept as a name: it would be
@@ -238,12 +232,10 @@ void HomeManager::CALLBACK_INPUTFIELD_OnPseudoEnded(const std::string& text) {
     if (hooks.CheckCheatCode && hooks.CheckCheatCode(text))
         return;
     PlayerData::Get().SetPlayerName(text);
-    _committedName = text;
 }
 
 void HomeManager::KeepCommittedName() {
-    PlayerData::Get().SetPlayerName(_committedName);
-    ShowName(_committedName);
+    ShowName(PlayerData::Get().PlayerName());
     if (InputField* field = references.PseudoInputField.get())
         field->DeactivateInputField();
 }

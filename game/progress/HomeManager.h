@@ -132,7 +132,8 @@ public:
     bool UpdateXp(int totalXp);
     void ShowRankUp(int rank);
 
-    void CALLBACK_INPUTFIELD_OnPseudoChanged(const std::string& text);
+    // The name is stored when its edit ends, not on every key: the access code typed in the
+    // field would otherwise reach the profile in the clear, one prefix at a time.
     void CALLBACK_INPUTFIELD_OnPseudoEnded(const std::string& text);
     // The testers' menu opens: the name finished before the access code stays, and the
     // edit is over (a replay, which never sees the code typed, ends it here).
@@ -175,6 +176,4 @@ private:
     // An unlock came while a panel was open: it shows once the panel has closed.
     bool _heldForPanel = false;
     bool _willRankUp = false;
-    // The name as last finished (or loaded): what the field goes back to after the code.
-    std::string _committedName;
 };

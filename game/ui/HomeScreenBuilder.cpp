@@ -58,8 +58,6 @@ void WireNameField(const Transform& screen, HomeManager& home) {
     field->SetFocusMark(&Get<Image>(screen, P::NameFieldFocus));
     field->characterLimit = static_cast<int>(PlayerData::NameCharacterLimit);
     HomeManager* const h = &home;
-    field->onValueChanged.AddListener(
-        home, [h](const std::string& text) { h->CALLBACK_INPUTFIELD_OnPseudoChanged(text); });
     field->onEndEdit.AddListener(
         home, [h](const std::string& text) { h->CALLBACK_INPUTFIELD_OnPseudoEnded(text); });
     home.references.PseudoInputField = field;

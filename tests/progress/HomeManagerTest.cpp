@@ -349,11 +349,18 @@ TEST_F(HomeManagerTest, AnEmptiedNameBecomesPlayerAndTheAccessCodeIsNeverKeptAsT
         handed.push_back(text);
         return check(text);
     };
+    // Key by key: nothing of an edit reaches the profile before it ends, or the code's
+    // letters would be stored in the clear.
     const auto type = [&field](const std::string& text) {
+        const std::string stored = Prefs::GetString(PrefsKeys::PLAYER_PREFS_PLAYER_NAME);
         field.ActivateInputField();
         while (!field.text().empty())
             field.Backspace();
-        field.AppendTyped(text);
+        for (const char letter : text) {
+            field.AppendTyped(std::string(1, letter));
+            EXPECT_EQ(Prefs::GetString(PrefsKeys::PLAYER_PREFS_PLAYER_NAME), stored)
+                << "while typing " << text;
+        }
         field.DeactivateInputField();
     };
 
@@ -367,7 +374,7 @@ TEST_F(HomeManagerTest, AnEmptiedNameBecomesPlayerAndTheAccessCodeIsNeverKeptAsT
     type("CODE");
     EXPECT_EQ(handed, (std::vector<std::string>{"Ann", "CODE"}));
     EXPECT_EQ(Prefs::GetString(PrefsKeys::PLAYER_PREFS_PLAYER_NAME), "Ann")
-        << "typed key by key, then put back";
+        << "never stored, then shown again";
     EXPECT_EQ(PlayerData::Get().PlayerName(), "Ann");
     EXPECT_EQ(field.text(), "Ann");
 
