@@ -221,6 +221,8 @@ void TriggerGrid::Forget(uint32_t a, uint32_t b) {
 // Pairs held from earlier steps, each looked at from the side of its lower slot: forgotten
 // when they can no longer meet or, one body being awake, no longer overlap.
 void TriggerGrid::KeepTouchingPairs(const CollisionMasks& masks) {
+    _held.clear();
+    _heldStart.clear();
     for (const Placed& placed : _placed) {
         Slot& slot = _slots[placed.slot];
         for (size_t i = 0; i < slot.touching.size();) {
@@ -236,7 +238,10 @@ void TriggerGrid::KeepTouchingPairs(const CollisionMasks& masks) {
             else
                 Forget(placed.slot, other.slot);
         }
+        _heldStart.push_back(static_cast<uint32_t>(_held.size()));
+        _held.insert(_held.end(), slot.touching.begin(), slot.touching.end());
     }
+    _heldStart.push_back(static_cast<uint32_t>(_held.size()));
 }
 
 // Pairs that start to overlap, each looked at once: two awake triggers from the first of
@@ -285,10 +290,11 @@ void TriggerGrid::Consider(size_t i, size_t j, const CollisionMasks& masks,
     const Placed& b = _placed[j];
     if (!Overlap(a, b) || !CanMeet(a, b, masks))
         return;
-    Slot& slotA = _slots[a.slot];
     // Most pairs found overlapping are held already.
-    if (std::find(slotA.touching.begin(), slotA.touching.end(), b.slot) != slotA.touching.end())
+    const auto held = _held.begin();
+    if (std::find(held + _heldStart[i], held + _heldStart[i + 1], b.slot) != held + _heldStart[i + 1])
         return;
+    Slot& slotA = _slots[a.slot];
     Slot& slotB = _slots[b.slot];
     slotA.touching.push_back(b.slot);
     slotB.touching.push_back(a.slot);

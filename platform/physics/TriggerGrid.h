@@ -129,7 +129,13 @@ private:
     std::vector<Placed> _placed;       // the awake by cell, then the others by cell
     std::vector<uint64_t> _placedKeys; // their cells
     size_t _awakeCount = 0;
-    std::vector<uint32_t> _placeOf;   // of each slot in _placed
+    std::vector<uint32_t> _placeOf; // of each slot in _placed
+    // The pairs each placed trigger held as the held pairs were looked at, in the order of
+    // _placed, so that the search for new pairs, in that order too, tells the held ones
+    // without a look at every slot. A pair forgotten after its copy cannot be found again
+    // in the same step: it no longer meets or overlaps.
+    std::vector<uint32_t> _held;
+    std::vector<uint32_t> _heldStart;
     std::vector<uint32_t> _displaced; // slots moved by hand since the index was built
     float _maxRadius = 0;
     float _cellSize = 1;
