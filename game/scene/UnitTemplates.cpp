@@ -16,7 +16,6 @@
 #include "game/ui/UIManager.h"
 #include "platform/anim/MeshAnimator.h"
 #include "platform/core/Quaternion.h"
-#include "platform/graphics/DrawBounds.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/indicators/OffScreenIndicator.h"
 #include "platform/pathfinding/PathSeeker.h"
@@ -47,7 +46,7 @@ GameObject* BuildUnit(const char* name, const std::shared_ptr<Material>& bodyMat
     unit->SetTag(GameTag::Minion);
     unit->SetLayer(GameLayer::Minion);
     unit->AddComponent<Rigidbody>();
-    unit->AddComponent<DrawBounds>()->radius = kDrawnRadius;
+    unit->drawnRadius = kDrawnRadius;
     auto* sphere = unit->AddComponent<SphereCollider>();
     sphere->SetRadius(radius);
     sphere->SetIsTrigger(true);

@@ -9,7 +9,6 @@
 
 #include "platform/anim/MeshAnimator.h"
 #include "platform/graphics/Camera.h"
-#include "platform/graphics/DrawBounds.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/PrimitiveMesh.h"
@@ -98,7 +97,7 @@ void DrawList::Collect(const Engine& engine) {
 }
 
 void DrawList::Visit(const GameObject& object, const Matrix& parentMatrix, const MeshAnimator* animator) {
-    if (!object.activeSelf() || (_volume && !DrawBounds::MaySee(object, *_volume)))
+    if (!object.activeSelf() || (_volume && !_volume->MaySeeTree(object)))
         return;
     const glm::mat4 world = ToGlm(parentMatrix) * LocalMatrix(object.transform());
     const Matrix worldMatrix = FromGlm(world);

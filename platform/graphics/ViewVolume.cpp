@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/graphics/Camera.h"
-#include "platform/scene/Transform.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 glm::vec3 ToGlm(const Vector3& v) {
@@ -38,6 +38,16 @@ bool ViewVolume::Sees(const glm::vec3& centre, float radius) const {
         return std::abs(across) - tanHalf * depth <= reach * std::sqrt(1 + tanHalf * tanHalf);
     };
     return inside(glm::dot(offset, _right), _tanHalfWidth) && inside(glm::dot(offset, _up), _tanHalfHeight);
+}
+
+bool ViewVolume::MaySeeTree(const GameObject& object, float margin) const {
+    if (object.drawnRadius <= 0)
+        return true;
+    const Transform& transform = object.transform();
+    const Vector3 scale = transform.lossyScale();
+    const float reach =
+        object.drawnRadius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}) + margin;
+    return Sees(ToGlm(transform.position()), reach);
 }
 
 float ViewVolume::ScreenShare(const glm::vec3& position, float size) const {

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "platform/graphics/Camera.h"
-#include "platform/graphics/DrawBounds.h"
 #include "platform/graphics/ViewVolume.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
@@ -44,7 +43,7 @@ const StepInterpolator::Seen* StepInterpolator::Before(const Transform* transfor
 }
 
 void StepInterpolator::Visit(Transform& transform, bool active, const ViewVolume* volume) {
-    if (volume && !DrawBounds::MaySee(transform.gameObject(), *volume, kLeap))
+    if (volume && !volume->MaySeeTree(transform.gameObject(), kLeap))
         return;
     active = active && transform.gameObject().activeSelf();
     const Seen now{

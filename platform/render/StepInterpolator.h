@@ -13,8 +13,8 @@ class ViewVolume;
 // The scene moves at the simulation's steps; the window draws more often. For a drawing, every
 // object that moved in the last step is put between where the step before left it and where
 // the last one did, then put back, so the simulation never sees it. Nothing runs between a
-// step and the drawings after it, so the objects it saw are still there. Objects whose draw
-// bounds lie out of the main camera's view, by more than a step's run, are left as they are.
+// step and the drawings after it, so the objects it saw are still there. Objects whose drawn
+// radius lies out of the main camera's view, by more than a step's run, are left as they are.
 class StepInterpolator {
 public:
     // After each step.

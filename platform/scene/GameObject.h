@@ -72,6 +72,11 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
     bool pendingDestroy = false;
     bool dontDestroyOnLoad = false;
+    // Everything the object and those under it draw lies within this of its position (times
+    // its scale), or 0: not told. While that sphere is out of view, the window neither
+    // gathers any of it to draw nor follows its moves between steps, so that a view of a
+    // few hundred units of a large crowd walks those few hundred.
+    float drawnRadius = 0;
 
 private:
     friend class Engine;

@@ -3,7 +3,6 @@
 #include "platform/anim/MeshAnimator.h"
 #include "platform/core/Quaternion.h"
 #include "platform/graphics/Camera.h"
-#include "platform/graphics/DrawBounds.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -144,13 +143,13 @@ TEST_F(DrawListTest, LeavesOutWhatTheCameraCannotSeeWhenAsked) {
     EXPECT_TRUE(Opaque(MeshKind::UnitBody).empty());
 }
 
-// An object whose draw bounds are out of view is left out with everything under it, even a
-// child placed in view; bounds scaled up into view, or in view, keep it.
+// An object whose drawn radius is out of view is left out with everything under it, even a
+// child placed in view; a radius scaled up into view, or in view, keeps it.
 TEST_F(DrawListTest, LeavesOutTheTreeUnderBoundsOutOfView) {
     GameObject::Create("camera")->AddComponent<Camera>()->transform().SetPosition({0, 0, -50});
     const auto bounded = [&](const Vector3& at, float scale) {
         GameObject* unit = GameObject::Create("unit");
-        unit->AddComponent<DrawBounds>()->radius = 1;
+        unit->drawnRadius = 1;
         unit->transform().SetPosition(at);
         unit->transform().SetLocalScale({scale, scale, scale});
         return unit;
