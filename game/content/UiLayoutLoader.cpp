@@ -313,6 +313,22 @@ UiLayout::Scaler ReadScaler(const ContentValue& node) {
     }
     return scaler;
 }
+
+// A panel: its objects, with the parts the game wires by name; a panel that opens over
+// the match on a canvas of its own also carries that canvas's scaler.
+UiLayout ReadPanelLayout(const ContentValue& root, const std::vector<UiLayoutPaths::Wired>& parts,
+                         bool ownCanvas) {
+    if (ownCanvas)
+        root.AllowOnly({"scaler", "templates", "objects"});
+    else
+        root.AllowOnly({"templates", "objects"});
+    UiLayout layout;
+    if (ownCanvas)
+        layout.scaler = ReadScaler(root["scaler"]);
+    layout.root = ReadRoot(root["objects"], ReadTemplates(root));
+    Require(root["objects"], layout.root, parts);
+    return layout;
+}
 } // namespace
 
 UiLayout ReadHudLayout(const ContentValue& root) {
@@ -332,28 +348,15 @@ UiLayout ReadHudLayout(const ContentValue& root) {
 }
 
 UiLayout ReadSettingsLayout(const ContentValue& root) {
-    root.AllowOnly({"templates", "objects"});
-    UiLayout layout;
-    layout.root = ReadRoot(root["objects"], ReadTemplates(root));
-    Require(root["objects"], layout.root, UiLayoutPaths::SettingsParts());
-    return layout;
+    return ReadPanelLayout(root, UiLayoutPaths::SettingsParts(), false);
 }
 
 UiLayout ReadPauseLayout(const ContentValue& root) {
-    root.AllowOnly({"scaler", "templates", "objects"});
-    UiLayout layout;
-    layout.scaler = ReadScaler(root["scaler"]);
-    layout.root = ReadRoot(root["objects"], ReadTemplates(root));
-    Require(root["objects"], layout.root, UiLayoutPaths::PauseParts());
-    return layout;
+    return ReadPanelLayout(root, UiLayoutPaths::PauseParts(), true);
 }
 
 UiLayout ReadDisplayLayout(const ContentValue& root) {
-    root.AllowOnly({"templates", "objects"});
-    UiLayout layout;
-    layout.root = ReadRoot(root["objects"], ReadTemplates(root));
-    Require(root["objects"], layout.root, UiLayoutPaths::DisplayParts());
-    return layout;
+    return ReadPanelLayout(root, UiLayoutPaths::DisplayParts(), false);
 }
 
 UiLayout ReadGameOverLayout(const ContentValue& root, const std::string& set) {
