@@ -353,12 +353,16 @@ bool HomeManager::UpdateXp(int totalXp) {
 
 // ---- pop-ups ----
 
-void HomeManager::OpenPopUp(GameObject& container, RectTransform& popUp, Image& fade, Button& button) {
+void HomeManager::OpenPopUp(GameObject& container, RectTransform& popUp, Image& fade, Button& button,
+                            std::function<void()> opened) {
     container.SetActive(true);
     popUp.transform().SetLocalScale(Vector3::zero());
     button.SetInteractable(false);
     SetAlpha(fade, Color::black(), 0);
     UIUtils::Fade(fade, BackdropAlpha, PopUpSeconds);
+    TransformTweens::Scale(popUp.transform(), PopUpScale, PopUpSeconds)
+        .SetEase(Ease::OutBack)
+        .OnComplete(std::move(opened));
 }
 
 void HomeManager::ClosePopUp(RectTransform& popUp, Image& fade, Button& button,
@@ -379,7 +383,6 @@ void HomeManager::ShowRankUp(int rank) {
     r.RankUpReward->SetText(Format("+{0}", now.reward - before.reward));
     ShowMedal(*r.RankUpMedal, before.medal);
     ShowMedal(*r.RankUpNextMedal, now.medal);
-    OpenPopUp(*r.RankUpObject, *r.RankUpPopup, *r.FadeImage, *r.RankUpButton);
     // The pictures are drawn white and take their tier's colour.
     SetAlpha(*r.RankUpMedal, before.medal.color, 1);
     r.RankUpMedal->transform().SetLocalScale(Vector3::one());
@@ -387,15 +390,13 @@ void HomeManager::ShowRankUp(int rank) {
     Image* const oldMedal = r.RankUpMedal.get();
     Image* const newMedal = r.RankUpNextMedal.get();
     Button* const button = r.RankUpButton.get();
-    TransformTweens::Scale(r.RankUpPopup->transform(), PopUpScale, PopUpSeconds)
-        .SetEase(Ease::OutBack)
-        .OnComplete([oldMedal, newMedal, button] {
-            UIUtils::Fade(*oldMedal, 0, MedalSwapSeconds).SetDelay(MedalSwapDelay);
-            TransformTweens::Scale(oldMedal->transform(), 2, MedalSwapSeconds).SetDelay(MedalSwapDelay);
-            UIUtils::Fade(*newMedal, 1, MedalSwapSeconds).SetDelay(MedalSwapDelay).OnComplete([button] {
-                button->SetInteractable(true);
-            });
+    OpenPopUp(*r.RankUpObject, *r.RankUpPopup, *r.FadeImage, *button, [oldMedal, newMedal, button] {
+        UIUtils::Fade(*oldMedal, 0, MedalSwapSeconds).SetDelay(MedalSwapDelay);
+        TransformTweens::Scale(oldMedal->transform(), 2, MedalSwapSeconds).SetDelay(MedalSwapDelay);
+        UIUtils::Fade(*newMedal, 1, MedalSwapSeconds).SetDelay(MedalSwapDelay).OnComplete([button] {
+            button->SetInteractable(true);
         });
+    });
 }
 
 void HomeManager::CALLBACK_BUTTON_HideRankUp() {
@@ -490,11 +491,9 @@ void HomeManager::ShowUnlockPopUp(const Skin& skin) {
     ShowPicture(*r.SkinUnlockImage, shown.Icon, "person", shown.MeshColor);
     if (Text* name = r.SkinUnlockName.get())
         name->SetText(SkinNames::Of(shown));
-    OpenPopUp(*r.SkinUnlockObject, *r.SkinUnlockPopup, *r.SkinUnlockFadeImage, *r.SkinUnlockButton);
     Button* const button = r.SkinUnlockButton.get();
-    TransformTweens::Scale(r.SkinUnlockPopup->transform(), PopUpScale, PopUpSeconds)
-        .SetEase(Ease::OutBack)
-        .OnComplete([button] { button->SetInteractable(true); });
+    OpenPopUp(*r.SkinUnlockObject, *r.SkinUnlockPopup, *r.SkinUnlockFadeImage, *button,
+              [button] { button->SetInteractable(true); });
 }
 
 void HomeManager::CALLBACK_BUTTON_UnlockPopUpComplete() {
@@ -531,11 +530,9 @@ void HomeManager::ShowMapUnlockPopUp(const MapAsset& map) {
         ShowPicture(*r.MapUnlockImage, shown.Icon, "pin", Color::white());
     }
     r.MapRewardext->SetText(shown.DisplayName);
-    OpenPopUp(*r.MapUnlockObject, *r.MapUnlockPopup, *r.MapUnlockFadeImage, *r.MapUnlockButton);
     Button* const button = r.MapUnlockButton.get();
-    TransformTweens::Scale(r.MapUnlockPopup->transform(), PopUpScale, PopUpSeconds)
-        .SetEase(Ease::OutBack)
-        .OnComplete([button] { button->SetInteractable(true); });
+    OpenPopUp(*r.MapUnlockObject, *r.MapUnlockPopup, *r.MapUnlockFadeImage, *button,
+              [button] { button->SetInteractable(true); });
 }
 
 void HomeManager::CALLBACK_BUTTON_MapUnlockPopUpComplete() {

@@ -165,7 +165,9 @@ private:
     void ShowRank(const PlayerRankInfos& rank);
     void ShowBar(const PlayerRankInfos& rank, float fill);
     void ShowXpText(int xp, int span);
-    void OpenPopUp(GameObject& container, RectTransform& popUp, Image& fade, Button& button);
+    // The pop-up grows in over a darkening screen; `opened` runs once it stands.
+    void OpenPopUp(GameObject& container, RectTransform& popUp, Image& fade, Button& button,
+                   std::function<void()> opened);
     void ClosePopUp(RectTransform& popUp, Image& fade, Button& button, std::function<void()> closed);
 
     RoutineHandle _rewardedVideoPoll;
